@@ -1,0 +1,32 @@
+// The drawing surface the dial draws on: exactly the four operations it uses.
+#pragma once
+
+#include <cstdint>
+
+namespace sd {
+
+using TColor = std::uint32_t;
+
+constexpr TColor clBlack = 0x00000000;
+// A system colour: top bit set, the system colour index in the low byte. The
+// surface draws it in the window's own background colour at the time it draws.
+constexpr TColor clBtnFace = 0x8000000F;
+
+class TCanvas
+{
+public:
+    virtual ~TCanvas() = default;
+
+    // Makes (x, y) the current position; draws nothing.
+    virtual void MoveTo(int x, int y) = 0;
+    // Later lines are drawn in this colour.
+    virtual void SetPenColor(TColor color) = 0;
+    // A solid one-pixel line from the current position to (x, y) that leaves out
+    // (x, y) itself; the same two end pixels always set the same pixels. (x, y)
+    // becomes the current position.
+    virtual void LineTo(int x, int y) = 0;
+    // Sets the one pixel (x, y).
+    virtual void SetPixel(int x, int y, TColor color) = 0;
+};
+
+} // namespace sd
