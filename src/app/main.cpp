@@ -1,1 +1,58 @@
-int main() { return 0; }
+#include "countdown/Unit1.h"
+#include "platform/Application.h"
+#include "platform/DateServices.h"
+#include "platform/HintStyle.h"
+#include "platform/ShutdownRequest.h"
+
+#include <QByteArray>
+#include <QIcon>
+#include <QList>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+QList<QByteArray> startupMessages;
+
+// Until the window system is reached, Qt's messages are held back: without a
+// display Qt would print several lines and abort; the user gets one line and
+// an exit code instead.
+void startupMessageHandler(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type != QtFatalMsg) {
+        startupMessages.append(message.toLocal8Bit());
+        return;
+    }
+    const QByteArray display = qgetenv("DISPLAY");
+    const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
+    if (display.isEmpty() && wayland.isEmpty())
+        std::fprintf(stderr, "shutdown-timer: no display to open the window on "
+                             "(neither DISPLAY nor WAYLAND_DISPLAY is set)\n");
+    else
+        std::fprintf(stderr, "shutdown-timer: cannot open the window on display %s\n",
+                     (display.isEmpty() ? wayland : display).constData());
+    std::fflush(stderr);
+    std::_Exit(EXIT_FAILURE);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qInstallMessageHandler(startupMessageHandler);
+    sd::TApplication app(argc, argv);
+    qInstallMessageHandler(nullptr);
+    for (const QByteArray& message : std::as_const(startupMessages))
+        std::fprintf(stderr, "%s\n", message.constData());
+
+    app.setStyle(new sd::HintStyle);
+    app.setWindowIcon(QIcon(QStringLiteral(":/icons/shutdown-timer.png")));
+
+    const sd::DateServices dates;
+    const auto shutdown = sd::createSystemShutdownRequest();
+    sd::TFShutDown window(dates, *shutdown);
+    sd::FShutDown = &window;
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,331 @@
+#include "Unit1.h"
+
+#include "dial/ClassCircle.h"
+#include "platform/Application.h"
+#include "platform/DateServices.h"
+#include "platform/DateTimePicker.h"
+#include "platform/ImageCanvas.h"
+#include "platform/ShutdownRequest.h"
+
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLocale>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+
+namespace sd {
+
+TFShutDown* FShutDown = nullptr;
+bool CountdownRunning = false;
+TClockCircle* Clock = nullptr;
+
+namespace {
+
+// The value every picker holds until the program sets it: 2003-04-06 15:23:04.5.
+constexpr TDateTime LayoutPickerValue = 37717.6410243056;
+
+constexpr int TimerPeriodMs = 1000;
+
+QFont uiFont(int pixelSize, bool bold = false)
+{
+    // The layout was drawn for a narrow 8-point face; Liberation Sans has
+    // metrics that fit it, where wider faces wrap the title into the labels.
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+QLabel* makeLabel(const QFont& font, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
+    label->setHidden(true);
+    return label;
+}
+
+void setHint(QWidget* control, const QString& hint)
+{
+    control->setToolTip(hint);
+    control->setToolTipDuration(2500);
+}
+
+} // namespace
+
+TFShutDown::TFShutDown(const DateServices& dates, ShutdownRequest& shutdown, QWidget* parent)
+    : QWidget(parent), m_dates(dates), m_shutdown(shutdown)
+{
+    setObjectName(QStringLiteral("FShutDown"));
+    setWindowTitle(QStringLiteral("Shut down"));
+    setFont(uiFont(11));
+    createControls();
+    connectHandlers();
+    m_timeSeparator = timeSeparator(QLocale());
+    resize(DesignClientSize);
+    move(DesignPosition);
+    resizeSurface();
+    Timer1->start();
+}
+
+TFShutDown::~TFShutDown() = default;
+
+void TFShutDown::createControls()
+{
+    using enum Anchor;
+    LTitle = makeLabel(uiFont(12, true), this);
+    LTitle->setText(QStringLiteral("Your computer will shut down for:"));
+    LTitle->setWordWrap(true);
+    LTime = makeLabel(uiFont(11), this);
+    setHint(LTime, QStringLiteral("For this time your computer will shut down"));
+    LDate = makeLabel(uiFont(11), this);
+    setHint(LDate, QStringLiteral("How many months. days, years left to shut down."));
+
+    using Kind = TDateTimePicker::Kind;
+    DTTimeShutDwn = new TDateTimePicker(Kind::Time, LayoutPickerValue, this);
+    setHint(DTTimeShutDwn, QStringLiteral("Time when to shut down"));
+    DTDateShutDwn = new TDateTimePicker(Kind::Date, LayoutPickerValue, this);
+    setHint(DTDateShutDwn, QStringLiteral("Date when to shut down"));
+    DTDateToday = new TDateTimePicker(Kind::Date, LayoutPickerValue, this);
+    setHint(DTDateToday, QStringLiteral("Current date"));
+    DTDateToday->setEnabled(false);
+    DTTimeNow = new TDateTimePicker(Kind::Time, LayoutPickerValue, this);
+    setHint(DTTimeNow, QStringLiteral("Current time"));
+    DTTimeNow->setEnabled(false);
+
+    BGo = new QPushButton(QStringLiteral("&Go"), this);
+    BStop = new QPushButton(QStringLiteral("&Stop"), this);
+    BStop->setEnabled(false);
+    for (QPushButton* button : {BGo, BStop})
+        button->setAutoDefault(false);
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(TimerPeriodMs);
+    // A coarse timer may fire up to 5% early or late and lets its phase wander;
+    // the due second is one second wide.
+    Timer1->setTimerType(Qt::PreciseTimer);
+
+    CBAnalog = new QCheckBox(QStringLiteral("&Analog"), this);
+    CBAnalog->setHidden(true);
+
+    fitTitle();
+    m_anchors.add(LTime, {20, 152, 65, 13}, Left | Top);
+    m_anchors.add(LDate, {20, 120, 57, 13}, Left | Top);
+    m_anchors.add(DTTimeShutDwn, {0, 196, 125, 21}, Left | Right | Bottom);
+    m_anchors.add(DTDateShutDwn, {0, 220, 125, 21}, Left | Right | Bottom);
+    m_anchors.add(DTDateToday, {0, 56, 125, 21}, Left | Top | Right);
+    m_anchors.add(DTTimeNow, {0, 32, 125, 21}, Left | Top | Right);
+    m_anchors.add(BGo, {0, 0, 125, 17}, Left | Top | Right);
+    m_anchors.add(BStop, {0, 16, 125, 17}, Left | Top | Right);
+    m_anchors.add(CBAnalog, {0, 176, 96, 17}, Left | Right | Bottom);
+
+    QWidget* order[] = {DTTimeShutDwn, DTDateShutDwn, DTDateToday, DTTimeNow, BGo, BStop, CBAnalog};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+void TFShutDown::fitTitle()
+{
+    // Auto size with word wrap: break the text to the stored width, then fit
+    // the box to the wrapped lines, keeping its left edge.
+    const QRect stored(9, 80, 87, 39);
+    const QRect wrapped = QFontMetrics(LTitle->font())
+                              .boundingRect(QRect(0, 0, stored.width(), 1000),
+                                            Qt::TextWordWrap | Qt::AlignHCenter, LTitle->text());
+    const QRect fitted(stored.left(), stored.top(), wrapped.width(), wrapped.height());
+    m_anchors.add(LTitle, fitted, Anchor::Left | Anchor::Top);
+}
+
+void TFShutDown::connectHandlers()
+{
+    connect(Timer1, &QTimer::timeout, this, guarded([this] { Timer1Timer(Timer1); }));
+    connect(BGo, &QPushButton::clicked, this, guarded([this] { BGoClick(BGo); }));
+    connect(BStop, &QPushButton::clicked, this, guarded([this] { BStopClick(BStop); }));
+    connect(CBAnalog, &QCheckBox::clicked, this, guarded([this] { CBAnalogClick(CBAnalog); }));
+    connect(&m_shutdown, &ShutdownRequest::failed, this, &TFShutDown::reportShutdownFailure);
+}
+
+void TFShutDown::FormShow(QObject*)
+{
+    SetToday();
+    DTTimeShutDwn->SetTime(m_dates.Time());
+    DTDateShutDwn->SetDate(m_dates.Date());
+    Clock = new TClockCircle;
+    Clock->Radius = 15;
+    Clock->CenterX = 50;
+    Clock->CenterY = 150;
+}
+
+void TFShutDown::SetToday()
+{
+    DTTimeNow->SetTime(m_dates.Time());
+    DTDateToday->SetDate(m_dates.Date());
+}
+
+void TFShutDown::BGoClick(QObject*)
+{
+    m_due.arm(m_dates.nowMs());
+    SetButtons();
+    CountdownRunning = true;
+    SetLabels();
+    // Never leave the focus on a picker, where the next arrow key would move
+    // the armed moment.
+    BStop->setFocus();
+}
+
+void TFShutDown::BStopClick(QObject*)
+{
+    SetButtons();
+    SetLabels();
+    CountdownRunning = false;
+    BGo->setFocus();
+}
+
+void TFShutDown::SetButtons()
+{
+    BGo->setEnabled(!BGo->isEnabled());
+    BStop->setEnabled(!BStop->isEnabled());
+}
+
+void TFShutDown::SetLabels()
+{
+    LDate->setHidden(!LDate->isHidden());
+    if (CBAnalog->isChecked())
+        LTime->setHidden(true);
+    else
+        LTime->setHidden(!LTime->isHidden());
+    CBAnalog->setHidden(!CBAnalog->isHidden());
+    LTitle->setHidden(!LTitle->isHidden());
+    repaintNow();
+}
+
+void TFShutDown::Timer1Timer(QObject*)
+{
+    SetToday();
+    if (!CountdownRunning)
+        return;
+
+    const std::int64_t now = m_dates.nowMs();
+    DTTimeShutDwn->SetDate(DTDateShutDwn->Date());
+    const std::int64_t target = m_dates.utcMsFromLocal(DTTimeShutDwn->Time());
+    // Both ends are read in the offset that holds at the shutdown moment, so a
+    // daylight-saving change in between neither adds nor loses an hour.
+    const std::int64_t offsetMs = m_dates.utcOffsetAt(target) * 1000LL;
+    const Remaining left = splitRemaining(now + offsetMs, target + offsetMs);
+    const TDateTime underADay = static_cast<TDateTime>(left.underADayMs) / MsPerDay;
+
+    if (CBAnalog->isChecked()) {
+        ImageCanvas canvas(m_surface, [this] { return backgroundColor(); });
+        Clock->DrawSecondHand(clBlack, clBtnFace, underADay, canvas);
+        Clock->DrawMinuteHand(clBlack, clBtnFace, underADay, canvas);
+        Clock->DrawHourHand(clBlack, clBtnFace, underADay, canvas);
+        update();
+    } else {
+        SetLabelTime(left.months, left.days, left.years, underADay);
+    }
+
+    if (m_due.tick(target, now))
+        m_shutdown.request();
+}
+
+void TFShutDown::SetLabelTime(int months, int days, int years, TDateTime remaining)
+{
+    LDate->setText(QStringLiteral("%1/%2/%3").arg(months).arg(days).arg(years));
+    LTime->setText(QString::fromStdString(formatTime(remaining, m_timeSeparator.toStdString())));
+}
+
+void TFShutDown::CBAnalogClick(QObject*)
+{
+    LTime->setHidden(!LTime->isHidden());
+    repaintNow();
+    if (CBAnalog->isChecked()) {
+        ImageCanvas canvas(m_surface, [this] { return backgroundColor(); });
+        Clock->DrawFace(clBlack, canvas);
+        update();
+    }
+}
+
+void TFShutDown::FormPaint(QObject*)
+{
+    if (CBAnalog->isChecked() && !CBAnalog->isHidden()) {
+        ImageCanvas canvas(m_surface, [this] { return backgroundColor(); });
+        Clock->DrawFace(clBlack, canvas);
+    }
+}
+
+void TFShutDown::reportShutdownFailure(const QString& reason)
+{
+    showErrorBox(tr("The computer could not be shut down: %1").arg(reason));
+}
+
+void TFShutDown::repaintNow()
+{
+    // The window's own repaint: the surface is cleared to the background, the
+    // paint handler draws on it, and the result is on screen before returning.
+    m_surface.fill(backgroundColor());
+    FormPaint(this);
+    repaint();
+}
+
+QColor TFShutDown::backgroundColor() const
+{
+    return palette().color(QPalette::Window);
+}
+
+void TFShutDown::resizeSurface()
+{
+    const qreal ratio = devicePixelRatio();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (!m_surface.isNull() && m_surface.size() == pixels)
+        return;
+    QImage resized(pixels, QImage::Format_RGB32);
+    resized.setDevicePixelRatio(ratio);
+    resized.fill(backgroundColor());
+    if (!m_surface.isNull()) {
+        QPainter painter(&resized);
+        painter.drawImage(QPoint(0, 0), m_surface);
+    }
+    m_surface = resized;
+}
+
+void TFShutDown::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Restoring a minimised window shows it again; only the first show counts.
+    if (m_shown)
+        return;
+    m_shown = true;
+    runGuarded([this] { FormShow(this); });
+}
+
+void TFShutDown::paintEvent(QPaintEvent*)
+{
+    // Repaints the system asks for (an expose, a resize) show the surface as it
+    // stands, hands included, rather than wiping them until the next tick.
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), m_surface);
+}
+
+void TFShutDown::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    m_anchors.apply(size());
+    resizeSurface();
+}
+
+void TFShutDown::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LocaleChange)
+        m_timeSeparator = timeSeparator(QLocale());
+    else if (event->type() == QEvent::PaletteChange && !m_surface.isNull())
+        repaintNow();
+    QWidget::changeEvent(event);
+}
+
+} // namespace sd

@@ -1,0 +1,212 @@
+#include "platform/ImageCanvas.h"
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace sd {
+namespace {
+
+QStringList g_warnings;
+
+void recordWarnings(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        g_warnings << message;
+}
+
+// Qt warns, rather than failing, when a pixel outside an image is set; any
+// warning fails the test.
+class ImageCanvasTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        g_warnings.clear();
+        m_previousHandler = qInstallMessageHandler(recordWarnings);
+    }
+    void TearDown() override
+    {
+        qInstallMessageHandler(m_previousHandler);
+        EXPECT_TRUE(g_warnings.isEmpty()) << g_warnings.join(u'\n').toStdString();
+    }
+
+    static QImage blankImage(int width, int height)
+    {
+        QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        return image;
+    }
+
+    static int countPixels(const QImage& image, const QColor& color)
+    {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                count += image.pixelColor(x, y) == color;
+        }
+        return count;
+    }
+
+    QColor m_background = QColor(0xC0, 0xC0, 0xC0);
+    std::function<QColor()> background()
+    {
+        return [this] { return m_background; };
+    }
+
+private:
+    QtMessageHandler m_previousHandler = nullptr;
+};
+
+TEST_F(ImageCanvasTest, DropsWhatFallsOutsideTheImage)
+{
+    constexpr int Width = 10;
+    constexpr int Height = 8;
+    constexpr int Stride = Width + 3; // pixels, with a right margin that is not image
+    constexpr int GuardRows = 2;
+    constexpr std::uint32_t Guard = 0x5A5A5A5A;
+    std::vector<std::uint32_t> buffer(static_cast<std::size_t>(Stride) * (Height + 2 * GuardRows),
+                                      Guard);
+    QImage image(reinterpret_cast<uchar*>(buffer.data() + Stride * GuardRows), Width, Height,
+                 Stride * 4, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    ImageCanvas canvas(image, background());
+
+    canvas.SetPenColor(clBlack);
+    canvas.MoveTo(-5, -5);
+    canvas.LineTo(20, 20);
+    canvas.MoveTo(-4, 3);
+    canvas.LineTo(30, 3);
+    canvas.MoveTo(12, -3);
+    canvas.LineTo(12, 30);
+    for (auto [x, y] : {std::pair{-1, 0},
+                        {0, -1},
+                        {Width, 0},
+                        {0, Height},
+                        {Width, Height},
+                        {-1000000, 5},
+                        {5, 1000000}})
+        canvas.SetPixel(x, y, clBlack);
+
+    ASSERT_EQ(image.constBits(), reinterpret_cast<const uchar*>(buffer.data() + Stride * GuardRows))
+        << "the image was copied, so the guard proves nothing";
+    for (int row = 0; row < Height + 2 * GuardRows; ++row) {
+        for (int column = 0; column < Stride; ++column) {
+            const bool inImage = row >= GuardRows && row < GuardRows + Height && column < Width;
+            if (!inImage) {
+                EXPECT_EQ(buffer[static_cast<std::size_t>(row) * Stride + column], Guard)
+                    << "row " << row - GuardRows << " column " << column;
+            }
+        }
+    }
+    // The parts of the lines inside are drawn all the same.
+    for (int i = 0; i < Height; ++i)
+        EXPECT_EQ(image.pixelColor(i, i), QColor(Qt::black)) << i;
+    for (int x = 0; x < Width; ++x)
+        EXPECT_EQ(image.pixelColor(x, 3), QColor(Qt::black)) << x;
+}
+
+TEST_F(ImageCanvasTest, DrawsNothingIntoANullImage)
+{
+    QImage image;
+    ImageCanvas canvas(image, background());
+    canvas.MoveTo(0, 0);
+    canvas.LineTo(5, 5);
+    canvas.SetPixel(0, 0, clBtnFace);
+    EXPECT_TRUE(image.isNull());
+}
+
+TEST_F(ImageCanvasTest, ButtonFaceIsTheBackgroundAtTheTimeOfDrawing)
+{
+    QImage image = blankImage(10, 10);
+    ImageCanvas canvas(image, background());
+
+    canvas.SetPenColor(clBtnFace);
+    m_background = QColor(Qt::blue);
+    canvas.MoveTo(0, 0);
+    canvas.LineTo(3, 0);
+    m_background = QColor(Qt::green);
+    canvas.SetPixel(5, 5, clBtnFace);
+
+    EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::blue));
+    EXPECT_EQ(image.pixelColor(2, 0), QColor(Qt::blue));
+    EXPECT_EQ(image.pixelColor(3, 0), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(5, 5), QColor(Qt::green));
+}
+
+TEST_F(ImageCanvasTest, ColoursAreInWindowsByteOrder)
+{
+    m_background = QColor(0x12, 0x34, 0x56);
+    const struct
+    {
+        TColor color;
+        QColor expected;
+    } cases[] = {
+        {clBlack, QColor(0, 0, 0)},
+        {0x000000FF, QColor(255, 0, 0)},
+        {0x0000FF00, QColor(0, 255, 0)},
+        {0x00FF0000, QColor(0, 0, 255)},
+        {0x00123456, QColor(0x56, 0x34, 0x12)},
+        // Index 15 without the system-colour bit is an ordinary dark red.
+        {0x0000000F, QColor(15, 0, 0)},
+        {clBtnFace, m_background},
+        {0xFF00000F, m_background},
+    };
+    for (const auto& c : cases) {
+        QImage image = blankImage(2, 2);
+        ImageCanvas canvas(image, background());
+        canvas.SetPixel(1, 1, c.color);
+        EXPECT_EQ(image.pixelColor(1, 1), c.expected) << std::hex << c.color;
+    }
+}
+
+TEST_F(ImageCanvasTest, OneCanvasPixelCoversADevicePixelRatioBlock)
+{
+    const struct
+    {
+        qreal ratio;
+        int block;
+    } cases[] = {{1.0, 1}, {1.25, 1}, {2.0, 2}, {3.0, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ratio);
+        QImage image = blankImage(8 * c.block, 6 * c.block);
+        image.setDevicePixelRatio(c.ratio);
+        ImageCanvas canvas(image, background());
+        canvas.SetPixel(3, 2, clBlack);
+
+        EXPECT_EQ(countPixels(image, Qt::black), c.block * c.block);
+        for (int dy = 0; dy < c.block; ++dy) {
+            for (int dx = 0; dx < c.block; ++dx)
+                EXPECT_EQ(image.pixelColor(3 * c.block + dx, 2 * c.block + dy), QColor(Qt::black));
+        }
+    }
+}
+
+TEST_F(ImageCanvasTest, LinesAndClippingWorkInCanvasPixelsAtRatioTwo)
+{
+    QImage image = blankImage(20, 16);
+    image.setDevicePixelRatio(2.0);
+    ImageCanvas canvas(image, background());
+
+    canvas.SetPenColor(clBlack);
+    canvas.MoveTo(0, 0);
+    canvas.LineTo(4, 0);
+    canvas.SetPixel(9, 7, clBlack);  // the last canvas pixel
+    canvas.SetPixel(10, 7, clBlack); // one beyond
+    canvas.SetPixel(9, 8, clBlack);
+
+    for (int x = 0; x < 8; ++x) {
+        EXPECT_EQ(image.pixelColor(x, 0), QColor(Qt::black)) << x;
+        EXPECT_EQ(image.pixelColor(x, 1), QColor(Qt::black)) << x;
+    }
+    EXPECT_EQ(image.pixelColor(8, 0), QColor(Qt::white));
+    EXPECT_EQ(image.pixelColor(18, 14), QColor(Qt::black));
+    EXPECT_EQ(image.pixelColor(19, 15), QColor(Qt::black));
+    EXPECT_EQ(countPixels(image, Qt::black), 16 + 4);
+}
+
+} // namespace
+} // namespace sd

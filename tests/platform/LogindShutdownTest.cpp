@@ -1,0 +1,222 @@
+#include "platform/linux/LogindShutdown.h"
+
+#include "support/FakeLoginManager.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace sd {
+namespace {
+
+using test::FakeLoginManager;
+using Service = FakeLoginManager::Service;
+
+constexpr int AnswerTimeoutMs = 10000;
+const QString Refusal = QStringLiteral("Interactive authentication required.");
+
+// A connection of the test's own, closed when the test ends.
+class BusConnection
+{
+public:
+    explicit BusConnection(const QString& address)
+        : m_name(QStringLiteral("LogindShutdownTest-%1").arg(++s_count)),
+          m_bus(QDBusConnection::connectToBus(address, m_name))
+    {
+    }
+    ~BusConnection() { QDBusConnection::disconnectFromBus(m_name); }
+
+    const QDBusConnection& get() const { return m_bus; }
+
+private:
+    static inline int s_count = 0;
+    QString m_name;
+    QDBusConnection m_bus;
+};
+
+// Records the answers to one request.
+struct Answers
+{
+    explicit Answers(ShutdownRequest& request)
+        : accepted(&request, &ShutdownRequest::accepted), failed(&request, &ShutdownRequest::failed)
+    {
+    }
+
+    bool wait() const
+    {
+        return QTest::qWaitFor([this] { return accepted.count() + failed.count() > 0; },
+                               AnswerTimeoutMs);
+    }
+    QString reason() const
+    {
+        return failed.isEmpty() ? QString() : failed.first().first().toString();
+    }
+
+    QSignalSpy accepted;
+    QSignalSpy failed;
+};
+
+// Each call must have arrived between the request and its answer; the slack
+// covers the stand-in's clock reading being rounded to whole milliseconds.
+void expectPowerOffCalls(const FakeLoginManager& fake, Service service, int count,
+                         const QDateTime& requested, const QDateTime& answered)
+{
+    const auto calls = fake.powerOffCalls(service);
+    EXPECT_EQ(calls.size(), count) << "service " << int(service);
+    for (const auto& call : calls) {
+        EXPECT_TRUE(call.interactive);
+        EXPECT_GE(call.arrived, requested.addMSecs(-2));
+        EXPECT_LE(call.arrived, answered.addMSecs(2));
+    }
+}
+
+enum class Expected
+{
+    Accepted,
+    Refused,
+    NoManager
+};
+
+struct Case
+{
+    const char* name;
+    QList<Service> running;
+    std::optional<Service> refusing; // answers AccessDenied with Refusal
+    std::optional<Service> reached;  // gets the one PowerOff; no other manager gets any
+    Expected expected;
+};
+
+using enum FakeLoginManager::Service;
+
+const Case Cases[] = {
+    {"LogindAccepts", {Logind}, {}, Logind, Expected::Accepted},
+    {"LogindRefuses", {Logind}, Logind, Logind, Expected::Refused},
+    {"ConsoleKitWithoutLogind", {ConsoleKit}, {}, ConsoleKit, Expected::Accepted},
+    {"ConsoleKitRefuses", {ConsoleKit}, ConsoleKit, ConsoleKit, Expected::Refused},
+    {"LogindBeforeConsoleKit", {Logind, ConsoleKit}, {}, Logind, Expected::Accepted},
+    {"NoConsoleKitAfterLogindRefuses", {Logind, ConsoleKit}, Logind, Logind, Expected::Refused},
+    {"NoLoginManager", {}, {}, {}, Expected::NoManager},
+};
+
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class LogindShutdownAnswer : public ::testing::TestWithParam<Case>
+{
+};
+
+TEST_P(LogindShutdownAnswer, ReportsWhatTheManagerAnswered)
+{
+    const Case& c = GetParam();
+    FakeLoginManager fake(c.running);
+    ASSERT_TRUE(fake.isRunning()) << fake.error().toStdString();
+    if (c.refusing) {
+        ASSERT_TRUE(fake.refusePowerOff(Refusal, *c.refusing)) << fake.error().toStdString();
+    }
+    BusConnection bus(fake.address());
+    ASSERT_TRUE(bus.get().isConnected()) << bus.get().lastError().message().toStdString();
+
+    LogindShutdown shutdown(bus.get());
+    Answers answers(shutdown);
+    const QDateTime requested = QDateTime::currentDateTime();
+    shutdown.request();
+    ASSERT_TRUE(answers.wait());
+    const QDateTime answered = QDateTime::currentDateTime();
+
+    switch (c.expected) {
+    case Expected::Accepted:
+        EXPECT_EQ(answers.accepted.count(), 1);
+        EXPECT_EQ(answers.failed.count(), 0) << answers.reason().toStdString();
+        break;
+    case Expected::Refused:
+        EXPECT_EQ(answers.accepted.count(), 0);
+        ASSERT_EQ(answers.failed.count(), 1);
+        EXPECT_EQ(answers.reason().toStdString(), Refusal.toStdString());
+        break;
+    case Expected::NoManager:
+        EXPECT_EQ(answers.accepted.count(), 0);
+        ASSERT_EQ(answers.failed.count(), 1);
+        // The bus's own message about the last manager asked.
+        EXPECT_TRUE(answers.reason().contains(QStringLiteral("org.freedesktop.ConsoleKit")))
+            << answers.reason().toStdString();
+        break;
+    }
+    for (Service service : {Service::Logind, Service::ConsoleKit})
+        expectPowerOffCalls(fake, service, c.reached == service ? 1 : 0, requested, answered);
+}
+
+INSTANTIATE_TEST_SUITE_P(Managers, LogindShutdownAnswer, ::testing::ValuesIn(Cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LogindShutdownTest, AnswerComesFromTheEventLoop)
+{
+    FakeLoginManager fake;
+    ASSERT_TRUE(fake.isRunning()) << fake.error().toStdString();
+    ASSERT_TRUE(fake.delayPowerOff(1000)) << fake.error().toStdString();
+    BusConnection bus(fake.address());
+    ASSERT_TRUE(bus.get().isConnected());
+
+    LogindShutdown shutdown(bus.get());
+    Answers answers(shutdown);
+    const QDateTime requested = QDateTime::currentDateTime();
+    shutdown.request();
+    EXPECT_EQ(answers.accepted.count() + answers.failed.count(), 0);
+
+    EXPECT_TRUE(fake.waitForPowerOff(1, AnswerTimeoutMs));
+    ASSERT_TRUE(answers.wait());
+    EXPECT_EQ(answers.accepted.count(), 1);
+    expectPowerOffCalls(fake, Service::Logind, 1, requested, QDateTime::currentDateTime());
+}
+
+TEST(LogindShutdownTest, UnconnectedBusFailsWithItsErrorLater)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    BusConnection bus(QStringLiteral("unix:path=") + dir.filePath(QStringLiteral("no-bus")));
+    ASSERT_FALSE(bus.get().isConnected());
+
+    LogindShutdown shutdown(bus.get());
+    Answers answers(shutdown);
+    shutdown.request();
+    EXPECT_EQ(answers.failed.count(), 0);
+
+    ASSERT_TRUE(answers.wait());
+    EXPECT_EQ(answers.accepted.count(), 0);
+    ASSERT_EQ(answers.failed.count(), 1);
+    EXPECT_FALSE(answers.reason().isEmpty());
+    EXPECT_EQ(answers.reason().toStdString(), bus.get().lastError().message().toStdString());
+}
+
+TEST(LogindShutdownTest, SystemRequestGoesToTheSystemBusAddress)
+{
+    FakeLoginManager fake;
+    ASSERT_TRUE(fake.isRunning()) << fake.error().toStdString();
+    ASSERT_TRUE(qputenv("DBUS_SYSTEM_BUS_ADDRESS", fake.address().toLocal8Bit()));
+
+    // Only a system bus on which this test's own name shows up is the private one.
+    BusConnection own(fake.address());
+    const QString marker = QStringLiteral("org.example.ShutDownTest");
+    QDBusConnection ownBus = own.get();
+    ASSERT_TRUE(ownBus.registerService(marker));
+    QDBusConnection system = QDBusConnection::systemBus();
+    ASSERT_TRUE(system.isConnected());
+    ASSERT_TRUE(system.interface()->isServiceRegistered(marker).value())
+        << "the system bus is not the private one; not asking it to power off";
+
+    auto request = createSystemShutdownRequest();
+    Answers answers(*request);
+    const QDateTime requested = QDateTime::currentDateTime();
+    request->request();
+    ASSERT_TRUE(answers.wait());
+    EXPECT_EQ(answers.accepted.count(), 1) << answers.reason().toStdString();
+    expectPowerOffCalls(fake, Service::Logind, 1, requested, QDateTime::currentDateTime());
+}
+
+} // namespace
+} // namespace sd

@@ -1,0 +1,74 @@
+// A private message bus with stand-ins for the login managers (systemd-logind,
+// ConsoleKit2), so that tests can ask for a power-off without reaching the
+// machine's own system bus. Needs dbus-daemon and python3-dbusmock.
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QTemporaryDir>
+#include <map>
+#include <memory>
+
+class QProcess;
+
+namespace sd::test {
+
+class FakeLoginManager
+{
+public:
+    enum class Service
+    {
+        Logind,
+        ConsoleKit
+    };
+
+    struct PowerOffCall
+    {
+        bool interactive = false;
+        QDateTime arrived; // when the stand-in received it, to the millisecond
+    };
+
+    // Starts the bus and a stand-in for each service given; with none, the
+    // bus has no login manager at all. Check isRunning() before use.
+    explicit FakeLoginManager(const QList<Service>& services = {Service::Logind});
+    ~FakeLoginManager();
+
+    FakeLoginManager(const FakeLoginManager&) = delete;
+    FakeLoginManager& operator=(const FakeLoginManager&) = delete;
+
+    bool isRunning() const { return m_error.isEmpty(); }
+    // Why the bus, a stand-in or the last change to one failed.
+    QString error() const { return m_error; }
+    // The bus address, for QDBusConnection::connectToBus or DBUS_SYSTEM_BUS_ADDRESS.
+    QString address() const { return m_address; }
+
+    // From now on PowerOff answers org.freedesktop.DBus.Error.AccessDenied with message.
+    bool refusePowerOff(const QString& message, Service service = Service::Logind);
+    // From now on PowerOff succeeds, but only after the stand-in has waited ms.
+    bool delayPowerOff(int ms, Service service = Service::Logind);
+    // From now on PowerOff succeeds at once, as after the start.
+    bool acceptPowerOff(Service service = Service::Logind);
+
+    // Every PowerOff call the stand-in has received, oldest first.
+    QList<PowerOffCall> powerOffCalls(Service service = Service::Logind) const;
+    // Runs the event loop until count calls have arrived or timeoutMs has passed.
+    bool waitForPowerOff(int count, int timeoutMs, Service service = Service::Logind) const;
+
+private:
+    bool startBus();
+    bool startService(Service service);
+    bool setPowerOff(Service service, const QString& code);
+    bool runClient(const QStringList& arguments, QProcess* watched);
+    bool fail(const QString& error);
+    QString logFile(Service service) const;
+
+    QTemporaryDir m_dir;
+    QString m_python;
+    QString m_address;
+    QString m_error;
+    std::unique_ptr<QProcess> m_bus;
+    std::map<Service, std::unique_ptr<QProcess>> m_services;
+};
+
+} // namespace sd::test

@@ -1,0 +1,90 @@
+// The main window: pickers for the shutdown time and date, Go and Stop, the
+// current time and date, and what is left once the countdown is armed.
+#pragma once
+
+#include "countdown/CountdownRules.h"
+#include "platform/Anchors.h"
+#include "platform/DateTime.h"
+
+#include <QImage>
+#include <QWidget>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QTimer;
+
+namespace sd {
+
+class DateServices;
+class ShutdownRequest;
+class TClockCircle;
+class TDateTimePicker;
+
+class TFShutDown : public QWidget
+{
+    Q_OBJECT
+public:
+    // The client size the layout was drawn for.
+    static constexpr QSize DesignClientSize{126, 243};
+    static constexpr QPoint DesignPosition{193, 107};
+
+    TFShutDown(const DateServices& dates, ShutdownRequest& shutdown, QWidget* parent = nullptr);
+    ~TFShutDown() override;
+
+    TDateTimePicker* DTTimeShutDwn;
+    TDateTimePicker* DTDateShutDwn;
+    TDateTimePicker* DTDateToday;
+    TDateTimePicker* DTTimeNow;
+    QPushButton* BGo;
+    QPushButton* BStop;
+    QTimer* Timer1;
+    QLabel* LTitle;
+    QLabel* LTime;
+    QLabel* LDate;
+    QCheckBox* CBAnalog;
+
+    void Timer1Timer(QObject* sender);
+    void FormShow(QObject* sender);
+    void BGoClick(QObject* sender);
+    void BStopClick(QObject* sender);
+    void SetToday();
+    void SetButtons();
+    void SetLabels();
+    void SetLabelTime(int months, int days, int years, TDateTime remaining);
+    void CBAnalogClick(QObject* sender);
+    void FormPaint(QObject* sender);
+
+    // The surface the dial draws on, as the window presents it.
+    const QImage& surface() const { return m_surface; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void createControls();
+    void connectHandlers();
+    void fitTitle();
+    void repaintNow();
+    void resizeSurface();
+    QColor backgroundColor() const;
+    void reportShutdownFailure(const QString& reason);
+
+    const DateServices& m_dates;
+    ShutdownRequest& m_shutdown;
+    AnchorLayout m_anchors{DesignClientSize};
+    DueRule m_due;
+    QString m_timeSeparator;
+    QImage m_surface;
+    bool m_shown = false;
+};
+
+// The one window, whether the countdown is armed, and the one dial.
+extern TFShutDown* FShutDown;
+extern bool CountdownRunning;
+extern TClockCircle* Clock;
+
+} // namespace sd

@@ -1,0 +1,41 @@
+// A date-time picker that holds a whole date-time value and shows part of it.
+#pragma once
+
+#include "platform/DateTime.h"
+
+#include <QDateTimeEdit>
+
+namespace sd {
+
+class TDateTimePicker : public QDateTimeEdit
+{
+    Q_OBJECT
+public:
+    enum class Kind { Date, Time };
+
+    explicit TDateTimePicker(Kind kind, TDateTime value, QWidget* parent = nullptr);
+
+    Kind kind() const { return m_kind; }
+    // Reading either gives the whole held value.
+    TDateTime Date() const { return m_value; }
+    TDateTime Time() const { return m_value; }
+    // Keeps the held time of day and takes the date of v.
+    void SetDate(TDateTime v);
+    // Keeps the held date and takes the time of day of v.
+    void SetTime(TDateTime v);
+
+protected:
+    bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void applyLocaleFormat();
+    void setHeld(TDateTime value);
+    void takeUserEdit(const QDateTime& shown);
+
+    Kind m_kind;
+    TDateTime m_value;
+    bool m_showing = false;
+};
+
+} // namespace sd

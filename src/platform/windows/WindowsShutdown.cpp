@@ -1,0 +1,120 @@
+#include "WindowsShutdown.h"
+
+namespace sd {
+
+namespace {
+
+// Closes the handle it was given when it goes out of scope.
+class HandleHolder
+{
+public:
+    HandleHolder() = default;
+    ~HandleHolder()
+    {
+        if (m_handle)
+            CloseHandle(m_handle);
+    }
+    HandleHolder(const HandleHolder&) = delete;
+    HandleHolder& operator=(const HandleHolder&) = delete;
+
+    HANDLE get() const { return m_handle; }
+    HANDLE* receive() { return &m_handle; }
+
+private:
+    HANDLE m_handle = nullptr;
+};
+
+// Frees the text that FormatMessageW allocated.
+class LocalText
+{
+public:
+    LocalText() = default;
+    ~LocalText()
+    {
+        if (m_text)
+            LocalFree(m_text);
+    }
+    LocalText(const LocalText&) = delete;
+    LocalText& operator=(const LocalText&) = delete;
+
+    const wchar_t* get() const { return m_text; }
+    // FormatMessageW writes the address of its buffer through its buffer argument.
+    LPWSTR receive() { return reinterpret_cast<LPWSTR>(&m_text); }
+
+private:
+    wchar_t* m_text = nullptr;
+};
+
+WindowsError lastError()
+{
+    return systemMessage(GetLastError());
+}
+
+} // namespace
+
+std::string toUtf8(std::wstring_view text)
+{
+    if (text.empty())
+        return {};
+    const int length = static_cast<int>(text.size());
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), length, nullptr, 0, nullptr, nullptr);
+    if (size <= 0)
+        return {};
+    std::string result(static_cast<std::size_t>(size), '\0');
+    if (WideCharToMultiByte(CP_UTF8, 0, text.data(), length, result.data(), size, nullptr,
+                            nullptr) != size)
+        return {};
+    return result;
+}
+
+std::string systemMessage(DWORD code)
+{
+    LocalText buffer;
+    const DWORD length = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, code, 0, buffer.receive(), 0, nullptr);
+    std::wstring_view text;
+    if (length != 0 && buffer.get())
+        text = std::wstring_view(buffer.get(), length);
+    while (!text.empty() && (text.back() == L'\n' || text.back() == L'\r' || text.back() == L' '))
+        text.remove_suffix(1);
+    std::string message = toUtf8(text);
+    if (message.empty())
+        message = "System error " + std::to_string(code);
+    return message;
+}
+
+WindowsError enableShutdownPrivilege(const ShutdownCalls& calls)
+{
+    HandleHolder token;
+    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY,
+                          token.receive()))
+        return lastError();
+
+    TOKEN_PRIVILEGES privileges{};
+    privileges.PrivilegeCount = 1;
+    privileges.Privileges[0].Attributes = SE_PRIVILEGE_ENABLED;
+    if (!LookupPrivilegeValueW(nullptr, SE_SHUTDOWN_NAME, &privileges.Privileges[0].Luid))
+        return lastError();
+
+    if (!calls.adjustTokenPrivileges(token.get(), FALSE, &privileges, 0, nullptr, nullptr))
+        return lastError();
+    // AdjustTokenPrivileges also succeeds when the token lacks the privilege
+    // altogether; only the last error tells.
+    const DWORD adjusted = GetLastError();
+    if (adjusted == ERROR_NOT_ALL_ASSIGNED)
+        return systemMessage(adjusted);
+    return std::nullopt;
+}
+
+WindowsError requestWindowsShutdown(const ShutdownCalls& calls)
+{
+    if (WindowsError error = enableShutdownPrivilege(calls))
+        return error;
+    if (!calls.exitWindowsEx(EWX_SHUTDOWN, SHTDN_REASON_MAJOR_OTHER | SHTDN_REASON_MINOR_OTHER |
+                                               SHTDN_REASON_FLAG_PLANNED))
+        return lastError();
+    return std::nullopt;
+}
+
+} // namespace sd

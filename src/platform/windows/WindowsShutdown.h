@@ -1,0 +1,36 @@
+// Powering Windows off: the shutdown privilege and the request itself.
+#pragma once
+
+#include <windows.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace sd {
+
+// Empty when the step went through, else the system's message for what failed.
+using WindowsError = std::optional<std::string>;
+
+// The system calls that a test may replace by stand-ins, so that nothing is
+// really shut down and failures can be produced at will.
+struct ShutdownCalls
+{
+    decltype(&::AdjustTokenPrivileges) adjustTokenPrivileges = &::AdjustTokenPrivileges;
+    decltype(&::ExitWindowsEx) exitWindowsEx = &::ExitWindowsEx;
+};
+
+// Enables SE_SHUTDOWN_NAME in this process's token; Windows refuses to shut
+// down for a process that holds the privilege but has not enabled it.
+WindowsError enableShutdownPrivilege(const ShutdownCalls& calls = {});
+
+// Enables the privilege, then asks Windows to shut down as a planned event.
+// ExitWindowsEx only starts the shutdown: success means it was accepted.
+WindowsError requestWindowsShutdown(const ShutdownCalls& calls = {});
+
+// The system's text for an error code, without its line break, in UTF-8.
+std::string systemMessage(DWORD code);
+
+std::string toUtf8(std::wstring_view text);
+
+} // namespace sd

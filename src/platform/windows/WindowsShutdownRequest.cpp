@@ -1,0 +1,37 @@
+#include "platform/ShutdownRequest.h"
+#include "platform/windows/WindowsShutdown.h"
+
+#include <QMetaObject>
+
+namespace sd {
+
+namespace {
+
+// ExitWindowsEx answers at once; the answer is still delivered through the
+// event loop, so that callers see the same order of events on every platform.
+class WindowsShutdownRequest : public ShutdownRequest
+{
+public:
+    using ShutdownRequest::ShutdownRequest;
+
+    void request() override
+    {
+        const WindowsError error = requestWindowsShutdown();
+        if (error) {
+            const QString reason = QString::fromStdString(*error);
+            QMetaObject::invokeMethod(
+                this, [this, reason] { emit failed(reason); }, Qt::QueuedConnection);
+        } else {
+            QMetaObject::invokeMethod(this, [this] { emit accepted(); }, Qt::QueuedConnection);
+        }
+    }
+};
+
+} // namespace
+
+std::unique_ptr<ShutdownRequest> createSystemShutdownRequest()
+{
+    return std::make_unique<WindowsShutdownRequest>();
+}
+
+} // namespace sd
