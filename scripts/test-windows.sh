@@ -12,20 +12,25 @@ cmake -S "$root" -B "$build" \
     -DSHUTDOWN_WITH_GUI=OFF -DSHUTDOWN_TESTS=ON
 cmake --build "$build" --parallel "$(nproc)"
 
-# A Wine prefix of the build's own, quiet, with no desktop and without the .NET
-# and browser engines that a first start would otherwise offer to fetch.
+# A Wine prefix of the build's own, quiet, with no display, no menu entries in
+# the home directory, and without the .NET and browser engines that a first
+# start would otherwise offer to fetch.
 export WINEPREFIX="$build/wineprefix"
 export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
 unset DISPLAY WAYLAND_DISPLAY
+log="$build/wine.log"
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
     echo "Creating the Wine prefix $WINEPREFIX"
-    wineboot --init
+    wineboot --init </dev/null >"$log" 2>&1
     wineserver -w
 fi
 
-status=0
-ctest --test-dir "$build" --output-on-failure || status=$?
-# Leave no Wine server behind.
-wineserver -w
-exit "$status"
+# One Wine server and one set of Wine's background processes for the whole run,
+# started here: started by the first test they would hold its output pipe open,
+# and ctest would wait for them. Ended however the run ends.
+wineserver -p
+trap 'wineserver -k || true; wineserver -w || true' EXIT
+wineboot </dev/null >>"$log" 2>&1
+
+ctest --test-dir "$build" --output-on-failure --timeout 300

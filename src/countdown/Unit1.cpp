@@ -79,7 +79,10 @@ TFShutDown::~TFShutDown() = default;
 void TFShutDown::createControls()
 {
     using enum Anchor;
-    LTitle = makeLabel(uiFont(12, true), this);
+    // The title's face is 12 pixels in the stored layout; in Liberation Sans
+    // that needs 14-pixel lines and three of them run into LDate, while 11
+    // pixels wraps to the stored 87 x 39 box.
+    LTitle = makeLabel(uiFont(11, true), this);
     LTitle->setText(QStringLiteral("Your computer will shut down for:"));
     LTitle->setWordWrap(true);
     LTime = makeLabel(uiFont(11), this);

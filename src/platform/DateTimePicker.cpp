@@ -122,3 +122,14 @@ void TDateTimePicker::changeEvent(QEvent* event)
 }
 
 } // namespace sd
+
+namespace sd {
+
+bool TDateTimePicker::focusNextPrevChild(bool next)
+{
+    // Tab leaves the picker, as in the other controls; the arrow keys, not Tab,
+    // move between its fields.
+    return QWidget::focusNextPrevChild(next);
+}
+
+} // namespace sd

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <ostream>
 #include <vector>
 
 namespace sd {
@@ -27,6 +28,12 @@ struct SplitCase
     std::int64_t target;
     Remaining left;
 };
+
+void PrintTo(const SplitCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
 
 class SplitRemaining : public ::testing::TestWithParam<SplitCase>
 {
@@ -84,6 +91,12 @@ struct DueCase
     std::vector<std::int64_t> ticks;  // relative to S
     std::vector<bool> asked;
 };
+
+void PrintTo(const DueCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
 
 class DueRuleTable : public ::testing::TestWithParam<DueCase>
 {
