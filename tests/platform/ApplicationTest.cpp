@@ -1,0 +1,56 @@
+#include "platform/Application.h"
+
+#include <QMessageBox>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace sd {
+namespace {
+
+QMessageBox* openBox()
+{
+    QMessageBox* box = nullptr;
+    QTest::qWaitFor([&] {
+        box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        return box != nullptr;
+    });
+    return box;
+}
+
+TEST(ErrorBox, AnErrorEscapingAHandlerIsShownAndTheProgramGoesOn)
+{
+    bool after = false;
+    runGuarded([] { throw std::runtime_error("Invalid argument to time encode"); });
+    after = true;
+    QMessageBox* box = openBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(after);
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("Shut Down"));
+    EXPECT_EQ(box->text(), QStringLiteral("Invalid argument to time encode."));
+    EXPECT_EQ(box->icon(), QMessageBox::Critical);
+    EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
+    EXPECT_TRUE(box->isModal());
+    box->close();
+}
+
+TEST(ErrorBox, AGuardedSlotCatchesWhatItsHandlerThrows)
+{
+    QObject sender;
+    int calls = 0;
+    QObject::connect(&sender, &QObject::objectNameChanged, &sender, guarded([&] {
+        ++calls;
+        throw std::runtime_error("Done.");
+    }));
+    sender.setObjectName(QStringLiteral("x"));
+    QMessageBox* box = openBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(box->text(), QStringLiteral("Done."));
+    box->close();
+}
+
+} // namespace
+} // namespace sd

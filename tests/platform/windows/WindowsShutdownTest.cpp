@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -178,6 +179,8 @@ struct PrivilegeFailure
     const char* name;
     BOOL result;
     DWORD lastError;
+
+    friend void PrintTo(const PrivilegeFailure& failure, std::ostream* out) { *out << failure.name; }
 };
 
 class PrivilegeFailureTest : public WindowsShutdownTest,

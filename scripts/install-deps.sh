@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Installs from Debian's packages whatever the build, the program or the tests
+# need and the machine lacks. Usage: install-deps.sh [run|test]
+set -euo pipefail
+
+purpose=${1:-test}
+
+build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
+       fonts-liberation)
+tests=(googletest libgtest-dev dbus python3-dbusmock xvfb xauth xdotool imagemagick x11-utils
+       desktop-file-utils appstream dpkg-dev file)
+windows=(g++-mingw-w64-x86-64-posix wine wine64)
+
+missing() {
+    local package
+    for package in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+            echo "$package"
+        fi
+    done
+}
+
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+install() {
+    local options=("$@")
+    local wanted=()
+    mapfile -t wanted < <(missing "${packages[@]}")
+    [ ${#wanted[@]} -eq 0 ] && return 0
+    echo "Installing: ${wanted[*]}"
+    if [ -z "${updated:-}" ]; then
+        as_root apt-get update -q
+        updated=1
+    fi
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${options[@]}" "${wanted[@]}"
+}
+
+packages=("${build[@]}")
+[ "$purpose" = test ] && packages+=("${tests[@]}")
+install
+
+if [ "$purpose" = test ]; then
+    # Wine pulls in a desktop's worth of recommendations it does not need here.
+    packages=("${windows[@]}")
+    install --no-install-recommends
+fi
