@@ -17,5 +17,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 
-find_program(SHUTDOWN_WINE NAMES wine wine64 REQUIRED)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${SHUTDOWN_WINE})
+# ctest runs the test programs under Wine; without it they still build.
+find_program(SHUTDOWN_WINE NAMES wine wine64)
+if(SHUTDOWN_WINE)
+    set(CMAKE_CROSSCOMPILING_EMULATOR ${SHUTDOWN_WINE})
+endif()

@@ -1,0 +1,141 @@
+// The dial on the real window: what a user sees on the window's surface.
+#include "support/WindowFixture.h"
+
+#include <QApplication>
+#include <QImage>
+
+namespace sd::test {
+namespace {
+
+const QRect DialArea(35, 135, 31, 31);  // x 35..65, y 135..165
+
+int blackPixels(const QImage& image, const QRect& area = DialArea)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += image.pixelColor(x, y) == QColor(Qt::black) ? 1 : 0;
+    return count;
+}
+
+bool isBlack(const QImage& image, int x, int y)
+{
+    return image.pixelColor(x, y) == QColor(Qt::black);
+}
+
+class DialTest : public WindowTest
+{
+protected:
+    // Armed so that the second tick leaves 01:00:15: hour 1, minute 0, second 15.
+    void armForAnHourAndFifteenSeconds()
+    {
+        show();
+        setShutdown(localValue(2026, 12, 15, 11, 0, 17));
+        window->BGo->click();
+    }
+
+    void tick() { tickAt(time.nowMs() + 1000); }
+
+    void clickAnalog() { window->CBAnalog->click(); }
+
+    const QImage& surface() const { return window->surface(); }
+};
+
+TEST_F(DialTest, TickingAnalogShowsTheFaceAtOnceAndHidesTheTimeLabel)
+{
+    armForAnHourAndFifteenSeconds();
+    EXPECT_EQ(blackPixels(surface()), 0);
+    clickAnalog();
+    EXPECT_TRUE(window->LTime->isHidden());
+    EXPECT_TRUE(isBlack(surface(), 50, 165));
+    EXPECT_TRUE(isBlack(surface(), 50, 164));
+    EXPECT_FALSE(isBlack(surface(), 65, 150));
+    EXPECT_EQ(blackPixels(surface()), 109) << "the face alone, no hands yet";
+}
+
+TEST_F(DialTest, EachTickDrawsTheHandsAndLeavesTheLabelsAlone)
+{
+    armForAnHourAndFifteenSeconds();
+    tick();
+    const QString date = window->LDate->text();
+    const QString text = window->LTime->text();
+    clickAnalog();
+    tick();  // 01:00:15 left; a new dial draws its first hands for this very value
+    EXPECT_TRUE(isBlack(surface(), 58, 150)) << "second hand toward 15 s, to the right";
+    EXPECT_TRUE(isBlack(surface(), 50, 140)) << "minute hand toward 0, straight up";
+    EXPECT_GT(blackPixels(surface()), 109);
+    EXPECT_EQ(window->LDate->text(), date);
+    EXPECT_EQ(window->LTime->text(), text);
+
+    // The hands stay through a repaint the system asks for.
+    const QImage shown = window->grab().toImage();
+    EXPECT_TRUE(isBlack(shown, 58, 150));
+}
+
+TEST_F(DialTest, UntickingOrStopWipesTheDialAndGoBringsTheFaceBack)
+{
+    armForAnHourAndFifteenSeconds();
+    clickAnalog();
+    tick();
+    clickAnalog();
+    EXPECT_EQ(blackPixels(surface()), 0);
+    EXPECT_FALSE(window->LTime->isHidden());
+
+    clickAnalog();
+    tick();
+    window->BStop->click();
+    EXPECT_EQ(blackPixels(surface()), 0);
+    EXPECT_TRUE(window->CBAnalog->isChecked()) << "Stop keeps the tick";
+
+    window->BGo->click();
+    EXPECT_EQ(blackPixels(surface()), 109) << "the face at once, hands with the next tick";
+    EXPECT_TRUE(window->LTime->isHidden());
+    tick();
+    EXPECT_GT(blackPixels(surface()), 109);
+}
+
+TEST_F(DialTest, TheDueSecondWithTheDialStillAsksForTheShutdown)
+{
+    show();
+    setShutdown(localValue(2026, 12, 15, 10, 0, 2));
+    window->BGo->click();
+    clickAnalog();
+    tickAt(time.nowMs() + 1500);
+    EXPECT_EQ(shutdown.requests, 1);
+    EXPECT_GT(blackPixels(surface()), 109) << "hands drawn on the due tick too";
+}
+
+TEST_F(DialTest, TheDialStaysPutWhenTheWindowIsResized)
+{
+    armForAnHourAndFifteenSeconds();
+    clickAnalog();
+    tick();
+    const QImage before = surface().copy(DialArea);
+    window->resize(TFShutDown::DesignClientSize + QSize(80, 90));
+    QApplication::processEvents();
+    EXPECT_EQ(surface().copy(DialArea), before);
+    EXPECT_EQ(window->grab().toImage().copy(DialArea), before);
+    tick();
+    EXPECT_TRUE(isBlack(surface(), 50, 165));
+    EXPECT_TRUE(isBlack(surface(), 50, 140));
+}
+
+TEST_F(DialTest, ErasedHandsTakeTheWindowsOwnBackground)
+{
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Window, QColor(10, 120, 200));
+    window->setPalette(palette);
+    armForAnHourAndFifteenSeconds();
+    clickAnalog();
+    tick();
+    tick();
+    tick();  // the second hand has moved off 15 s
+    for (int y = DialArea.top(); y <= DialArea.bottom(); ++y)
+        for (int x = DialArea.left(); x <= DialArea.right(); ++x) {
+            const QColor c = surface().pixelColor(x, y);
+            ASSERT_TRUE(c == QColor(Qt::black) || c == QColor(10, 120, 200)) << x << "," << y;
+        }
+}
+
+} // namespace
+} // namespace sd::test
