@@ -7,7 +7,6 @@
 #include <QByteArray>
 #include <QIcon>
 #include <QList>
-
 #include <cstdio>
 #include <cstdlib>
 

@@ -10,7 +10,13 @@ class QWidget;
 
 namespace sd {
 
-enum class Anchor { Left = 1, Top = 2, Right = 4, Bottom = 8 };
+enum class Anchor
+{
+    Left = 1,
+    Top = 2,
+    Right = 4,
+    Bottom = 8
+};
 Q_DECLARE_FLAGS(Anchors, Anchor)
 Q_DECLARE_OPERATORS_FOR_FLAGS(Anchors)
 

@@ -4,7 +4,6 @@
 
 #include <QMessageBox>
 #include <QWidget>
-
 #include <exception>
 
 namespace sd {

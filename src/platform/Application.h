@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QString>
-
 #include <functional>
 
 class QMessageBox;
@@ -24,8 +23,7 @@ QMessageBox* showErrorBox(const QString& message);
 void runGuarded(const std::function<void()>& handler);
 
 // A slot that runs handler guarded, for connecting to any signal.
-template <typename Handler>
-auto guarded(Handler handler)
+template <typename Handler> auto guarded(Handler handler)
 {
     return [handler = std::move(handler)] { runGuarded(handler); };
 }

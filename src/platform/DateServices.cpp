@@ -60,7 +60,7 @@ QString timeSeparator(const QLocale& locale)
     for (qsizetype i = 0; i < format.size(); ++i) {
         const QChar c = format.at(i);
         if (c == u'\'') {
-            if (i + 1 < format.size() && format.at(i + 1) == u'\'' ) {
+            if (i + 1 < format.size() && format.at(i + 1) == u'\'') {
                 if (afterHour)
                     separator += u'\'';
                 ++i;

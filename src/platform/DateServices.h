@@ -4,7 +4,6 @@
 #include "platform/DateTime.h"
 
 #include <QString>
-
 #include <cstdint>
 
 class QLocale;

@@ -52,12 +52,12 @@ std::int64_t toWallMs(TDateTime v);
 TDateTime fromWallMs(std::int64_t wallMs);
 
 // FormatDateTime for the patterns the program uses.
-std::string formatDay(TDateTime v);        // "d"
-std::string formatMonth(TDateTime v);      // "m"
+std::string formatDay(TDateTime v);          // "d"
+std::string formatMonth(TDateTime v);        // "m"
 std::string formatTwoDigitYear(TDateTime v); // "yy"
-std::string formatHour(TDateTime v);       // "h"
-std::string formatMinute(TDateTime v);     // "n"
-std::string formatSecond(TDateTime v);     // "s"
+std::string formatHour(TDateTime v);         // "h"
+std::string formatMinute(TDateTime v);       // "n"
+std::string formatSecond(TDateTime v);       // "s"
 // "hh:nn:ss" with the user's time separator in place of each ':'.
 std::string formatTime(TDateTime v, const std::string& separator);
 

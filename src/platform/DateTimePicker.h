@@ -11,7 +11,11 @@ class TDateTimePicker : public QDateTimeEdit
 {
     Q_OBJECT
 public:
-    enum class Kind { Date, Time };
+    enum class Kind
+    {
+        Date,
+        Time
+    };
 
     explicit TDateTimePicker(Kind kind, TDateTime value, QWidget* parent = nullptr);
 

@@ -3,9 +3,8 @@
 #include "platform/DateTime.h"
 
 #include <gtest/gtest.h>
-
-#include <random>
 #include <ostream>
+#include <random>
 #include <vector>
 
 namespace sd {
@@ -34,7 +33,6 @@ void PrintTo(const SplitCase& c, std::ostream* os)
     *os << c.what;
 }
 
-
 class SplitRemaining : public ::testing::TestWithParam<SplitCase>
 {
 };
@@ -49,24 +47,34 @@ TEST_P(SplitRemaining, CountsAsACalendarDoes)
 INSTANTIATE_TEST_SUITE_P(
     Calendar, SplitRemaining,
     ::testing::Values(
-        SplitCase{"one day across a month end", wall(2026, 1, 31, 12), wall(2026, 2, 1, 12),
+        SplitCase{"one day across a month end",
+                  wall(2026, 1, 31, 12),
+                  wall(2026, 2, 1, 12),
                   {0, 0, 1, 0}},
         SplitCase{"New Year's Eve", wall(2026, 12, 31, 12), wall(2027, 1, 1, 12), {0, 0, 1, 0}},
         SplitCase{"a century change", wall(2099, 12, 31, 8), wall(2100, 1, 1, 8), {0, 0, 1, 0}},
         SplitCase{"23 hours", wall(2026, 6, 1, 13), wall(2026, 6, 2, 12), {0, 0, 0, 23 * Hour}},
-        SplitCase{"whole centuries", wall(2026, 12, 15, 9), wall(2226, 12, 15, 9),
-                  {200, 0, 0, 0}},
+        SplitCase{"whole centuries", wall(2026, 12, 15, 9), wall(2226, 12, 15, 9), {200, 0, 0, 0}},
         SplitCase{"a month after 31 January ends on the last day of February",
-                  wall(2026, 1, 31, 10), wall(2026, 2, 28, 10), {0, 1, 0, 0}},
-        SplitCase{"short of that month", wall(2026, 1, 31, 10), wall(2026, 2, 28, 9, 59, 59),
+                  wall(2026, 1, 31, 10),
+                  wall(2026, 2, 28, 10),
+                  {0, 1, 0, 0}},
+        SplitCase{"short of that month",
+                  wall(2026, 1, 31, 10),
+                  wall(2026, 2, 28, 9, 59, 59),
                   {0, 0, 27, 23 * Hour + 59 * Minute + 59 * Second}},
-        SplitCase{"leap day to the next year", wall(2024, 2, 29), wall(2025, 2, 28),
-                  {1, 0, 0, 0}},
-        SplitCase{"every field", wall(2026, 3, 10, 1, 2, 3), wall(2027, 5, 13, 5, 7, 9, 250),
+        SplitCase{"leap day to the next year", wall(2024, 2, 29), wall(2025, 2, 28), {1, 0, 0, 0}},
+        SplitCase{"every field",
+                  wall(2026, 3, 10, 1, 2, 3),
+                  wall(2027, 5, 13, 5, 7, 9, 250),
                   {1, 2, 3, 4 * Hour + 5 * Minute + 6 * Second + 250}},
-        SplitCase{"time of day earlier than now", wall(2026, 3, 10, 18), wall(2026, 4, 10, 6),
+        SplitCase{"time of day earlier than now",
+                  wall(2026, 3, 10, 18),
+                  wall(2026, 4, 10, 6),
                   {0, 0, 30, 12 * Hour}},
-        SplitCase{"under a second", wall(2026, 3, 10, 18), wall(2026, 3, 10, 18, 0, 0, 999),
+        SplitCase{"under a second",
+                  wall(2026, 3, 10, 18),
+                  wall(2026, 3, 10, 18, 0, 0, 999),
                   {0, 0, 0, 999}},
         SplitCase{"the moment itself", wall(2026, 3, 10, 18), wall(2026, 3, 10, 18), {}},
         SplitCase{"a moment already past", wall(2026, 3, 10, 18), wall(2026, 3, 9, 19), {}},
@@ -87,8 +95,8 @@ std::vector<bool> run(std::int64_t go, std::int64_t target, const std::vector<st
 struct DueCase
 {
     const char* what;
-    std::int64_t go;                  // relative to S
-    std::vector<std::int64_t> ticks;  // relative to S
+    std::int64_t go;                 // relative to S
+    std::vector<std::int64_t> ticks; // relative to S
     std::vector<bool> asked;
 };
 
@@ -96,7 +104,6 @@ void PrintTo(const DueCase& c, std::ostream* os)
 {
     *os << c.what;
 }
-
 
 class DueRuleTable : public ::testing::TestWithParam<DueCase>
 {
@@ -115,26 +122,32 @@ TEST_P(DueRuleTable, AsksOnceInsideTheWindow)
 INSTANTIATE_TEST_SUITE_P(
     Ticks, DueRuleTable,
     ::testing::Values(
-        DueCase{"tick a few ms inside the due second", -Hour, {-1995, -995, 5}, {false, true, false}},
+        DueCase{
+            "tick a few ms inside the due second", -Hour, {-1995, -995, 5}, {false, true, false}},
         DueCase{"tick on the moment itself", -Hour, {-1000, 0, 1000}, {false, true, false}},
-        DueCase{"exactly one second early is too early", -Hour, {-2000, -1000, 0},
+        DueCase{"exactly one second early is too early",
+                -Hour,
+                {-2000, -1000, 0},
                 {false, false, true}},
-        DueCase{"two ticks in the due second ask once", -Hour, {-1500, -900, -100, 800},
+        DueCase{"two ticks in the due second ask once",
+                -Hour,
+                {-1500, -900, -100, 800},
                 {false, true, false, false}},
-        DueCase{"a tick just after the due second still asks", -Hour, {-1010, 10},
-                {false, true}},
-        DueCase{"a late tick within a minute asks", -Hour, {-1500, 59 * Second},
-                {false, true}},
+        DueCase{"a tick just after the due second still asks", -Hour, {-1010, 10}, {false, true}},
+        DueCase{"a late tick within a minute asks", -Hour, {-1500, 59 * Second}, {false, true}},
         DueCase{"exactly a minute late still asks", -Hour, {-1500, 60 * Second}, {false, true}},
-        DueCase{"more than a minute late is given up", -Hour, {-1500, 60 * Second + 1, 61 * Second},
+        DueCase{"more than a minute late is given up",
+                -Hour,
+                {-1500, 60 * Second + 1, 61 * Second},
                 {false, false, false}},
         DueCase{"Go pressed just after S asks nothing", 200, {900, 1900}, {false, false}},
-        DueCase{"Go pressed inside the due second, first tick after S", -500, {500},
-                {true}},
-        DueCase{"a clock step backwards repeats the due second", -Hour,
-                {-1500, -500, 500, -800, -300, 700}, {false, true, false, false, false, false}},
-        DueCase{"a moment long past asks nothing", -2 * Hour, {Hour, Hour + 1000},
-                {false, false}}));
+        DueCase{"Go pressed inside the due second, first tick after S", -500, {500}, {true}},
+        DueCase{"a clock step backwards repeats the due second",
+                -Hour,
+                {-1500, -500, 500, -800, -300, 700},
+                {false, true, false, false, false, false}},
+        DueCase{
+            "a moment long past asks nothing", -2 * Hour, {Hour, Hour + 1000}, {false, false}}));
 
 TEST(DueRule, ANewArmedPeriodMayAskForTheSameMomentAgain)
 {
@@ -142,7 +155,7 @@ TEST(DueRule, ANewArmedPeriodMayAskForTheSameMomentAgain)
     DueRule rule;
     rule.arm(S - Minute);
     EXPECT_TRUE(rule.tick(S, S - 400));
-    rule.arm(S - 300);  // Stop, Go within the due second
+    rule.arm(S - 300); // Stop, Go within the due second
     EXPECT_TRUE(rule.tick(S, S + 600));
 }
 
@@ -162,9 +175,18 @@ TEST(DueRule, AnEditedMomentIsAMomentOfItsOwn)
 // day brings its own disturbance; every day but one must ask exactly once.
 TEST(DueRule, AWeekOfJitteryTicksAsksOncePerDueMoment)
 {
-    enum class Trouble { None, Jitter, SkippedDueSecond, Stall, StepBack, StepForward, Late };
-    const Trouble week[] = {Trouble::None,      Trouble::Jitter,   Trouble::SkippedDueSecond,
-                            Trouble::Stall,     Trouble::StepBack, Trouble::StepForward,
+    enum class Trouble
+    {
+        None,
+        Jitter,
+        SkippedDueSecond,
+        Stall,
+        StepBack,
+        StepForward,
+        Late
+    };
+    const Trouble week[] = {Trouble::None,  Trouble::Jitter,   Trouble::SkippedDueSecond,
+                            Trouble::Stall, Trouble::StepBack, Trouble::StepForward,
                             Trouble::Late};
     std::mt19937 random(20261215);
     std::uniform_int_distribution<int> jitter(-40, 40);
@@ -176,7 +198,7 @@ TEST(DueRule, AWeekOfJitteryTicksAsksOncePerDueMoment)
         DueRule rule;
         rule.arm(go);
         int asked = 0;
-        std::int64_t clock = go;  // what the clock reads
+        std::int64_t clock = go; // what the clock reads
         bool steppedBack = false;
         while (clock < target + 2 * Hour) {
             std::int64_t step = Second;

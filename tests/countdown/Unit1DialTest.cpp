@@ -7,7 +7,7 @@
 namespace sd::test {
 namespace {
 
-const QRect DialArea(35, 135, 31, 31);  // x 35..65, y 135..165
+const QRect DialArea(35, 135, 31, 31); // x 35..65, y 135..165
 
 int blackPixels(const QImage& image, const QRect& area = DialArea)
 {
@@ -60,7 +60,7 @@ TEST_F(DialTest, EachTickDrawsTheHandsAndLeavesTheLabelsAlone)
     const QString date = window->LDate->text();
     const QString text = window->LTime->text();
     clickAnalog();
-    tick();  // 01:00:15 left; a new dial draws its first hands for this very value
+    tick(); // 01:00:15 left; a new dial draws its first hands for this very value
     EXPECT_TRUE(isBlack(surface(), 58, 150)) << "second hand toward 15 s, to the right";
     EXPECT_TRUE(isBlack(surface(), 50, 140)) << "minute hand toward 0, straight up";
     EXPECT_GT(blackPixels(surface()), 109);
@@ -129,7 +129,7 @@ TEST_F(DialTest, ErasedHandsTakeTheWindowsOwnBackground)
     clickAnalog();
     tick();
     tick();
-    tick();  // the second hand has moved off 15 s
+    tick(); // the second hand has moved off 15 s
     for (int y = DialArea.top(); y <= DialArea.bottom(); ++y)
         for (int x = DialArea.left(); x <= DialArea.right(); ++x) {
             const QColor c = surface().pixelColor(x, y);

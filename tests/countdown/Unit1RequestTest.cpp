@@ -6,8 +6,8 @@
 #include <QApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
-#include <QSignalSpy>
 #include <QMessageBox>
+#include <QSignalSpy>
 
 namespace sd::test {
 namespace {

@@ -1,14 +1,12 @@
 // The window as a user meets it: layout, states, accelerators, focus, resizing.
-#include "support/WindowFixture.h"
-
 #include "platform/HintStyle.h"
+#include "support/WindowFixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QHelpEvent>
 #include <QToolTip>
-
 #include <ostream>
 #include <string>
 #include <vector>
@@ -16,7 +14,12 @@
 namespace sd::test {
 namespace {
 
-enum class Action { Go, Stop, Analog };
+enum class Action
+{
+    Go,
+    Stop,
+    Analog
+};
 
 struct StateCase
 {
@@ -65,18 +68,20 @@ TEST_P(WindowState, FollowsTheStateTable)
 INSTANTIATE_TEST_SUITE_P(
     GoStopAnalog, WindowState,
     ::testing::Values(
-        StateCase{"at start", {}, false, false},
-        StateCase{"Go", {Action::Go}, true, false},
+        StateCase{"at start", {}, false, false}, StateCase{"Go", {Action::Go}, true, false},
         StateCase{"Go, Analog", {Action::Go, Action::Analog}, true, true},
         StateCase{"Go, Analog, Analog", {Action::Go, Action::Analog, Action::Analog}, true, false},
         StateCase{"Go, Stop", {Action::Go, Action::Stop}, false, false},
         StateCase{"Stop keeps the tick", {Action::Go, Action::Analog, Action::Stop}, false, true},
         StateCase{"Go again with the box still ticked",
-                  {Action::Go, Action::Analog, Action::Stop, Action::Go}, true, true},
+                  {Action::Go, Action::Analog, Action::Stop, Action::Go},
+                  true,
+                  true},
         StateCase{"clicks on disabled Stop and hidden Analog do nothing",
-                  {Action::Stop, Action::Analog}, false, false},
-        StateCase{"a click on disabled Go does nothing",
-                  {Action::Go, Action::Go}, true, false}));
+                  {Action::Stop, Action::Analog},
+                  false,
+                  false},
+        StateCase{"a click on disabled Go does nothing", {Action::Go, Action::Go}, true, false}));
 
 TEST_F(WindowTest, StartsWithTheStoredLayout)
 {
@@ -101,8 +106,9 @@ TEST_F(WindowTest, StartsWithTheStoredLayout)
     for (const Placement& p : layout) {
         EXPECT_EQ(p.control->geometry(), p.geometry) << p.control->metaObject()->className();
         EXPECT_EQ(p.control->toolTip(), p.hint);
-        if (!p.hint.isEmpty())
+        if (!p.hint.isEmpty()) {
             EXPECT_EQ(p.control->toolTipDuration(), HintStyle::ShownMs);
+        }
     }
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Shut down"));
     EXPECT_EQ(w.size(), TFShutDown::DesignClientSize);
@@ -115,7 +121,8 @@ TEST_F(WindowTest, StartsWithTheStoredLayout)
     EXPECT_EQ(w.Timer1->interval(), 1000);
     EXPECT_EQ(w.Timer1->timerType(), Qt::PreciseTimer);
     EXPECT_TRUE(w.Timer1->isActive()) << "the timer runs from the window's creation";
-    for (const TDateTimePicker* picker : {w.DTTimeShutDwn, w.DTDateShutDwn, w.DTDateToday, w.DTTimeNow})
+    for (const TDateTimePicker* picker :
+         {w.DTTimeShutDwn, w.DTDateShutDwn, w.DTDateToday, w.DTTimeNow})
         EXPECT_EQ(toWallMs(picker->Time()), toWallMs(localValue(2003, 4, 6, 15, 23, 4, 500)));
 }
 
@@ -133,8 +140,8 @@ TEST_F(WindowTest, TheTitleWrapsInsideItsBoxAndNothingOverlaps)
     EXPECT_LE(needed.height(), title->height());
 
     // Go, Stop and the current time picker overlap by one row, as drawn.
-    const std::vector<std::pair<QWidget*, QWidget*>> allowed = {
-        {window->BGo, window->BStop}, {window->BStop, window->DTTimeNow}};
+    const std::vector<std::pair<QWidget*, QWidget*>> allowed = {{window->BGo, window->BStop},
+                                                                {window->BStop, window->DTTimeNow}};
     const QList<QWidget*> children = window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     for (qsizetype i = 0; i < children.size(); ++i) {
         for (qsizetype j = i + 1; j < children.size(); ++j) {
@@ -149,8 +156,8 @@ TEST_F(WindowTest, TheTitleWrapsInsideItsBoxAndNothingOverlaps)
             if (mayOverlap)
                 EXPECT_LE(overlap.height(), 1);
             else
-                EXPECT_TRUE(overlap.isEmpty()) << a->metaObject()->className() << " "
-                                               << b->metaObject()->className();
+                EXPECT_TRUE(overlap.isEmpty())
+                    << a->metaObject()->className() << " " << b->metaObject()->className();
         }
     }
 }
@@ -182,7 +189,7 @@ TEST_F(WindowTest, ShowSetsThePickersOnceEvenWhenShownAgain)
 // animation ends; a control that ignores it is never pressed.
 bool pressAccelerator(TFShutDown& w, Qt::Key key, QAbstractButton* expected)
 {
-    QTest::keyClick(w.windowHandle(), key, Qt::AltModifier);  // where accelerators are looked up
+    QTest::keyClick(w.windowHandle(), key, Qt::AltModifier); // where accelerators are looked up
     if (!expected->isDown())
         return false;
     return QTest::qWaitFor([expected] { return !expected->isDown(); });

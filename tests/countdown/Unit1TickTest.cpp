@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QLocale>
 #include <QMessageBox>
-
 #include <ostream>
 #include <vector>
 
@@ -18,11 +17,11 @@ constexpr std::int64_t Hour = 3'600'000;
 struct TickCase
 {
     const char* what;
-    TDateTime target;   // local shutdown date and time
-    TDateTime go;       // local moment Go is pressed
-    std::vector<std::int64_t> ticks;  // ms after Go
-    const char* date;   // LDate after the first tick
-    const char* time;   // LTime after the first tick
+    TDateTime target;                // local shutdown date and time
+    TDateTime go;                    // local moment Go is pressed
+    std::vector<std::int64_t> ticks; // ms after Go
+    const char* date;                // LDate after the first tick
+    const char* time;                // LTime after the first tick
     int requests;
 };
 
@@ -30,7 +29,6 @@ void PrintTo(const TickCase& c, std::ostream* os)
 {
     *os << c.what;
 }
-
 
 class Tick : public WindowTest, public ::testing::WithParamInterface<TickCase>
 {
@@ -57,41 +55,104 @@ TEST_P(Tick, ShowsWhatIsLeftAndAsksOnceWhenDue)
 
 INSTANTIATE_TEST_SUITE_P(
     Countdown, Tick,
-    ::testing::Values(
-        TickCase{"the due second", localValue(2026, 12, 15, 22, 0, 0),
-                 localValue(2026, 12, 15, 21, 59, 58, 5), {995, 1995, 2995},
-                 "0/0/0", "00:00:01", 1},
-        TickCase{"two ticks in the due second ask once", localValue(2026, 12, 15, 22, 0, 0),
-                 localValue(2026, 12, 15, 21, 59, 58), {1100, 1900}, "0/0/0", "00:00:00", 1},
-        TickCase{"a late tick within a minute still asks", localValue(2026, 12, 15, 22, 0, 0),
-                 localValue(2026, 12, 15, 21, 59, 58), {500, 59'000}, "0/0/0", "00:00:01", 1},
-        TickCase{"a tick more than a minute late does not", localValue(2026, 12, 15, 22, 0, 0),
-                 localValue(2026, 12, 15, 21, 59, 58), {500, 62'001}, "0/0/0", "00:00:01", 0},
-        TickCase{"Go pressed just after the moment", localValue(2026, 12, 15, 22, 0, 0),
-                 localValue(2026, 12, 15, 22, 0, 0, 200), {800, 1800}, "0/0/0", "00:00:00", 0},
-        TickCase{"a moment already past", localValue(2026, 12, 15, 9, 0, 0),
-                 localValue(2026, 12, 15, 10, 0, 0), {1000, 2000}, "0/0/0", "00:00:00", 0},
-        TickCase{"23 hours left", localValue(2026, 12, 16, 9, 0, 0),
-                 localValue(2026, 12, 15, 9, 59, 59), {1000}, "0/0/0", "23:00:00", 0},
-        TickCase{"just after midnight is minutes away, not a day",
-                 localValue(2026, 12, 16, 0, 0, 5), localValue(2026, 12, 15, 23, 59, 50),
-                 {1000, 14'300, 15'300}, "0/0/0", "00:00:14", 1},
-        TickCase{"one day across a month end", localValue(2027, 2, 1, 12, 0, 0),
-                 localValue(2027, 1, 31, 11, 59, 59), {1000}, "0/1/0", "00:00:00", 0},
-        TickCase{"one day across the year end", localValue(2027, 1, 1, 12, 0, 0),
-                 localValue(2026, 12, 31, 11, 59, 59), {1000}, "0/1/0", "00:00:00", 0},
-        TickCase{"a century away asks nothing today", localValue(2126, 12, 15, 10, 0, 5),
-                 localValue(2026, 12, 15, 10, 0, 0), {1000, 5000, 6000}, "0/0/100",
-                 "00:00:04", 0},
-        TickCase{"spring forward: 02:30 counts as 03:00, an hour after 01:00",
-                 localValue(2026, 3, 29, 2, 30, 0), localValue(2026, 3, 29, 0, 59, 59),
-                 {1000, Hour - 200, Hour + 800}, "0/0/0", "01:00:00", 1},
-        TickCase{"autumn fold: 02:30 is asked for once", localValue(2026, 10, 25, 2, 30, 0),
-                 localValue(2026, 10, 25, 2, 29, 58), {1100, 2100, Hour + 1100, Hour + 2100},
-                 "0/0/0", "00:00:00", 1},
-        TickCase{"across the spring change a day is 23 hours",
-                 localValue(2026, 3, 29, 12, 0, 0), localValue(2026, 3, 28, 11, 59, 59),
-                 {1000}, "0/0/0", "23:00:00", 0}));
+    ::testing::Values(TickCase{"the due second",
+                               localValue(2026, 12, 15, 22, 0, 0),
+                               localValue(2026, 12, 15, 21, 59, 58, 5),
+                               {995, 1995, 2995},
+                               "0/0/0",
+                               "00:00:01",
+                               1},
+                      TickCase{"two ticks in the due second ask once",
+                               localValue(2026, 12, 15, 22, 0, 0),
+                               localValue(2026, 12, 15, 21, 59, 58),
+                               {1100, 1900},
+                               "0/0/0",
+                               "00:00:00",
+                               1},
+                      TickCase{"a late tick within a minute still asks",
+                               localValue(2026, 12, 15, 22, 0, 0),
+                               localValue(2026, 12, 15, 21, 59, 58),
+                               {500, 59'000},
+                               "0/0/0",
+                               "00:00:01",
+                               1},
+                      TickCase{"a tick more than a minute late does not",
+                               localValue(2026, 12, 15, 22, 0, 0),
+                               localValue(2026, 12, 15, 21, 59, 58),
+                               {500, 62'001},
+                               "0/0/0",
+                               "00:00:01",
+                               0},
+                      TickCase{"Go pressed just after the moment",
+                               localValue(2026, 12, 15, 22, 0, 0),
+                               localValue(2026, 12, 15, 22, 0, 0, 200),
+                               {800, 1800},
+                               "0/0/0",
+                               "00:00:00",
+                               0},
+                      TickCase{"a moment already past",
+                               localValue(2026, 12, 15, 9, 0, 0),
+                               localValue(2026, 12, 15, 10, 0, 0),
+                               {1000, 2000},
+                               "0/0/0",
+                               "00:00:00",
+                               0},
+                      TickCase{"23 hours left",
+                               localValue(2026, 12, 16, 9, 0, 0),
+                               localValue(2026, 12, 15, 9, 59, 59),
+                               {1000},
+                               "0/0/0",
+                               "23:00:00",
+                               0},
+                      TickCase{"just after midnight is minutes away, not a day",
+                               localValue(2026, 12, 16, 0, 0, 5),
+                               localValue(2026, 12, 15, 23, 59, 50),
+                               {1000, 14'300, 15'300},
+                               "0/0/0",
+                               "00:00:14",
+                               1},
+                      TickCase{"one day across a month end",
+                               localValue(2027, 2, 1, 12, 0, 0),
+                               localValue(2027, 1, 31, 11, 59, 59),
+                               {1000},
+                               "0/1/0",
+                               "00:00:00",
+                               0},
+                      TickCase{"one day across the year end",
+                               localValue(2027, 1, 1, 12, 0, 0),
+                               localValue(2026, 12, 31, 11, 59, 59),
+                               {1000},
+                               "0/1/0",
+                               "00:00:00",
+                               0},
+                      TickCase{"a century away asks nothing today",
+                               localValue(2126, 12, 15, 10, 0, 5),
+                               localValue(2026, 12, 15, 10, 0, 0),
+                               {1000, 5000, 6000},
+                               "0/0/100",
+                               "00:00:04",
+                               0},
+                      TickCase{"spring forward: 02:30 counts as 03:00, an hour after 01:00",
+                               localValue(2026, 3, 29, 2, 30, 0),
+                               localValue(2026, 3, 29, 0, 59, 59),
+                               {1000, Hour - 200, Hour + 800},
+                               "0/0/0",
+                               "01:00:00",
+                               1},
+                      TickCase{"autumn fold: 02:30 is asked for once",
+                               localValue(2026, 10, 25, 2, 30, 0),
+                               localValue(2026, 10, 25, 2, 29, 58),
+                               {1100, 2100, Hour + 1100, Hour + 2100},
+                               "0/0/0",
+                               "00:00:00",
+                               1},
+                      TickCase{"across the spring change a day is 23 hours",
+                               localValue(2026, 3, 29, 12, 0, 0),
+                               localValue(2026, 3, 28, 11, 59, 59),
+                               {1000},
+                               "0/0/0",
+                               "23:00:00",
+                               0}));
 
 TEST_F(WindowTest, NotArmedATickOnlyRefreshesTheCurrentPickers)
 {
@@ -158,8 +219,7 @@ TEST_F(WindowTest, ARefusedRequestIsReportedAndTheCountdownGoesOn)
         return box != nullptr;
     }));
     EXPECT_EQ(box->windowTitle(), QStringLiteral("Shut Down"));
-    EXPECT_EQ(box->text(),
-              QStringLiteral("The computer could not be shut down: Access denied."));
+    EXPECT_EQ(box->text(), QStringLiteral("The computer could not be shut down: Access denied."));
 
     // Ticks go on under the open box, and ask nothing more for that moment.
     tickAt(time.nowMs() + 700);

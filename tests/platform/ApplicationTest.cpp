@@ -2,9 +2,7 @@
 
 #include <QMessageBox>
 #include <QTest>
-
 #include <gtest/gtest.h>
-
 #include <stdexcept>
 
 namespace sd {
@@ -13,11 +11,11 @@ namespace {
 QMessageBox* openBox()
 {
     QMessageBox* box = nullptr;
-    QTest::qWaitFor([&] {
+    const bool opened = QTest::qWaitFor([&] {
         box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         return box != nullptr;
     });
-    return box;
+    return opened ? box : nullptr;
 }
 
 TEST(ErrorBox, AnErrorEscapingAHandlerIsShownAndTheProgramGoesOn)

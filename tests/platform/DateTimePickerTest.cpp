@@ -1,13 +1,12 @@
 #include "platform/DateTimePicker.h"
 
 #include <QTest>
-
 #include <gtest/gtest.h>
 
 namespace sd {
 namespace {
 
-constexpr TDateTime Stored = 37717.6410243056;  // 2003-04-06 15:23:04.5
+constexpr TDateTime Stored = 37717.6410243056; // 2003-04-06 15:23:04.5
 
 TDateTime local(int y, int mo, int d, int h, int mi, int s, int ms = 0)
 {

@@ -1,7 +1,6 @@
 #include "platform/DateTime.h"
 
 #include <gtest/gtest.h>
-
 #include <stdexcept>
 
 namespace sd {
@@ -33,12 +32,12 @@ TEST(TimeFields, FollowRoundingAndMagnitudeRules)
     };
     const Case cases[] = {
         {0.5, 12, 0, 0, 0},
-        {37717.6410243056, 15, 23, 4, 500},       // the layout's stored value
-        {at(23, 59, 59, 999), 23, 59, 59, 999},   // milliseconds are dropped, not rounded
-        {1.0 - 0.4 / MsPerDay, 0, 0, 0, 0},       // rounds up into the next day
-        {-1.25, 6, 0, 0, 0},                      // the sign plays no part
+        {37717.6410243056, 15, 23, 4, 500},     // the layout's stored value
+        {at(23, 59, 59, 999), 23, 59, 59, 999}, // milliseconds are dropped, not rounded
+        {1.0 - 0.4 / MsPerDay, 0, 0, 0, 0},     // rounds up into the next day
+        {-1.25, 6, 0, 0, 0},                    // the sign plays no part
         {-at(0, 0, 5), 0, 0, 5, 0},
-        {100000.0 + at(1, 2, 3), 1, 2, 3, 0},     // whole days play no part
+        {100000.0 + at(1, 2, 3), 1, 2, 3, 0}, // whole days play no part
     };
     for (const Case& c : cases) {
         const TimeFields f = timeFields(c.value);

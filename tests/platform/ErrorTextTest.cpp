@@ -10,8 +10,8 @@ TEST(ErrorBoxText, AddsAFullStopOnlyAfterCharactersThatSortAfterIt)
     const std::pair<const char*, const char*> cases[] = {
         {"Access denied", "Access denied."},
         {"Done.", "Done."},
-        {"Really?", "Really?."},  // '?' sorts after '.'
-        {"Wait!", "Wait!"},       // '!' sorts before '.'
+        {"Really?", "Really?."}, // '?' sorts after '.'
+        {"Wait!", "Wait!"},      // '!' sorts before '.'
         {"Value -", "Value -"},
         {"Path /", "Path /."},
         {"", ""},

@@ -1,11 +1,10 @@
 // Powering Windows off: the shutdown privilege and the request itself.
 #pragma once
 
-#include <windows.h>
-
 #include <optional>
 #include <string>
 #include <string_view>
+#include <windows.h>
 
 namespace sd {
 

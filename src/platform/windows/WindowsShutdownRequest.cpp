@@ -22,7 +22,8 @@ public:
             QMetaObject::invokeMethod(
                 this, [this, reason] { emit failed(reason); }, Qt::QueuedConnection);
         } else {
-            QMetaObject::invokeMethod(this, [this] { emit accepted(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { emit accepted(); }, Qt::QueuedConnection);
         }
     }
 };

@@ -1,12 +1,10 @@
 // The icon and version record that shutdown-timer.exe carries, linked into this
 // test program and read back the way Explorer reads them.
-#include <windows.h>
-#include <winver.h>
-
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+#include <windows.h>
+#include <winver.h>
 
 namespace {
 

@@ -1,7 +1,6 @@
 #include "platform/windows/WindowsShutdown.h"
 
 #include <gtest/gtest.h>
-
 #include <optional>
 #include <ostream>
 #include <string>
@@ -152,9 +151,9 @@ TEST_F(WindowsShutdownTest, AcceptedRequestIsPlannedShutdownWithPrivilegeEnabled
 
     EXPECT_EQ(FakeSystem::exitCalls, 1);
     EXPECT_EQ(FakeSystem::exitFlags, static_cast<UINT>(EWX_SHUTDOWN));
-    EXPECT_EQ(FakeSystem::exitReason, static_cast<DWORD>(SHTDN_REASON_MAJOR_OTHER |
-                                                         SHTDN_REASON_MINOR_OTHER |
-                                                         SHTDN_REASON_FLAG_PLANNED));
+    EXPECT_EQ(FakeSystem::exitReason,
+              static_cast<DWORD>(SHTDN_REASON_MAJOR_OTHER | SHTDN_REASON_MINOR_OTHER |
+                                 SHTDN_REASON_FLAG_PLANNED));
     const std::optional<DWORD> attributes = shutdownPrivilegeAttributes();
     ASSERT_TRUE(attributes.has_value());
     EXPECT_NE(*attributes & SE_PRIVILEGE_ENABLED, 0u);
@@ -180,7 +179,10 @@ struct PrivilegeFailure
     BOOL result;
     DWORD lastError;
 
-    friend void PrintTo(const PrivilegeFailure& failure, std::ostream* out) { *out << failure.name; }
+    friend void PrintTo(const PrivilegeFailure& failure, std::ostream* out)
+    {
+        *out << failure.name;
+    }
 };
 
 class PrivilegeFailureTest : public WindowsShutdownTest,
