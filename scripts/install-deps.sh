@@ -5,7 +5,7 @@ set -euo pipefail
 
 purpose=${1:-test}
 
-build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
+build=(cmake ninja-build make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
        fonts-liberation)
 tests=(googletest libgtest-dev dbus python3-dbusmock xvfb xauth xdotool imagemagick x11-utils
        desktop-file-utils appstream dpkg-dev file)

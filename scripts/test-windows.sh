@@ -1,6 +1,7 @@
 #!/bin/sh
 # Cross-builds the Qt-free core and the Windows shutdown code with MinGW-w64 and
-# runs their tests under Wine. Needs scripts/install-windows-deps.sh; no display.
+# runs their tests under Wine. scripts/install-deps.sh test installs what it
+# needs; no display.
 # The build directory is the first argument (default: build-win in the tree).
 set -eu
 
