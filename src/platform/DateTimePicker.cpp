@@ -76,11 +76,13 @@ void TDateTimePicker::setHeld(TDateTime value)
 {
     m_value = value;
     // The editor is only the view; what it shows follows the held value, and
-    // its change signal for this set must not write back.
+    // its change signal for this set must not write back. A set that leaves the
+    // shown part as it is leaves the editor alone, so that a field the user is
+    // typing into is not reset under the cursor every second.
     m_showing = true;
-    if (m_kind == Kind::Time)
+    if (m_kind == Kind::Time && time() != toQTime(value))
         setTime(toQTime(value));
-    else
+    else if (m_kind == Kind::Date && date() != toQDate(value))
         setDate(toQDate(value));
     m_showing = false;
 }

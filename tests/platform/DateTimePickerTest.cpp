@@ -50,6 +50,24 @@ TEST(TimePicker, ShowsHoursMinutesSecondsWithoutAZoneAndAUserEditKeepsTheDate)
     EXPECT_EQ(toWallMs(picker.Time()), toWallMs(local(2003, 4, 6, 15, 24, 4, 500)));
 }
 
+TEST(TimePicker, SettingTheDateLeavesAFieldBeingTypedIntoAlone)
+{
+    // Every armed tick sets the shutdown-time picker's date; the user may be
+    // halfway through typing a new hour at that moment.
+    TDateTimePicker picker(TDateTimePicker::Kind::Time, Stored);
+    picker.setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    picker.show();
+    picker.setFocus();
+    picker.setSelectedSection(QDateTimeEdit::HourSection);
+    QTest::keyClick(&picker, Qt::Key_2);
+    const QString typing = picker.text();
+    picker.SetDate(local(2026, 12, 15, 0, 0, 0));
+    EXPECT_EQ(picker.text(), typing);
+    QTest::keyClick(&picker, Qt::Key_1);
+    EXPECT_EQ(picker.time().hour(), 21);
+    EXPECT_EQ(toWallMs(picker.Time()), toWallMs(local(2026, 12, 15, 21, 23, 4, 500)));
+}
+
 TEST(DatePicker, AUserEditChangesOnlyTheDateAndTheYearIsShownInFull)
 {
     TDateTimePicker picker(TDateTimePicker::Kind::Date, Stored);
