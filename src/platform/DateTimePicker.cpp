@@ -30,6 +30,12 @@ TDateTime fromQTime(QTime time)
     return static_cast<TDateTime>(time.msecsSinceStartOfDay()) / MsPerDay;
 }
 
+// What the time picker shows: the milliseconds are not on it.
+bool sameShownTime(QTime a, QTime b)
+{
+    return a.hour() == b.hour() && a.minute() == b.minute() && a.second() == b.second();
+}
+
 // The locale's time format with seconds and without a time zone.
 QString timeDisplayFormat(const QLocale& locale)
 {
@@ -80,7 +86,7 @@ void TDateTimePicker::setHeld(TDateTime value)
     // shown part as it is leaves the editor alone, so that a field the user is
     // typing into is not reset under the cursor every second.
     m_showing = true;
-    if (m_kind == Kind::Time && time() != toQTime(value))
+    if (m_kind == Kind::Time && !sameShownTime(time(), toQTime(value)))
         setTime(toQTime(value));
     else if (m_kind == Kind::Date && date() != toQDate(value))
         setDate(toQDate(value));
@@ -91,9 +97,12 @@ void TDateTimePicker::takeUserEdit(const QDateTime& shown)
 {
     if (m_showing)
         return;
-    if (m_kind == Kind::Time)
-        m_value = combine(dateOf(m_value), fromQTime(shown.time()));
-    else
+    if (m_kind == Kind::Time) {
+        // The user sets the time to the second they see; milliseconds kept
+        // from an earlier value would move the due second by up to one.
+        const QTime t = shown.time();
+        m_value = combine(dateOf(m_value), fromQTime(QTime(t.hour(), t.minute(), t.second())));
+    } else
         m_value = combine(fromQDate(shown.date()), timeOf(m_value));
 }
 

@@ -47,7 +47,8 @@ TEST(TimePicker, ShowsHoursMinutesSecondsWithoutAZoneAndAUserEditKeepsTheDate)
     picker.setFocus();
     picker.setCurrentSection(QDateTimeEdit::MinuteSection);
     QTest::keyClick(&picker, Qt::Key_Up);
-    EXPECT_EQ(toWallMs(picker.Time()), toWallMs(local(2003, 4, 6, 15, 24, 4, 500)));
+    EXPECT_EQ(toWallMs(picker.Time()), toWallMs(local(2003, 4, 6, 15, 24, 4)))
+        << "the user sets the time to the second; hidden milliseconds go";
 }
 
 TEST(TimePicker, SettingTheDateLeavesAFieldBeingTypedIntoAlone)
@@ -58,6 +59,8 @@ TEST(TimePicker, SettingTheDateLeavesAFieldBeingTypedIntoAlone)
     picker.setDisplayFormat(QStringLiteral("HH:mm:ss"));
     picker.show();
     picker.setFocus();
+    picker.setSelectedSection(QDateTimeEdit::MinuteSection);
+    QTest::keyClick(&picker, Qt::Key_Up); // an edit already taken: 15:24:04
     picker.setSelectedSection(QDateTimeEdit::HourSection);
     QTest::keyClick(&picker, Qt::Key_2);
     const QString typing = picker.text();
@@ -65,7 +68,7 @@ TEST(TimePicker, SettingTheDateLeavesAFieldBeingTypedIntoAlone)
     EXPECT_EQ(picker.text(), typing);
     QTest::keyClick(&picker, Qt::Key_1);
     EXPECT_EQ(picker.time().hour(), 21);
-    EXPECT_EQ(toWallMs(picker.Time()), toWallMs(local(2026, 12, 15, 21, 23, 4, 500)));
+    EXPECT_EQ(toWallMs(picker.Time()), toWallMs(local(2026, 12, 15, 21, 24, 4)));
 }
 
 TEST(DatePicker, AUserEditChangesOnlyTheDateAndTheYearIsShownInFull)

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Builds a Release of the program in build-bench/ and measures it, and Debian's
+# kshutdown beside it, under Xvfb with a stand-in login manager on a private
+# bus. Takes about ten minutes. Options go to bench.py (see bench.py --help),
+# e.g. bench/run.sh --runs 40 --peer-runs 10, or --no-peer.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${BENCH_BUILD_DIR:-$root/build-bench}
+
+"$root/scripts/install-deps.sh" run
+# The tools of the desktop the tests drive; kshutdown, the program measured
+# beside ours, only here: it brings a share of KDE Frameworks with it.
+as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
+needed=()
+for package in xvfb xdotool imagemagick x11-utils dbus python3-dbusmock kshutdown; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
+        needed+=("$package")
+done
+if [ ${#needed[@]} -gt 0 ]; then
+    echo "Installing: ${needed[*]}"
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
+        "${needed[@]}"
+fi
+
+BUILD_DIR=$build BUILD_TYPE=Release "$root/scripts/build.sh" -DSHUTDOWN_TESTS=OFF >/dev/null
+echo "Measuring $build/src/app/shutdown-timer ($(date -u +%Y-%m-%dT%H:%MZ))"
+exec /usr/bin/python3 "$root/bench/bench.py" --program "$build/src/app/shutdown-timer" "$@"

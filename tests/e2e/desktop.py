@@ -1,0 +1,378 @@
+"""A private desktop for driving the real program from outside.
+
+Starts a virtual X display (Xvfb), a message bus of its own and a stand-in
+login manager (python3-dbusmock's logind template) on it, launches programs
+there, and drives their windows with xdotool as a user would: keyboard and
+mouse only. Every process started here ends when the session closes, and also
+when the Python process that started it dies.
+
+Needs: Xvfb, xdotool, ImageMagick's import, dbus-daemon, python3-dbus and
+python3-dbusmock for the system interpreter.
+"""
+
+import ctypes
+import os
+import re
+import select
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+
+import dbus
+
+PYTHON = "/usr/bin/python3"
+TOOLS = ("Xvfb", "xdotool", "import", "convert", "xprop", "dbus-daemon")
+
+# Generous: a loaded two-core machine starts all of this well within it.
+START_TIMEOUT = 30.0
+COMMAND_TIMEOUT = 30.0
+
+LOGIN1_NAME = "org.freedesktop.login1"
+LOGIN1_PATH = "/org/freedesktop/login1"
+MOCK_INTERFACE = "org.freedesktop.DBus.Mock"
+
+BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:path={socket}</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+"""
+
+_libc = ctypes.CDLL(None, use_errno=True)
+_PR_SET_PDEATHSIG = 1
+
+
+def _end_with_parent():
+    # A test killed by CTest's timeout runs no cleanup; its children then end with it.
+    _libc.prctl(_PR_SET_PDEATHSIG, signal.SIGTERM)
+
+
+class SessionError(Exception):
+    pass
+
+
+def missing_tools():
+    """What this machine lacks for a session, as Debian package hints."""
+    missing = [tool for tool in TOOLS if shutil.which(tool) is None]
+    probe = subprocess.run([PYTHON, "-c", "import dbus, dbusmock"], capture_output=True)
+    if probe.returncode != 0:
+        missing.append("python3-dbusmock")
+    return missing
+
+
+def wait_until(condition, timeout, what, interval=0.02):
+    """Polls condition until it gives a true value, which is returned."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise SessionError(f"timed out after {timeout:.0f} s waiting for {what}")
+        time.sleep(interval)
+
+
+class Image:
+    """A screenshot: 8-bit RGB pixels, addressed in window (client) coordinates."""
+
+    def __init__(self, ppm):
+        fields = []
+        position = 0
+        while len(fields) < 4:
+            match = re.compile(rb"\s*(#[^\n]*\n\s*)*(\S+)").match(ppm, position)
+            if match is None:
+                raise SessionError("screenshot is not a PPM image")
+            fields.append(match.group(2))
+            position = match.end()
+        if fields[0] != b"P6" or fields[3] != b"255":
+            raise SessionError("screenshot is not an 8-bit binary PPM image")
+        self.width, self.height = int(fields[1]), int(fields[2])
+        self.ppm = ppm
+        self._pixels = ppm[position + 1 :]
+        if len(self._pixels) < self.width * self.height * 3:
+            raise SessionError("screenshot is truncated")
+
+    def pixel(self, x, y):
+        offset = (y * self.width + x) * 3
+        return tuple(self._pixels[offset : offset + 3])
+
+    def luminance(self, x, y):
+        r, g, b = self.pixel(x, y)
+        return (299 * r + 587 * g + 114 * b) // 1000
+
+    def darkest(self, x0, y0, x1, y1):
+        """The lowest luminance in the box [x0, x1) x [y0, y1)."""
+        return min(self.luminance(x, y) for y in range(y0, y1) for x in range(x0, x1))
+
+    def dark_pixels(self, x0, y0, x1, y1, threshold=90):
+        return [
+            (x, y)
+            for y in range(y0, y1)
+            for x in range(x0, x1)
+            if self.luminance(x, y) < threshold
+        ]
+
+    def save_png(self, path):
+        subprocess.run(
+            ["convert", "ppm:-", "png:" + path], input=self.ppm, check=True,
+            timeout=COMMAND_TIMEOUT)
+
+
+class Session:
+    """One private desktop: display, bus, stand-in login manager and programs."""
+
+    def __init__(self, timezone="Europe/Berlin"):
+        self.dir = tempfile.mkdtemp(prefix="shutdown-desktop-")
+        self.timezone = timezone
+        self.display = None
+        self.bus_address = None
+        self._processes = []  # (name, Popen), in start order
+        self._logs = {}
+        self._bus = None
+        self.runtime_dir = os.path.join(self.dir, "runtime")
+        os.mkdir(self.runtime_dir, 0o700)
+        self.home = os.path.join(self.dir, "home")
+        os.mkdir(self.home, 0o700)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+        return False
+
+    # ---- processes -------------------------------------------------------
+
+    def start(self, name, argv, env=None, **popen):
+        log_path = os.path.join(self.dir, name + ".log")
+        log = open(log_path, "wb")
+        try:
+            process = subprocess.Popen(
+                argv, env=env, stdin=subprocess.DEVNULL,
+                stdout=popen.pop("stdout", log), stderr=log,
+                preexec_fn=_end_with_parent, **popen)
+        finally:
+            log.close()
+        self._processes.append((name, process))
+        self._logs[process.pid] = log_path
+        return process
+
+    def stop(self, process, timeout=5.0):
+        if process.poll() is None:
+            process.terminate()
+            try:
+                process.wait(timeout)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait(timeout)
+        self._processes = [(n, p) for n, p in self._processes if p is not process]
+
+    def output_of(self, process):
+        path = self._logs.get(process.pid)
+        if not path or not os.path.exists(path):
+            return ""
+        with open(path, "rb") as log:
+            return log.read().decode(errors="replace")
+
+    def close(self):
+        for name, process in reversed(self._processes):
+            try:
+                self.stop(process)
+            except Exception as error:  # keep ending the others
+                print(f"could not stop {name}: {error}")
+        self._processes = []
+        if os.environ.get("SHUTDOWN_DESKTOP_KEEP"):
+            print("session files kept in", self.dir)
+        else:
+            shutil.rmtree(self.dir, ignore_errors=True)
+
+    def environment(self, **extra):
+        """The environment of a program on this desktop: its display and bus only."""
+        env = {
+            key: value for key, value in os.environ.items()
+            if not key.startswith(("DBUS_", "XDG_", "QT_", "WAYLAND", "DISPLAY", "XAUTHORITY",
+                                   "DESKTOP_SESSION", "KDE_", "GNOME_"))
+        }
+        env.update({
+            "DISPLAY": self.display,
+            "XDG_RUNTIME_DIR": self.runtime_dir,
+            "HOME": self.home,
+            "XDG_CONFIG_HOME": os.path.join(self.home, ".config"),
+            "XDG_CACHE_HOME": os.path.join(self.home, ".cache"),
+            "XDG_DATA_HOME": os.path.join(self.home, ".local", "share"),
+            "DBUS_SYSTEM_BUS_ADDRESS": self.bus_address,
+            # Anything that looks for a session bus finds this one, never the user's.
+            "DBUS_SESSION_BUS_ADDRESS": self.bus_address,
+            "TZ": self.timezone,
+            "LANG": "C.UTF-8",
+            "LC_ALL": "C.UTF-8",
+        })
+        env.update(extra)
+        return env
+
+    # ---- display, bus, login manager -------------------------------------
+
+    def start_display(self):
+        read_end, write_end = os.pipe()
+        try:
+            self.start("xvfb", ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+                                "1024x768x24", "-nolisten", "tcp", "-dpi", "96", "-noreset"],
+                       pass_fds=(write_end,))
+        finally:
+            os.close(write_end)
+        try:
+            number = self._read_line(read_end, "Xvfb to report its display number")
+        finally:
+            os.close(read_end)
+        self.display = ":" + number
+        return self.display
+
+    def start_bus(self):
+        socket = os.path.join(self.dir, "bus")
+        config = os.path.join(self.dir, "bus.conf")
+        with open(config, "w") as file:
+            file.write(BUS_CONFIG.format(socket=socket))
+        daemon = self.start("dbus-daemon", ["dbus-daemon", "--config-file=" + config,
+                                            "--nofork", "--print-address=1"],
+                            stdout=subprocess.PIPE)
+        # The daemon prints its address once it listens.
+        self.bus_address = self._read_line(daemon.stdout.fileno(), "dbus-daemon's address")
+        self._bus = dbus.bus.BusConnection(self.bus_address)
+        return self.bus_address
+
+    def start_login_manager(self):
+        """The stand-in systemd-logind; it logs every call with its arrival time."""
+        self.login_log = os.path.join(self.dir, "login1-calls.log")
+        env = dict(os.environ, DBUS_SYSTEM_BUS_ADDRESS=self.bus_address,
+                   DBUS_SESSION_BUS_ADDRESS=self.bus_address)
+        mock = self.start("login1", [PYTHON, "-m", "dbusmock", "--system", "-l", self.login_log,
+                                     "--template", "logind"], env=env)
+
+        def ready():
+            if mock.poll() is not None:
+                raise SessionError("the stand-in login manager exited: " + self.output_of(mock))
+            return self._bus.name_has_owner(LOGIN1_NAME)
+
+        wait_until(ready, START_TIMEOUT, "the stand-in login manager")
+
+    def set_power_off(self, code):
+        """Replaces the stand-in's PowerOff(b) with Python code run on each call."""
+        self._bus.get_object(LOGIN1_NAME, LOGIN1_PATH, introspect=False).AddMethod(
+            "", "PowerOff", "b", "", code, dbus_interface=MOCK_INTERFACE)
+
+    def refuse_power_off(self, message):
+        self.set_power_off(
+            "raise dbus.exceptions.DBusException(%r, "
+            "name='org.freedesktop.DBus.Error.AccessDenied')" % message)
+
+    def power_off_calls(self):
+        """[(arrival, interactive)], oldest first; arrival in seconds since the epoch."""
+        calls = []
+        try:
+            with open(self.login_log) as log:
+                for line in log:
+                    # dbusmock logs each call on arrival: "<epoch seconds> PowerOff True".
+                    fields = line.split()
+                    if len(fields) == 3 and fields[1] == "PowerOff":
+                        calls.append((float(fields[0]), fields[2] == "True"))
+        except FileNotFoundError:
+            pass
+        return calls
+
+    def _read_line(self, fd, what):
+        deadline = time.monotonic() + START_TIMEOUT
+        data = b""
+        while not data.endswith(b"\n"):
+            remaining = deadline - time.monotonic()
+            if remaining <= 0:
+                raise SessionError("timed out waiting for " + what)
+            ready, _, _ = select.select([fd], [], [], remaining)
+            if ready:
+                chunk = os.read(fd, 256)
+                if not chunk:
+                    raise SessionError(what + ": the process ended")
+                data += chunk
+        return data.decode().strip()
+
+    # ---- windows ---------------------------------------------------------
+
+    def xdotool(self, *arguments):
+        result = subprocess.run(["xdotool", *arguments], capture_output=True, text=True,
+                                env=self.environment(), timeout=COMMAND_TIMEOUT)
+        return result
+
+    def windows(self, title, pid=None):
+        """Shown windows titled exactly title (xdotool alone ignores case)."""
+        arguments = ["search", "--onlyvisible"]
+        if pid is not None:
+            arguments += ["--pid", str(pid)]
+        result = self.xdotool(*arguments, "--name", "^" + re.escape(title) + "$")
+        found = []
+        for window in result.stdout.split():
+            name = self.xdotool("getwindowname", window)
+            if name.returncode == 0 and name.stdout.rstrip("\n") == title:
+                found.append(int(window))
+        return found
+
+    def wait_for_window(self, title, pid=None, timeout=START_TIMEOUT, process=None):
+        def found():
+            if process is not None and process.poll() is not None:
+                raise SessionError(f"the program exited with {process.returncode}: "
+                                   + self.output_of(process))
+            windows = self.windows(title, pid)
+            return windows[0] if windows else None
+
+        return wait_until(found, timeout, f"a window titled {title!r}", interval=0.05)
+
+    def wait_for_no_window(self, title, pid=None, timeout=START_TIMEOUT):
+        wait_until(lambda: not self.windows(title, pid), timeout,
+                   f"the window titled {title!r} to go")
+
+    def focus(self, window):
+        """Gives the window the keyboard focus, as clicking on it would under a window manager."""
+        result = self.xdotool("windowfocus", "--sync", str(window))
+        if result.returncode != 0:
+            raise SessionError("could not focus the window: " + result.stderr)
+
+    def key(self, *keys):
+        result = self.xdotool("key", "--delay", "40", *keys)
+        if result.returncode != 0:
+            raise SessionError("xdotool key failed: " + result.stderr)
+
+    def type(self, text, delay_ms=40):
+        result = self.xdotool("type", "--delay", str(delay_ms), text)
+        if result.returncode != 0:
+            raise SessionError("xdotool type failed: " + result.stderr)
+
+    def click(self, window, x, y, count=1):
+        result = self.xdotool("mousemove", "--window", str(window), str(x), str(y),
+                              "click", "--repeat", str(count), "--delay", "60", "1")
+        if result.returncode != 0:
+            raise SessionError("xdotool click failed: " + result.stderr)
+
+    def move(self, window, x, y):
+        result = self.xdotool("windowmove", "--sync", str(window), str(x), str(y))
+        if result.returncode != 0:
+            raise SessionError("xdotool windowmove failed: " + result.stderr)
+
+    def screenshot(self, window):
+        result = subprocess.run(
+            ["import", "-silent", "-window", str(window), "-depth", "8", "ppm:-"],
+            capture_output=True, env=self.environment(), timeout=COMMAND_TIMEOUT)
+        if result.returncode != 0:
+            raise SessionError("import failed: " + result.stderr.decode(errors="replace"))
+        return Image(result.stdout)
+
+    def property_of(self, window, name):
+        result = subprocess.run(["xprop", "-id", str(window), name], capture_output=True,
+                                text=True, env=self.environment(), timeout=COMMAND_TIMEOUT)
+        return result.stdout

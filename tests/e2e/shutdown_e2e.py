@@ -1,0 +1,339 @@
+#!/usr/bin/python3
+"""The real program on a real X display, driven only by keyboard and mouse.
+
+Arms a moment a few seconds ahead and checks that exactly one PowerOff(true)
+reaches the stand-in login manager, in time; makes the stand-in refuse and
+checks the error box while the window stays armed; ticks Analog and checks the
+dial on the window's pixels.
+
+With --edit-while-armed instead: arms a moment minutes away, then types a new
+one a few seconds ahead into the armed window at a person's pace, across the
+window's ticks, and checks that the request comes for the new moment.
+
+Usage: shutdown_e2e.py [--edit-while-armed] PROGRAM
+With SHUTDOWN_E2E_SCREENSHOTS=dir, saves armed.png and dial.png there.
+"""
+
+import math
+import os
+import signal
+import sys
+import time
+
+sys.dont_write_bytecode = True  # nothing of a run lands in the source tree
+import desktop  # noqa: E402
+
+SKIP = 77
+
+# Zones whose local time is checked in turn: the first that is not close to
+# midnight is used, so that every moment armed here lies on today's date.
+TIMEZONES = ("Europe/Berlin", "Asia/Tokyo")
+MIDNIGHT_MARGIN = 40 * 60
+
+# How far ahead the test arms; typing the time and pressing Go take well under it.
+LEAD = 6
+# A typed HH:MM:SS is the moment to the second, and the tick that asks falls
+# in the second before it; the bus and the stand-in add a little.
+EARLIEST = -1.0
+LATEST = 0.3
+REQUEST_TIMEOUT = LATEST + 5
+
+# Client coordinates of the window's layout.
+HOUR_FIELD = (8, 206)  # the hour of the shutdown-time picker
+GO_TEXT = (30, 3, 96, 14)
+STOP_TEXT = (30, 19, 96, 30)
+TITLE_BOX = (9, 80, 96, 119)
+TIME_LABEL = (20, 152, 85, 165)
+DIAL_CENTRE = (50, 150)
+DIAL_RADIUS = 15
+
+# Text drawn in an enabled control is near black; greyed text is light.
+ENABLED_TEXT_BELOW = 90
+DISABLED_TEXT_ABOVE = 110
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def pick_timezone():
+    for zone in TIMEZONES:
+        os.environ["TZ"] = zone
+        time.tzset()
+        local = time.localtime()
+        since_midnight = local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec
+        if 5 * 60 < since_midnight < 24 * 3600 - MIDNIGHT_MARGIN:
+            return zone
+    raise Failure("no time zone in %s is away from midnight" % (TIMEZONES,))
+
+
+def digits(moment):
+    return time.strftime("%H%M%S", time.localtime(moment))
+
+
+def type_moment(session, moment, delay_ms=40):
+    """Types HH:MM:SS of moment into the picker's fields, starting at the hour."""
+    session.type(digits(moment), delay_ms)
+
+
+def wait_for_call(session, due):
+    """The calls up to the first that arrives for the moment due."""
+    deadline = due + REQUEST_TIMEOUT
+    while True:
+        calls = session.power_off_calls()
+        if any(arrived >= due + EARLIEST for arrived, _ in calls):
+            return calls
+        if time.time() > deadline:
+            raise Failure("no PowerOff for %s by %.1f s after it (calls so far: %s)"
+                          % (time.strftime("%H:%M:%S", time.localtime(due)), REQUEST_TIMEOUT,
+                             calls))
+        time.sleep(0.02)
+
+
+def check_arrival(call, due, what):
+    arrived, interactive = call
+    offset = arrived - due
+    print("%s: PowerOff(%s) arrived %+.3f s from the chosen moment %s"
+          % (what, interactive, offset, time.strftime("%H:%M:%S", time.localtime(due))))
+    check(interactive, what + ": PowerOff was not interactive")
+    check(EARLIEST <= offset < LATEST,
+          "%s: PowerOff arrived %+.3f s from the chosen moment, outside [%+.2f, %+.2f)"
+          % (what, offset, EARLIEST, LATEST))
+
+
+def state_problems(image, armed):
+    """Why the image does not show the window armed (or idle); empty when it does."""
+    problems = []
+    enabled, greyed = (STOP_TEXT, GO_TEXT) if armed else (GO_TEXT, STOP_TEXT)
+    names = ("Stop", "Go") if armed else ("Go", "Stop")
+    darkest = image.darkest(*enabled)
+    if darkest >= ENABLED_TEXT_BELOW:
+        problems.append("%s is not enabled (darkest text %d)" % (names[0], darkest))
+    darkest = image.darkest(*greyed)
+    if darkest <= DISABLED_TEXT_ABOVE:
+        problems.append("%s is not greyed (darkest text %d)" % (names[1], darkest))
+    title = len(image.dark_pixels(*TITLE_BOX))
+    if armed and title < 30:
+        problems.append("the title label is not shown (%d dark pixels)" % title)
+    if not armed and title:
+        problems.append("the title label is shown")
+    return problems
+
+
+def wait_for_state(session, window, armed, what):
+    """A screenshot that shows the window armed (or idle). A click by accelerator
+    lands a moment after its key, and a part just uncovered is repainted first."""
+    problems = []
+
+    def reached():
+        nonlocal problems
+        image = session.screenshot(window)
+        problems = state_problems(image, armed)
+        return image if not problems else None
+
+    try:
+        return desktop.wait_until(reached, 10, what, interval=0.1)
+    except desktop.SessionError as error:
+        raise Failure("%s: %s" % (what, "; ".join(problems) or error))
+
+
+def arm(session, window, lead, first=False):
+    """Arms the moment lead seconds ahead as a user would; returns it.
+
+    The first time the hour field has the focus already; later, Stop comes
+    first and a double click selects the hour field."""
+    if not first:
+        session.key("alt+s")
+        wait_for_state(session, window, False, "idle after Stop")
+        session.click(window, *HOUR_FIELD, count=2)
+    moment = int(time.time()) + lead
+    type_moment(session, moment)
+    session.key("alt+g")
+    wait_for_state(session, window, True, "armed after Go")
+    check(time.time() < moment - 1, "arming took too long to test the due second")
+    return moment
+
+
+def face_pixels():
+    """The pixels of the dotted face: a point every 0.01 radians, truncated."""
+    cx, cy = DIAL_CENTRE
+    pixels = set()
+    angle = 0.0
+    while angle < 2 * math.pi:
+        pixels.add((int(cx + DIAL_RADIUS * math.sin(angle)),
+                    int(cy + DIAL_RADIUS * math.cos(angle))))
+        angle += 0.01
+    return pixels
+
+
+def hand_angle(number, per_turn):
+    # Number 0 points up; the hands turn clockwise as the number grows.
+    return math.pi - number * 2 * math.pi / per_turn
+
+
+def hand_drawn(image, number, per_turn):
+    """A dark line from the centre toward the hand's place for number."""
+    cx, cy = DIAL_CENTRE
+    angle = hand_angle(number, per_turn)
+    hits = 0
+    for distance in range(4, 12):
+        x = int(cx + distance * math.sin(angle))
+        y = int(cy + distance * math.cos(angle))
+        if image.dark_pixels(x - 1, y - 1, x + 2, y + 2):
+            hits += 1
+    return hits >= 7
+
+
+def dial_problems(image, remaining):
+    """What is missing from a dial for the remaining seconds; empty when all is there."""
+    problems = []
+    cx, cy = DIAL_CENTRE
+    face = face_pixels()
+    drawn = [p for p in face if image.luminance(*p) < 90]
+    if len(drawn) < 0.9 * len(face):
+        problems.append("face: %d of %d points drawn" % (len(drawn), len(face)))
+    hours, rest = divmod(int(remaining), 3600)
+    minutes, seconds = divmod(rest, 60)
+    if not hand_drawn(image, hours % 12, 12):
+        problems.append("no hour hand for %d" % hours)
+    if not hand_drawn(image, minutes, 60):
+        problems.append("no minute hand for %d" % minutes)
+    # The hands show the tick before, and the screenshot lags the tick.
+    if not any(hand_drawn(image, (seconds + d) % 60, 60) for d in range(-1, 4)):
+        problems.append("no second hand near %d" % seconds)
+    # Nothing of the time label may show beside the dial.
+    x0, y0, x1, y1 = TIME_LABEL
+    stray = [(x, y) for x, y in image.dark_pixels(x0, y0, x1, y1)
+             if math.hypot(x + 0.5 - cx, y + 0.5 - cy) > DIAL_RADIUS + 1.5]
+    if stray:
+        problems.append("the time label area is not clear: %s" % stray[:5])
+    return problems
+
+
+def save(image, directory, name):
+    if directory:
+        os.makedirs(directory, exist_ok=True)
+        image.save_png(os.path.join(directory, name))
+
+
+def run(scenario, program, screenshots):
+    zone = pick_timezone()
+    with desktop.Session(timezone=zone) as session:
+        session.start_display()
+        session.start_bus()
+        session.start_login_manager()
+        app = session.start("shutdown-timer", [program], env=session.environment())
+        try:
+            scenario(session, app, screenshots)
+        except Exception:
+            print("--- program output ---\n" + session.output_of(app))
+            raise
+        check(app.poll() is None, "the program ended by itself")
+
+
+def scenario(session, app, screenshots):
+    window = session.wait_for_window("Shut down", pid=app.pid, process=app)
+    # The picker's hour field has the focus when the window first becomes active.
+    session.focus(window)
+    check("32 x 32" in session.property_of(window, "_NET_WM_ICON"),
+          "the window carries no 32 x 32 icon")
+
+    # An accepted request, once, in its second.
+    due = arm(session, window, LEAD, first=True)
+    calls = wait_for_call(session, due)
+    check(len(calls) == 1, "PowerOff before the moment was due: %s" % calls)
+    check_arrival(calls[0], due, "accepted")
+
+    # A refused request: an error box, and the window stays armed.
+    session.refuse_power_off("Interactive authentication required.")
+    refused_due = arm(session, window, LEAD)
+    calls = wait_for_call(session, refused_due)
+    check(len(calls) == 2, "not one PowerOff for each moment: %s" % calls)
+    check_arrival(calls[1], refused_due, "refused")
+    box = session.wait_for_window("Shut Down", pid=app.pid, process=app)
+    # Out of the way, so that the window shows on screen beside it.
+    session.move(box, 500, 400)
+    wait_for_state(session, window, True, "armed with the error box open")
+    session.focus(box)
+    session.key("Return")
+    session.wait_for_no_window("Shut Down", pid=app.pid)
+
+    # The dial: a moment 20 min 40 s ahead puts the three hands apart.
+    session.focus(window)
+    before = session.screenshot(window)
+    dial_due = arm(session, window, 20 * 60 + 40)
+
+    def labels_follow():
+        # The labels keep their last text until the first tick after Go.
+        image = session.screenshot(window)
+        text = image.dark_pixels(*TIME_LABEL)
+        return image if text and text != before.dark_pixels(*TIME_LABEL) else None
+
+    armed = desktop.wait_until(labels_follow, 10, "the time label to show the new moment",
+                               interval=0.2)
+    save(armed, screenshots, "armed.png")
+
+    session.key("alt+a")
+    problems = []
+
+    def dial_shown():
+        nonlocal problems
+        image = session.screenshot(window)
+        problems = dial_problems(image, dial_due - time.time())
+        return image if not problems else None
+
+    try:
+        dial = desktop.wait_until(dial_shown, 10, "the dial", interval=0.2)
+    except desktop.SessionError as error:
+        raise Failure("the dial is not right: %s" % ("; ".join(problems) or error))
+    problems = state_problems(dial, True)
+    check(not problems, "with the dial: " + "; ".join(problems))
+    save(dial, screenshots, "dial.png")
+
+    calls = session.power_off_calls()
+    check(len(calls) == 2, "unexpected PowerOff calls: %s" % calls)
+
+
+def scenario_edit_while_armed(session, app, screenshots):
+    window = session.wait_for_window("Shut down", pid=app.pid, process=app)
+    session.focus(window)
+    arm(session, window, 10 * 60, first=True)
+    session.click(window, *HOUR_FIELD, count=2)
+    # A person types a key every few tenths of a second, so ticks fall in between.
+    due = int(time.time()) + LEAD
+    type_moment(session, due, delay_ms=300)
+    calls = wait_for_call(session, due)
+    check(len(calls) == 1, "unexpected PowerOff calls: %s" % calls)
+    check_arrival(calls[0], due, "typed while armed")
+
+
+def main():
+    # CTest ends a test that runs too long with SIGTERM: clean up as on failure.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit("terminated"))
+    arguments = sys.argv[1:]
+    chosen = scenario
+    if arguments and arguments[0] == "--edit-while-armed":
+        chosen = scenario_edit_while_armed
+        arguments = arguments[1:]
+    if len(arguments) != 1:
+        sys.exit(__doc__)
+    missing = desktop.missing_tools()
+    if missing:
+        print("skipped: missing " + ", ".join(missing))
+        return SKIP
+    try:
+        run(chosen, os.path.abspath(arguments[0]), os.environ.get("SHUTDOWN_E2E_SCREENSHOTS"))
+    except (Failure, desktop.SessionError) as error:
+        print("FAILED: %s" % error)
+        return 1
+    print("passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
