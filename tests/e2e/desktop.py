@@ -33,19 +33,6 @@ LOGIN1_NAME = "org.freedesktop.login1"
 LOGIN1_PATH = "/org/freedesktop/login1"
 MOCK_INTERFACE = "org.freedesktop.DBus.Mock"
 
-BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:path={socket}</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-"""
 
 _libc = ctypes.CDLL(None, use_errno=True)
 _PR_SET_PDEATHSIG = 1
@@ -238,10 +225,9 @@ class Session:
 
     def start_bus(self):
         socket = os.path.join(self.dir, "bus")
-        config = os.path.join(self.dir, "bus.conf")
-        with open(config, "w") as file:
-            file.write(BUS_CONFIG.format(socket=socket))
-        daemon = self.start("dbus-daemon", ["dbus-daemon", "--config-file=" + config,
+        # The stock session configuration lets the one user own and call anything.
+        daemon = self.start("dbus-daemon", ["dbus-daemon", "--session",
+                                            "--address=unix:path=" + socket,
                                             "--nofork", "--print-address=1"],
                             stdout=subprocess.PIPE)
         # The daemon prints its address once it listens.

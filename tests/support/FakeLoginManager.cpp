@@ -41,21 +41,6 @@ ServiceInfo infoOf(FakeLoginManager::Service service)
 constexpr int StartTimeoutMs = 20000;
 constexpr int StopTimeoutMs = 5000;
 
-const char BusConfig[] =
-    R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:path=%1</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-)";
-
 // Talks to the stand-ins on the private bus: waits for a name, or replaces a
 // method through dbusmock's control interface.
 const char ClientScript[] = R"(
@@ -163,20 +148,14 @@ bool FakeLoginManager::startBus()
     if (daemon.isEmpty())
         return fail(QStringLiteral("dbus-daemon is not installed (Debian package dbus)"));
 
-    QFile config(m_dir.filePath(QStringLiteral("bus.conf")));
-    const QByteArray text = QString::fromLatin1(BusConfig)
-                                .arg(m_dir.filePath(QStringLiteral("bus")).toHtmlEscaped())
-                                .toUtf8();
-    if (!config.open(QIODevice::WriteOnly) || config.write(text) != text.size() || !config.flush())
-        return fail(
-            QStringLiteral("cannot write %1: %2").arg(config.fileName(), config.errorString()));
-    config.close();
-
     // The daemon prints its address once it listens, which is the sign that it is ready.
     m_bus = std::make_unique<QProcess>();
     endWithParent(*m_bus);
-    m_bus->start(daemon, {QStringLiteral("--config-file=") + config.fileName(),
-                          QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+    // The stock session configuration lets the one user own and call anything.
+    m_bus->start(daemon,
+                 {QStringLiteral("--session"),
+                  QStringLiteral("--address=unix:path=") + m_dir.filePath(QStringLiteral("bus")),
+                  QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
     const QDeadlineTimer deadline(StartTimeoutMs);
     while (!m_bus->canReadLine()) {
         if (deadline.hasExpired() || !m_bus->waitForReadyRead(int(deadline.remainingTime()))) {
