@@ -67,7 +67,7 @@ TFShutDown::TFShutDown(const DateServices& dates, ShutdownRequest& shutdown, QWi
     setFont(uiFont(11));
     createControls();
     connectHandlers();
-    m_timeSeparator = timeSeparator(QLocale());
+    m_timeSeparator = timeSeparator(QLocale()).toStdString();
     resize(DesignClientSize);
     move(DesignPosition);
     resizeSurface();
@@ -224,7 +224,7 @@ void TFShutDown::Timer1Timer(QObject*)
     const TDateTime underADay = static_cast<TDateTime>(left.underADayMs) / MsPerDay;
 
     if (CBAnalog->isChecked()) {
-        ImageCanvas canvas(m_surface, [this] { return backgroundColor(); });
+        ImageCanvas canvas = surfaceCanvas();
         Clock->DrawSecondHand(clBlack, clBtnFace, underADay, canvas);
         Clock->DrawMinuteHand(clBlack, clBtnFace, underADay, canvas);
         Clock->DrawHourHand(clBlack, clBtnFace, underADay, canvas);
@@ -240,7 +240,7 @@ void TFShutDown::Timer1Timer(QObject*)
 void TFShutDown::SetLabelTime(int months, int days, int years, TDateTime remaining)
 {
     LDate->setText(QStringLiteral("%1/%2/%3").arg(months).arg(days).arg(years));
-    LTime->setText(QString::fromStdString(formatTime(remaining, m_timeSeparator.toStdString())));
+    LTime->setText(QString::fromStdString(formatTime(remaining, m_timeSeparator)));
 }
 
 void TFShutDown::CBAnalogClick(QObject*)
@@ -248,7 +248,7 @@ void TFShutDown::CBAnalogClick(QObject*)
     LTime->setHidden(!LTime->isHidden());
     repaintNow();
     if (CBAnalog->isChecked()) {
-        ImageCanvas canvas(m_surface, [this] { return backgroundColor(); });
+        ImageCanvas canvas = surfaceCanvas();
         Clock->DrawFace(clBlack, canvas);
         update();
     }
@@ -257,7 +257,7 @@ void TFShutDown::CBAnalogClick(QObject*)
 void TFShutDown::FormPaint(QObject*)
 {
     if (CBAnalog->isChecked() && !CBAnalog->isHidden()) {
-        ImageCanvas canvas(m_surface, [this] { return backgroundColor(); });
+        ImageCanvas canvas = surfaceCanvas();
         Clock->DrawFace(clBlack, canvas);
     }
 }
@@ -274,6 +274,11 @@ void TFShutDown::repaintNow()
     m_surface.fill(backgroundColor());
     FormPaint(this);
     repaint();
+}
+
+ImageCanvas TFShutDown::surfaceCanvas()
+{
+    return ImageCanvas(m_surface, [this] { return backgroundColor(); });
 }
 
 QColor TFShutDown::backgroundColor() const
@@ -325,7 +330,7 @@ void TFShutDown::resizeEvent(QResizeEvent* event)
 void TFShutDown::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LocaleChange)
-        m_timeSeparator = timeSeparator(QLocale());
+        m_timeSeparator = timeSeparator(QLocale()).toStdString();
     else if (event->type() == QEvent::PaletteChange && !m_surface.isNull())
         repaintNow();
     QWidget::changeEvent(event);

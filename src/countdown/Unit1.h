@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <string>
 
 class QCheckBox;
 class QLabel;
@@ -17,6 +18,7 @@ class QTimer;
 namespace sd {
 
 class DateServices;
+class ImageCanvas;
 class ShutdownRequest;
 class TClockCircle;
 class TDateTimePicker;
@@ -70,6 +72,7 @@ private:
     void fitTitle();
     void repaintNow();
     void resizeSurface();
+    ImageCanvas surfaceCanvas();
     QColor backgroundColor() const;
     void reportShutdownFailure(const QString& reason);
 
@@ -77,7 +80,7 @@ private:
     ShutdownRequest& m_shutdown;
     AnchorLayout m_anchors{DesignClientSize};
     DueRule m_due;
-    QString m_timeSeparator;
+    std::string m_timeSeparator;
     QImage m_surface;
     bool m_shown = false;
 };
