@@ -1,8 +1,11 @@
 #include "DateTimePicker.h"
 
-#include <QEvent>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 
 namespace sd {
 
@@ -52,6 +55,41 @@ QString dateDisplayFormat(const QLocale& locale)
     if (!format.contains(QStringLiteral("yyyy")))
         format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
     return format;
+}
+
+// What people type between the fields of a time or a date, whatever the
+// locale writes there.
+const QString CommonSeparators = QStringLiteral(":./-, ");
+
+// What a display format writes between its fields: quoted text, and unquoted
+// characters that are not field letters.
+QString literalText(const QString& format)
+{
+    QString literal;
+    bool quoted = false;
+    for (const QChar c : format) {
+        if (c == u'\'')
+            quoted = !quoted;
+        else if (quoted || !c.isLetter())
+            literal += c;
+    }
+    return literal;
+}
+
+bool isModifierKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace
@@ -117,6 +155,11 @@ void TDateTimePicker::applyLocaleFormat()
 
 bool TDateTimePicker::event(QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        const QScopedValueRollback tabbing(m_tabbing, key == Qt::Key_Tab || key == Qt::Key_Backtab);
+        return QDateTimeEdit::event(event);
+    }
     // A disabled picker counts as part of the window, whose hints are off.
     if (event->type() == QEvent::ToolTip && !isEnabled()) {
         event->ignore();
@@ -132,15 +175,111 @@ void TDateTimePicker::changeEvent(QEvent* event)
     QDateTimeEdit::changeEvent(event);
 }
 
-} // namespace sd
+void TDateTimePicker::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Paste) && pasteWhole()) {
+        m_movedOnByTyping = false;
+        event->accept();
+        return;
+    }
+    if (isSeparatorKey(*event)) {
+        // "09:25": the editor moves on to the minutes by itself after "09",
+        // so the colon typed next must not move on a second time.
+        if (!m_movedOnByTyping)
+            moveToSection(currentSectionIndex() + 1);
+        m_movedOnByTyping = false;
+        event->accept();
+        return;
+    }
+    const int before = currentSectionIndex();
+    QDateTimeEdit::keyPressEvent(event);
+    // Shift comes as a key of its own before the colon it makes.
+    const QString text = event->text();
+    if (text.isEmpty() && isModifierKey(event->key()))
+        return;
+    m_movedOnByTyping =
+        !text.isEmpty() && text.front().isLetterOrNumber() && currentSectionIndex() > before;
+}
 
-namespace sd {
+void TDateTimePicker::focusInEvent(QFocusEvent* event)
+{
+    m_movedOnByTyping = false;
+    QDateTimeEdit::focusInEvent(event);
+}
+
+void TDateTimePicker::mousePressEvent(QMouseEvent* event)
+{
+    m_movedOnByTyping = false;
+    QDateTimeEdit::mousePressEvent(event);
+}
+
+bool TDateTimePicker::isSeparatorKey(const QKeyEvent& event) const
+{
+    const QString text = event.text();
+    if (text.size() != 1 || (event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)))
+        return false;
+    const QChar c = text.front();
+    if (c.isNumber())
+        return false;
+    const QString literal = literalText(displayFormat());
+    if (c.isLetter()) {
+        // Letters name a month or AM/PM in a text field; between numeric
+        // fields they can only be the locale's own separator (fr_CA: "13 h 25").
+        const Section section = currentSection();
+        const bool textField = section == AmPmSection ||
+                               (section == MonthSection && displayFormat().contains(u"MMM")) ||
+                               (section == DaySection && displayFormat().contains(u"ddd"));
+        return !textField && literal.contains(c, Qt::CaseInsensitive);
+    }
+    return CommonSeparators.contains(c) || literal.contains(c);
+}
+
+bool TDateTimePicker::pasteWhole()
+{
+    // A whole time or date pasted over one field would make the text invalid
+    // and be dropped; take it as the whole value instead.
+    const QString text = QGuiApplication::clipboard()->text().simplified();
+    if (text.isEmpty())
+        return false;
+    const QLocale locale;
+    if (m_kind == Kind::Time) {
+        for (const QString& format : {displayFormat(), locale.timeFormat(QLocale::ShortFormat),
+                                      QStringLiteral("H:mm:ss"), QStringLiteral("H:mm")}) {
+            if (const QTime t = locale.toTime(text, format); t.isValid()) {
+                setTime(t);
+                return true;
+            }
+        }
+    } else {
+        for (const QString& format :
+             {displayFormat(), locale.dateFormat(QLocale::ShortFormat),
+              locale.dateFormat(QLocale::LongFormat), QStringLiteral("yyyy-MM-dd")}) {
+            if (const QDate d = locale.toDate(text, format); d.isValid()) {
+                setDate(d);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void TDateTimePicker::moveToSection(int index)
+{
+    if (index < 0 || index >= sectionCount())
+        return;
+    setCurrentSectionIndex(index);
+    setSelectedSection(sectionAt(index));
+}
 
 bool TDateTimePicker::focusNextPrevChild(bool next)
 {
-    // Tab leaves the picker, as in the other controls; the arrow keys, not Tab,
-    // move between its fields.
-    return QWidget::focusNextPrevChild(next);
+    // Tab and Backtab leave the picker, as they leave every other control.
+    // The editor also asks here to move between its own fields (Ctrl+arrow
+    // keys, the locale's separators); those moves stay inside the picker.
+    if (m_tabbing)
+        return QWidget::focusNextPrevChild(next);
+    moveToSection(currentSectionIndex() + (next ? 1 : -1));
+    return true;
 }
 
 } // namespace sd

@@ -31,16 +31,27 @@ public:
 protected:
     bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
 private:
     void applyLocaleFormat();
     void setHeld(TDateTime value);
     void takeUserEdit(const QDateTime& shown);
+    bool isSeparatorKey(const QKeyEvent& event) const;
+    bool pasteWhole();
+    void moveToSection(int index);
 
     Kind m_kind;
     TDateTime m_value;
     bool m_showing = false;
+    // Set while a Tab or Backtab key is handled: only those leave the picker.
+    bool m_tabbing = false;
+    // The last key filled a field and the editor moved on to the next one by
+    // itself; a separator typed now belongs to the field just left.
+    bool m_movedOnByTyping = false;
 };
 
 } // namespace sd

@@ -10,13 +10,20 @@ With --edit-while-armed instead: arms a moment minutes away, then types a new
 one a few seconds ahead into the armed window at a person's pace, across the
 window's ticks, and checks that the request comes for the new moment.
 
-Usage: shutdown_e2e.py [--edit-while-armed] PROGRAM
+With --typed LOCALE instead: in that locale, types today's date into the date
+picker and a time a few seconds ahead into the time picker the way people
+write them, separators included, checks that typing never arms the window,
+then presses Alt+G and checks that the request comes for the typed moment.
+
+Usage: shutdown_e2e.py [--edit-while-armed | --typed LOCALE] PROGRAM
 With SHUTDOWN_E2E_SCREENSHOTS=dir, saves armed.png and dial.png there.
 """
 
+import functools
 import math
 import os
 import signal
+import subprocess
 import sys
 import time
 
@@ -40,6 +47,7 @@ REQUEST_TIMEOUT = LATEST + 5
 
 # Client coordinates of the window's layout.
 HOUR_FIELD = (8, 206)  # the hour of the shutdown-time picker
+DATE_FIRST_FIELD = (8, 230)  # the first field of the shutdown-date picker
 GO_TEXT = (30, 3, 96, 14)
 STOP_TEXT = (30, 19, 96, 30)
 TITLE_BOX = (9, 80, 96, 119)
@@ -221,13 +229,25 @@ def save(image, directory, name):
         image.save_png(os.path.join(directory, name))
 
 
-def run(scenario, program, screenshots):
+def run(scenario, program, screenshots, locale=None):
     zone = pick_timezone()
     with desktop.Session(timezone=zone) as session:
         session.start_display()
         session.start_bus()
         session.start_login_manager()
-        app = session.start("shutdown-timer", [program], env=session.environment())
+        env = session.environment()
+        if locale:
+            env.update(LANG=locale, LC_ALL=locale)
+            path = locale_path(session, locale)
+            if path:
+                env["LOCPATH"] = path
+            os.environ["LC_ALL"] = locale  # for strftime's names and AM/PM
+            if path:
+                os.environ["LOCPATH"] = path
+            import locale as pylocale
+            pylocale.setlocale(pylocale.LC_ALL, "")
+            scenario = functools.partial(scenario, name=locale)
+        app = session.start("shutdown-timer", [program], env=env)
         try:
             scenario(session, app, screenshots)
         except Exception:
@@ -312,14 +332,66 @@ def scenario_edit_while_armed(session, app, screenshots):
     check_arrival(calls[0], due, "typed while armed")
 
 
+# How people write a time and a date in each locale the typing is tried in, as
+# strftime patterns (with glibc's "-" for no leading zero).
+WRITTEN = {
+    "C.UTF-8": ("%H:%M:%S", "%-d %b %Y"),
+    "fi_FI.UTF-8": ("%-H.%M.%S", "%-d.%-m.%Y"),
+    "en_US.UTF-8": ("%-I:%M:%S %p", "%-m/%-d/%Y"),
+}
+
+
+def locale_path(session, name):
+    """A LOCPATH holding the glibc locale name, made in the session when the
+    machine lacks it; None when the machine has it."""
+    have = subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout.split()
+    if name.lower().replace("utf-8", "utf8") in (n.lower() for n in have):
+        return None
+    language, charset = name.split(".")
+    directory = os.path.join(session.dir, "locales")
+    os.makedirs(directory, exist_ok=True)
+    made = subprocess.run(["localedef", "-i", language, "-f", charset.upper(),
+                           os.path.join(directory, name)], capture_output=True, text=True)
+    # localedef warns about some sources but still writes the locale.
+    check(os.path.isdir(os.path.join(directory, name)),
+          "could not make the locale %s: %s" % (name, made.stderr))
+    return directory
+
+
+def scenario_typed(session, app, screenshots, name):
+    window = session.wait_for_window("Shut down", pid=app.pid, process=app)
+    session.focus(window)
+    time_pattern, date_pattern = WRITTEN[name]
+
+    # A date typed with its separators sets the date and never presses Go.
+    session.click(window, *DATE_FIRST_FIELD, count=2)
+    session.type(time.strftime(date_pattern, time.localtime()), 60)
+    wait_for_state(session, window, False, "idle after typing the date")
+
+    session.click(window, *HOUR_FIELD, count=2)
+    due = int(time.time()) + LEAD
+    session.type(time.strftime(time_pattern, time.localtime(due)), 60)
+    wait_for_state(session, window, False, "idle after typing the time")
+    session.key("alt+g")
+    wait_for_state(session, window, True, "armed after Go")
+    calls = wait_for_call(session, due)
+    check(len(calls) == 1, "unexpected PowerOff calls: %s" % calls)
+    check_arrival(calls[0], due, "typed in " + name)
+
+
 def main():
     # CTest ends a test that runs too long with SIGTERM: clean up as on failure.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit("terminated"))
     arguments = sys.argv[1:]
     chosen = scenario
+    locale = None
     if arguments and arguments[0] == "--edit-while-armed":
         chosen = scenario_edit_while_armed
         arguments = arguments[1:]
+    elif len(arguments) > 1 and arguments[0] == "--typed" and arguments[1] in WRITTEN:
+        chosen = scenario_typed
+        locale = arguments[1]
+        arguments = arguments[2:]
     if len(arguments) != 1:
         sys.exit(__doc__)
     missing = desktop.missing_tools()
@@ -327,7 +399,8 @@ def main():
         print("skipped: missing " + ", ".join(missing))
         return SKIP
     try:
-        run(chosen, os.path.abspath(arguments[0]), os.environ.get("SHUTDOWN_E2E_SCREENSHOTS"))
+        run(chosen, os.path.abspath(arguments[0]), os.environ.get("SHUTDOWN_E2E_SCREENSHOTS"),
+            locale)
     except (Failure, desktop.SessionError) as error:
         print("FAILED: %s" % error)
         return 1
