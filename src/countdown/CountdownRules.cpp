@@ -1,6 +1,6 @@
 #include "CountdownRules.h"
 
-#include "platform/DateTime.h"
+#include "platform/core/DateTime.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
 #include "Unit1.h"
 
 #include "dial/ClassCircle.h"
-#include "platform/Application.h"
-#include "platform/DateServices.h"
-#include "platform/DateTimePicker.h"
-#include "platform/ImageCanvas.h"
-#include "platform/ShutdownRequest.h"
+#include "platform/widgets/Application.h"
+#include "platform/widgets/DateServices.h"
+#include "platform/widgets/DateTimePicker.h"
+#include "platform/widgets/ImageCanvas.h"
+#include "platform/request/ShutdownRequest.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "countdown/CountdownRules.h"
-#include "platform/Anchors.h"
-#include "platform/DateTime.h"
+#include "platform/widgets/Anchors.h"
+#include "platform/core/DateTime.h"
 
 #include <QImage>
 #include <QWidget>

@@ -2,8 +2,8 @@
 // face and three one-pixel hands that erase their previous line themselves.
 #pragma once
 
-#include "platform/Canvas.h"
-#include "platform/DateTime.h"
+#include "platform/core/Canvas.h"
+#include "platform/core/DateTime.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #include "countdown/CountdownRules.h"
 
-#include "platform/DateTime.h"
+#include "platform/core/DateTime.h"
 
 #include <gtest/gtest.h>
 #include <ostream>

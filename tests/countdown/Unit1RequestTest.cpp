@@ -1,5 +1,5 @@
 // The window asking a stand-in login manager on a private bus to power off.
-#include "platform/linux/LogindShutdown.h"
+#include "platform/request/linux/LogindShutdown.h"
 #include "support/FakeLoginManager.h"
 #include "support/WindowFixture.h"
 

@@ -1,5 +1,5 @@
 // The window as a user meets it: layout, states, accelerators, focus, resizing.
-#include "platform/HintStyle.h"
+#include "platform/widgets/HintStyle.h"
 #include "support/WindowFixture.h"
 
 #include <QAbstractButton>

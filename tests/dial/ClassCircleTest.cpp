@@ -1,6 +1,6 @@
 #include "dial/ClassCircle.h"
 
-#include "platform/RasterCanvas.h"
+#include "platform/core/RasterCanvas.h"
 
 #include <gtest/gtest.h>
 #include <map>

@@ -1,7 +1,7 @@
 // A clock that stands still until the test moves it.
 #pragma once
 
-#include "platform/DateServices.h"
+#include "platform/widgets/DateServices.h"
 
 namespace sd::test {
 

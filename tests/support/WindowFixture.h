@@ -3,9 +3,9 @@
 
 #include "countdown/Unit1.h"
 #include "dial/ClassCircle.h"
-#include "platform/DateServices.h"
-#include "platform/DateTimePicker.h"
-#include "platform/ShutdownRequest.h"
+#include "platform/widgets/DateServices.h"
+#include "platform/widgets/DateTimePicker.h"
+#include "platform/request/ShutdownRequest.h"
 #include "support/FakeTime.h"
 
 #include <QCheckBox>

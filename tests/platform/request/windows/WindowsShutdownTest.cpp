@@ -1,4 +1,4 @@
-#include "platform/windows/WindowsShutdown.h"
+#include "platform/request/windows/WindowsShutdown.h"
 
 #include <gtest/gtest.h>
 #include <optional>

@@ -1,7 +1,7 @@
 // The run-time date services: the clock and local time, read anew on each use.
 #pragma once
 
-#include "platform/DateTime.h"
+#include "platform/core/DateTime.h"
 
 #include <QString>
 #include <cstdint>

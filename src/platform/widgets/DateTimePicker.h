@@ -1,7 +1,7 @@
 // A date-time picker that holds a whole date-time value and shows part of it.
 #pragma once
 
-#include "platform/DateTime.h"
+#include "platform/core/DateTime.h"
 
 #include <QDateTimeEdit>
 

@@ -1,4 +1,4 @@
-#include "platform/linux/LogindShutdown.h"
+#include "platform/request/linux/LogindShutdown.h"
 
 #include "support/FakeLoginManager.h"
 

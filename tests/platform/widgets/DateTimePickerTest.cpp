@@ -1,4 +1,4 @@
-#include "platform/DateTimePicker.h"
+#include "platform/widgets/DateTimePicker.h"
 
 #include <QApplication>
 #include <QClipboard>

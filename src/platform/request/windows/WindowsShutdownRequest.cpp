@@ -1,5 +1,5 @@
-#include "platform/ShutdownRequest.h"
-#include "platform/windows/WindowsShutdown.h"
+#include "platform/request/ShutdownRequest.h"
+#include "platform/request/windows/WindowsShutdown.h"
 
 #include <QMetaObject>
 

@@ -1,6 +1,6 @@
 #include "Application.h"
 
-#include "platform/ErrorText.h"
+#include "platform/core/ErrorText.h"
 
 #include <QMessageBox>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "platform/ImageCanvas.h"
+#include "platform/widgets/ImageCanvas.h"
 
 #include <QImage>
 #include <QString>

@@ -2,7 +2,7 @@
 // shows, since Qt lets a widget paint only inside its paint event.
 #pragma once
 
-#include "platform/RasterCanvas.h"
+#include "platform/core/RasterCanvas.h"
 
 #include <QColor>
 #include <functional>

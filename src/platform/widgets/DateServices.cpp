@@ -1,6 +1,6 @@
 #include "DateServices.h"
 
-#include "platform/LocalTime.h"
+#include "platform/core/LocalTime.h"
 
 #include <QDateTime>
 #include <QLocale>

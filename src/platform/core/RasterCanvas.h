@@ -2,7 +2,7 @@
 // line that later erases it always cover the same pixels on any surface.
 #pragma once
 
-#include "platform/Canvas.h"
+#include "platform/core/Canvas.h"
 
 namespace sd {
 

@@ -2,7 +2,7 @@
 // or ConsoleKit2 where logind is not running.
 #pragma once
 
-#include "platform/ShutdownRequest.h"
+#include "platform/request/ShutdownRequest.h"
 
 #include <QDBusConnection>
 

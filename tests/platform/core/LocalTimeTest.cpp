@@ -1,6 +1,6 @@
-#include "platform/LocalTime.h"
+#include "platform/core/LocalTime.h"
 
-#include "platform/DateTime.h"
+#include "platform/core/DateTime.h"
 
 #include <gtest/gtest.h>
 

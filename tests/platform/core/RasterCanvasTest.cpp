@@ -1,4 +1,4 @@
-#include "platform/RasterCanvas.h"
+#include "platform/core/RasterCanvas.h"
 
 #include <algorithm>
 #include <cmath>
