@@ -1,11 +1,11 @@
 #include "Unit1.h"
 
 #include "dial/ClassCircle.h"
+#include "platform/request/ShutdownRequest.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/DateServices.h"
 #include "platform/widgets/DateTimePicker.h"
 #include "platform/widgets/ImageCanvas.h"
-#include "platform/request/ShutdownRequest.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -173,6 +173,8 @@ void TFShutDown::SetToday()
 
 void TFShutDown::BGoClick(QObject*)
 {
+    // An answer to a request of an earlier armed period finds nobody waiting.
+    m_shutdown.forgetPending();
     m_due.arm(m_dates.nowMs());
     SetButtons();
     CountdownRunning = true;
@@ -184,6 +186,7 @@ void TFShutDown::BGoClick(QObject*)
 
 void TFShutDown::BStopClick(QObject*)
 {
+    m_shutdown.forgetPending();
     SetButtons();
     SetLabels();
     CountdownRunning = false;

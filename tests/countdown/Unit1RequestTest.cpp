@@ -117,5 +117,31 @@ TEST_F(RealRequest, ARefusalReachesTheErrorBoxAndTheWindowStaysArmed)
     box->close();
 }
 
+TEST_F(RealRequest, ARefusalForAnEarlierArmedPeriodOpensNoBox)
+{
+    ASSERT_TRUE(login.refusePowerOff(QStringLiteral("Interactive authentication required")))
+        << login.error().toStdString();
+    for (const bool goAgain : {false, true}) {
+        SCOPED_TRACE(goAgain ? "Stop, then Go" : "Stop");
+        const int before = login.powerOffCalls().size();
+        // The due tick sends the request; Stop comes before its answer can.
+        time.set(dates.utcMsFromLocal(localValue(2026, 12, 15, 21, 59, 59, 4)));
+        window->Timer1Timer(window->Timer1);
+        window->BStop->click();
+        if (goAgain)
+            window->BGo->click();
+        ASSERT_TRUE(login.waitForPowerOff(before + 1, 10'000));
+        ASSERT_TRUE(settled());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        if (!goAgain)
+            window->BGo->click();
+        // Back to before the moment for the next round.
+        time.set(dates.utcMsFromLocal(localValue(2026, 12, 15, 21, 59, 50)));
+        window->BStop->click();
+        window->BGo->click();
+    }
+}
+
 } // namespace
 } // namespace sd::test

@@ -200,6 +200,24 @@ bool FakeLoginManager::startService(Service service)
     return service == Service::Logind || acceptPowerOff(service);
 }
 
+bool FakeLoginManager::restart()
+{
+    QList<Service> running;
+    for (auto& [service, process] : m_services) {
+        running.append(service);
+        stop(process.get());
+    }
+    m_services.clear();
+    stop(m_bus.get());
+    if (!startBus())
+        return false;
+    for (Service service : running) {
+        if (!startService(service))
+            return false;
+    }
+    return true;
+}
+
 bool FakeLoginManager::refusePowerOff(const QString& message, Service service)
 {
     return setPowerOff(service, QStringLiteral("raise dbus.exceptions.DBusException(%1, "

@@ -50,6 +50,10 @@ public:
     // From now on PowerOff succeeds at once, as after the start.
     bool acceptPowerOff(Service service = Service::Logind);
 
+    // Stops the bus and the stand-ins and starts them again at the same address,
+    // as when the system's bus restarts: connections to the old one are lost.
+    bool restart();
+
     // Every PowerOff call the stand-in has received, oldest first.
     QList<PowerOffCall> powerOffCalls(Service service = Service::Logind) const;
     // Runs the event loop until count calls have arrived or timeoutMs has passed.

@@ -44,6 +44,8 @@ QMessageBox* showErrorBox(const QString& message)
     const QString text = QString::fromStdString(errorBoxText(message.toStdString()));
     auto* box = new QMessageBox(QMessageBox::Critical, applicationTitle(), text, QMessageBox::Ok,
                                 QApplication::activeWindow());
+    // The message carries the system's own words; markup in them is shown as typed.
+    box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::ApplicationModal);
     box->show();

@@ -2,8 +2,10 @@
 
 #include "support/FakeLoginManager.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusMessage>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -142,8 +144,8 @@ TEST_P(LogindShutdownAnswer, ReportsWhatTheManagerAnswered)
     case Expected::NoManager:
         EXPECT_EQ(answers.accepted.count(), 0);
         ASSERT_EQ(answers.failed.count(), 1);
-        // The bus's own message about the last manager asked.
-        EXPECT_TRUE(answers.reason().contains(QStringLiteral("org.freedesktop.ConsoleKit")))
+        // The bus's own message about logind, the manager most systems run.
+        EXPECT_TRUE(answers.reason().contains(QStringLiteral("org.freedesktop.login1")))
             << answers.reason().toStdString();
         break;
     }
@@ -172,6 +174,67 @@ TEST(LogindShutdownTest, AnswerComesFromTheEventLoop)
     ASSERT_TRUE(answers.wait());
     EXPECT_EQ(answers.accepted.count(), 1);
     expectPowerOffCalls(fake, Service::Logind, 1, requested, QDateTime::currentDateTime());
+}
+
+TEST(LogindShutdownTest, NoAnswerInTimeIsSaidInPlainWords)
+{
+    FakeLoginManager fake;
+    ASSERT_TRUE(fake.isRunning()) << fake.error().toStdString();
+    ASSERT_TRUE(fake.delayPowerOff(3000)) << fake.error().toStdString();
+    BusConnection bus(fake.address());
+    LogindShutdown shutdown([&bus] { return bus.get(); }, std::chrono::seconds(1));
+    Answers answers(shutdown);
+    shutdown.request();
+    ASSERT_TRUE(answers.wait());
+    EXPECT_EQ(answers.reason().toStdString(), "The login manager did not answer in 1 second");
+}
+
+TEST(LogindShutdownTest, AnAnswerToAForgottenRequestIsDropped)
+{
+    FakeLoginManager fake;
+    ASSERT_TRUE(fake.isRunning()) << fake.error().toStdString();
+    ASSERT_TRUE(fake.refusePowerOff(Refusal)) << fake.error().toStdString();
+    BusConnection bus(fake.address());
+    LogindShutdown shutdown(bus.get());
+    Answers answers(shutdown);
+    shutdown.request();
+    shutdown.forgetPending();
+    shutdown.request();
+    ASSERT_TRUE(answers.wait());
+    // The stand-in answers in order: once a ping sent now is answered, both
+    // refusals have come back, and the first was due before the second.
+    const QDBusMessage ping = bus.get().call(QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
+        QStringLiteral("org.freedesktop.DBus.Peer"), QStringLiteral("Ping")));
+    ASSERT_EQ(ping.type(), QDBusMessage::ReplyMessage);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(answers.failed.count(), 1);
+    EXPECT_EQ(fake.powerOffCalls().size(), 2);
+}
+
+TEST(LogindShutdownTest, ALostBusIsConnectedAgainForTheNextRequest)
+{
+    FakeLoginManager fake;
+    ASSERT_TRUE(fake.isRunning()) << fake.error().toStdString();
+    const QString name = QStringLiteral("LogindShutdownTest-reconnecting");
+    LogindShutdown shutdown([&] {
+        QDBusConnection::disconnectFromBus(name);
+        return QDBusConnection::connectToBus(fake.address(), name);
+    });
+    Answers answers(shutdown);
+    shutdown.request();
+    ASSERT_TRUE(answers.wait());
+    ASSERT_EQ(answers.accepted.count(), 1) << answers.reason().toStdString();
+
+    ASSERT_TRUE(fake.restart()) << fake.error().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !QDBusConnection(name).isConnected(); }, 5000))
+        << "the connection did not notice that its bus went away";
+    shutdown.request();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return answers.accepted.count() + answers.failed.count() > 1; }, AnswerTimeoutMs));
+    EXPECT_EQ(answers.accepted.count(), 2) << answers.reason().toStdString();
+    EXPECT_EQ(fake.powerOffCalls().size(), 1) << "the restarted stand-in starts a new log";
+    QDBusConnection::disconnectFromBus(name);
 }
 
 TEST(LogindShutdownTest, UnconnectedBusFailsWithItsErrorLater)

@@ -1,5 +1,6 @@
 #include "platform/widgets/Application.h"
 
+#include <QLabel>
 #include <QMessageBox>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -47,6 +48,19 @@ TEST(ErrorBox, AGuardedSlotCatchesWhatItsHandlerThrows)
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(box->text(), QStringLiteral("Done."));
+    box->close();
+}
+
+TEST(ErrorBox, TheSystemsReasonIsShownAsTypedNeverAsMarkup)
+{
+    const QString reason = QStringLiteral("<b>Denied</b> <img src=\"/usr/share/pixmaps/x.png\">");
+    QMessageBox* box = showErrorBox(reason);
+    bool shownAsTyped = false;
+    for (const QLabel* label : box->findChildren<QLabel*>()) {
+        if (label->text() == reason + u'.')
+            shownAsTyped = label->textFormat() == Qt::PlainText;
+    }
+    EXPECT_TRUE(shownAsTyped);
     box->close();
 }
 

@@ -1,6 +1,5 @@
 #include "LogindShutdown.h"
 
-#include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -10,91 +9,128 @@ namespace sd {
 
 namespace {
 
-const QString s_login1Service = QStringLiteral("org.freedesktop.login1");
-const QString s_login1Path = QStringLiteral("/org/freedesktop/login1");
-const QString s_login1ManagerInterface = QStringLiteral("org.freedesktop.login1.Manager");
+const QString Login1Service = QStringLiteral("org.freedesktop.login1");
+const QString Login1Path = QStringLiteral("/org/freedesktop/login1");
+const QString Login1ManagerInterface = QStringLiteral("org.freedesktop.login1.Manager");
 
-const QString s_consoleKitService = QStringLiteral("org.freedesktop.ConsoleKit");
-const QString s_consoleKitPath = QStringLiteral("/org/freedesktop/ConsoleKit/Manager");
-const QString s_consoleKitManagerInterface = QStringLiteral("org.freedesktop.ConsoleKit.Manager");
+const QString ConsoleKitService = QStringLiteral("org.freedesktop.ConsoleKit");
+const QString ConsoleKitPath = QStringLiteral("/org/freedesktop/ConsoleKit/Manager");
+const QString ConsoleKitManagerInterface = QStringLiteral("org.freedesktop.ConsoleKit.Manager");
 
-const QString s_powerOffMethod = QStringLiteral("PowerOff");
+const QString PowerOffMethod = QStringLiteral("PowerOff");
 
 // The errors with which the bus answers when nobody serves the login manager.
-const QStringList s_managerAbsentErrors = {
+const QStringList ManagerAbsentErrors = {
     QStringLiteral("org.freedesktop.DBus.Error.ServiceUnknown"),
     QStringLiteral("org.freedesktop.DBus.Error.NameHasNoOwner"),
     QStringLiteral("org.freedesktop.DBus.Error.UnknownObject"),
 };
 
-// The reply only comes once polkit has the user's password, or the user has
-// given up; a shorter wait would report failure while the user is typing.
-constexpr int s_replyTimeoutMs = 10 * 60 * 1000;
-
 // Asks for the power-off interactively: polkit may ask the user for a password.
-constexpr bool s_interactive = true;
+constexpr bool Interactive = true;
 
-QString reasonOf(const QDBusError& error)
+QString inWords(std::chrono::milliseconds span)
 {
-    if (!error.message().isEmpty())
-        return error.message();
-    if (!error.name().isEmpty())
-        return error.name();
-    return QStringLiteral("No connection to the system bus");
+    using namespace std::chrono;
+    if (span >= minutes(1) && span % minutes(1) == 0ms) {
+        const auto count = duration_cast<minutes>(span).count();
+        return count == 1 ? QStringLiteral("1 minute") : QStringLiteral("%1 minutes").arg(count);
+    }
+    const auto count = duration_cast<seconds>(span).count();
+    return count == 1 ? QStringLiteral("1 second") : QStringLiteral("%1 seconds").arg(count);
 }
 
 } // namespace
 
+LogindShutdown::LogindShutdown(BusConnector connector, std::chrono::milliseconds replyTimeout,
+                               QObject* parent)
+    : ShutdownRequest(parent), m_connector(std::move(connector)), m_bus(m_connector()),
+      m_replyTimeout(replyTimeout)
+{
+}
+
 LogindShutdown::LogindShutdown(const QDBusConnection& bus, QObject* parent)
-    : ShutdownRequest(parent), m_bus(bus)
+    : LogindShutdown([bus] { return bus; }, DefaultReplyTimeout, parent)
 {
 }
 
 void LogindShutdown::request()
 {
+    if (!m_bus.isConnected())
+        m_bus = m_connector();
     if (!m_bus.isConnected()) {
         // Callers get every answer from the event loop, never from inside request().
         QMetaObject::invokeMethod(
-            this, [this, reason = reasonOf(m_bus.lastError())] { emit failed(reason); },
+            this,
+            [this, sent = round(), reason = reasonOf(m_bus.lastError())] {
+                answerFailed(sent, reason);
+            },
             Qt::QueuedConnection);
         return;
     }
-    powerOff(Manager::Logind);
+    powerOff(Manager::Logind, round());
 }
 
-void LogindShutdown::powerOff(Manager manager)
+void LogindShutdown::powerOff(Manager manager, quint64 round, const QDBusError& logindError)
 {
     const bool logind = manager == Manager::Logind;
     QDBusMessage message = QDBusMessage::createMethodCall(
-        logind ? s_login1Service : s_consoleKitService, logind ? s_login1Path : s_consoleKitPath,
-        logind ? s_login1ManagerInterface : s_consoleKitManagerInterface, s_powerOffMethod);
-    message << s_interactive;
+        logind ? Login1Service : ConsoleKitService, logind ? Login1Path : ConsoleKitPath,
+        logind ? Login1ManagerInterface : ConsoleKitManagerInterface, PowerOffMethod);
+    message << Interactive;
     message.setInteractiveAuthorizationAllowed(true);
 
-    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(message, s_replyTimeoutMs), this);
+    auto* watcher = new QDBusPendingCallWatcher(
+        m_bus.asyncCall(message, static_cast<int>(m_replyTimeout.count())), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [this, manager](QDBusPendingCallWatcher* finished) { onReply(manager, finished); });
+            [this, manager, round, logindError](QDBusPendingCallWatcher* finished) {
+                onReply(manager, round, logindError, finished);
+            });
 }
 
-void LogindShutdown::onReply(Manager manager, QDBusPendingCallWatcher* watcher)
+void LogindShutdown::onReply(Manager manager, quint64 round, const QDBusError& logindError,
+                             QDBusPendingCallWatcher* watcher)
 {
     watcher->deleteLater();
     const QDBusPendingReply<> reply = *watcher;
     if (!reply.isError()) {
-        emit accepted();
+        answerAccepted(round);
         return;
     }
     const QDBusError error = reply.error();
-    if (manager == Manager::Logind && s_managerAbsentErrors.contains(error.name())) {
-        powerOff(Manager::ConsoleKit);
+    const bool absent = ManagerAbsentErrors.contains(error.name());
+    if (manager == Manager::Logind && absent) {
+        powerOff(Manager::ConsoleKit, round, error);
         return;
     }
-    emit failed(reasonOf(error));
+    // With neither manager on the bus, logind's absence is the one to explain.
+    answerFailed(round, reasonOf(absent && logindError.isValid() ? logindError : error));
+}
+
+QString LogindShutdown::reasonOf(const QDBusError& error) const
+{
+    if (error.type() == QDBusError::NoReply || error.type() == QDBusError::Timeout ||
+        error.type() == QDBusError::TimedOut)
+        return tr("The login manager did not answer in %1").arg(inWords(m_replyTimeout));
+    if (!error.message().isEmpty())
+        return error.message();
+    if (!error.name().isEmpty())
+        return error.name();
+    return tr("No connection to the system bus");
+}
+
+QDBusConnection connectSystemBus()
+{
+    // The shared system bus connection cannot be made again once lost; one of
+    // the program's own, under its own name, can.
+    const QString name = QStringLiteral("shutdown-timer-system-bus");
+    QDBusConnection::disconnectFromBus(name);
+    return QDBusConnection::connectToBus(QDBusConnection::SystemBus, name);
 }
 
 std::unique_ptr<ShutdownRequest> createSystemShutdownRequest()
 {
-    return std::make_unique<LogindShutdown>(QDBusConnection::systemBus());
+    return std::make_unique<LogindShutdown>(connectSystemBus);
 }
 
 } // namespace sd

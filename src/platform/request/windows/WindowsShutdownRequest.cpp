@@ -17,14 +17,15 @@ public:
     void request() override
     {
         const WindowsError error = requestWindowsShutdown();
-        if (error) {
-            const QString reason = QString::fromStdString(*error);
-            QMetaObject::invokeMethod(
-                this, [this, reason] { emit failed(reason); }, Qt::QueuedConnection);
-        } else {
-            QMetaObject::invokeMethod(
-                this, [this] { emit accepted(); }, Qt::QueuedConnection);
-        }
+        QMetaObject::invokeMethod(
+            this,
+            [this, sent = round(), error] {
+                if (error)
+                    answerFailed(sent, QString::fromStdString(*error));
+                else
+                    answerAccepted(sent);
+            },
+            Qt::QueuedConnection);
     }
 };
 

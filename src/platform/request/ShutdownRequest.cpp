@@ -1,1 +1,0 @@
-#include "ShutdownRequest.h"
