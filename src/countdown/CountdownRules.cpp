@@ -1,7 +1,5 @@
 #include "CountdownRules.h"
 
-#include "platform/core/DateTime.h"
-
 #include <algorithm>
 
 namespace sd {
@@ -14,8 +12,9 @@ struct WallMoment
     std::int64_t msOfDay = 0;
 };
 
-WallMoment splitWall(std::int64_t wallMs)
+WallMoment splitWall(WallTime wall)
 {
+    const std::int64_t wallMs = wall.time_since_epoch().count();
     std::int64_t days = wallMs / MsPerDay;
     std::int64_t ms = wallMs % MsPerDay;
     if (ms < 0) {
@@ -27,46 +26,48 @@ WallMoment splitWall(std::int64_t wallMs)
 
 // The same time of day `count` months later; a day the month lacks becomes
 // its last day (a month after 31 January ends on the last day of February).
-std::int64_t addMonths(const WallMoment& from, int count)
+WallTime addMonths(const WallMoment& from, int count)
 {
     const int monthIndex = from.date.month - 1 + count;
     const int year = from.date.year + monthIndex / 12;
     const int month = monthIndex % 12 + 1;
     const int day = std::min(from.date.day, daysInMonth(year, month));
-    return (daysFromCivil({year, month, day}) - UnixEpochDay) * MsPerDay + from.msOfDay;
+    return WallTime(std::chrono::milliseconds(
+        (daysFromCivil({year, month, day}) - UnixEpochDay) * MsPerDay + from.msOfDay));
 }
 
 } // namespace
 
-Remaining splitRemaining(std::int64_t nowWallMs, std::int64_t targetWallMs)
+Remaining splitRemaining(WallTime now, WallTime target)
 {
-    if (targetWallMs <= nowWallMs)
+    using namespace std::chrono;
+    if (target <= now)
         return {};
     // Whole months first (twelve of them make a year), counted by the calendar
     // from now; then whole days of 24 wall-clock hours from the last whole
     // month; what is left is under a day.
-    const WallMoment now = splitWall(nowWallMs);
-    const WallMoment target = splitWall(targetWallMs);
-    int months = (target.date.year - now.date.year) * 12 + (target.date.month - now.date.month);
-    while (months > 0 && addMonths(now, months) > targetWallMs)
+    const WallMoment from = splitWall(now);
+    const WallMoment to = splitWall(target);
+    int months = (to.date.year - from.date.year) * 12 + (to.date.month - from.date.month);
+    while (months > 0 && addMonths(from, months) > target)
         --months;
-    const std::int64_t rest = targetWallMs - addMonths(now, months);
-    return {months / 12, months % 12, static_cast<int>(rest / MsPerDay), rest % MsPerDay};
+    const milliseconds rest = target - addMonths(from, months);
+    return {months / 12, months % 12, static_cast<int>(rest / days(1)), rest % days(1)};
 }
 
-void DueRule::arm(std::int64_t goMs)
+void DueRule::arm(UtcTime go)
 {
-    m_previousMs = goMs;
-    m_requestedMs.reset();
+    m_previous = go;
+    m_requested.reset();
 }
 
-bool DueRule::tick(std::int64_t targetMs, std::int64_t nowMs)
+bool DueRule::tick(UtcTime now, UtcTime target)
 {
-    const bool due = m_requestedMs != targetMs && m_previousMs < targetMs &&
-                     nowMs > targetMs - EarlyMs && nowMs <= targetMs + GraceMs;
-    m_previousMs = nowMs;
+    const bool due = m_requested != target && m_previous < target && now > target - Early &&
+                     now <= target + Grace;
+    m_previous = now;
     if (due)
-        m_requestedMs = targetMs;
+        m_requested = target;
     return due;
 }
 

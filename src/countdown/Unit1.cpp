@@ -1,11 +1,14 @@
 #include "Unit1.h"
 
+#include "countdown/StoredLayout.h"
 #include "dial/ClassCircle.h"
 #include "platform/request/ShutdownRequest.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/DateServices.h"
 #include "platform/widgets/DateTimePicker.h"
+#include "platform/widgets/HintStyle.h"
 #include "platform/widgets/ImageCanvas.h"
+#include "platform/widgets/LocaleFormats.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -23,10 +26,9 @@ TClockCircle* Clock = nullptr;
 
 namespace {
 
-// The value every picker holds until the program sets it: 2003-04-06 15:23:04.5.
-constexpr TDateTime LayoutPickerValue = 37717.6410243056;
+using namespace std::chrono_literals;
 
-constexpr int TimerPeriodMs = 1000;
+constexpr auto TimerPeriod = 1s;
 
 QFont uiFont(int pixelSize, bool bold = false)
 {
@@ -54,7 +56,7 @@ QLabel* makeLabel(const QFont& font, QWidget* parent)
 void setHint(QWidget* control, const QString& hint)
 {
     control->setToolTip(hint);
-    control->setToolTipDuration(2500);
+    control->setToolTipDuration(static_cast<int>(HintStyle::Shown.count()));
 }
 
 } // namespace
@@ -91,14 +93,14 @@ void TFShutDown::createControls()
     setHint(LDate, QStringLiteral("How many months. days, years left to shut down."));
 
     using Kind = TDateTimePicker::Kind;
-    DTTimeShutDwn = new TDateTimePicker(Kind::Time, LayoutPickerValue, this);
+    DTTimeShutDwn = new TDateTimePicker(Kind::Time, StoredLayout::PickerValue, this);
     setHint(DTTimeShutDwn, QStringLiteral("Time when to shut down"));
-    DTDateShutDwn = new TDateTimePicker(Kind::Date, LayoutPickerValue, this);
+    DTDateShutDwn = new TDateTimePicker(Kind::Date, StoredLayout::PickerValue, this);
     setHint(DTDateShutDwn, QStringLiteral("Date when to shut down"));
-    DTDateToday = new TDateTimePicker(Kind::Date, LayoutPickerValue, this);
+    DTDateToday = new TDateTimePicker(Kind::Date, StoredLayout::PickerValue, this);
     setHint(DTDateToday, QStringLiteral("Current date"));
     DTDateToday->setEnabled(false);
-    DTTimeNow = new TDateTimePicker(Kind::Time, LayoutPickerValue, this);
+    DTTimeNow = new TDateTimePicker(Kind::Time, StoredLayout::PickerValue, this);
     setHint(DTTimeNow, QStringLiteral("Current time"));
     DTTimeNow->setEnabled(false);
 
@@ -109,7 +111,7 @@ void TFShutDown::createControls()
         button->setAutoDefault(false);
 
     Timer1 = new QTimer(this);
-    Timer1->setInterval(TimerPeriodMs);
+    Timer1->setInterval(TimerPeriod);
     // A coarse timer may fire up to 5% early or late and lets its phase wander;
     // the due second is one second wide.
     Timer1->setTimerType(Qt::PreciseTimer);
@@ -160,9 +162,9 @@ void TFShutDown::FormShow(QObject*)
     DTTimeShutDwn->SetTime(m_dates.Time());
     DTDateShutDwn->SetDate(m_dates.Date());
     Clock = new TClockCircle;
-    Clock->Radius = 15;
-    Clock->CenterX = 50;
-    Clock->CenterY = 150;
+    Clock->Radius = StoredLayout::DialRadius;
+    Clock->CenterX = StoredLayout::DialCenterX;
+    Clock->CenterY = StoredLayout::DialCenterY;
 }
 
 void TFShutDown::SetToday()
@@ -175,7 +177,7 @@ void TFShutDown::BGoClick(QObject*)
 {
     // An answer to a request of an earlier armed period finds nobody waiting.
     m_shutdown.forgetPending();
-    m_due.arm(m_dates.nowMs());
+    m_due.arm(m_dates.now());
     SetButtons();
     CountdownRunning = true;
     SetLabels();
@@ -217,14 +219,16 @@ void TFShutDown::Timer1Timer(QObject*)
     if (!CountdownRunning)
         return;
 
-    const std::int64_t now = m_dates.nowMs();
+    const UtcTime now = m_dates.now();
     DTTimeShutDwn->SetDate(DTDateShutDwn->Date());
-    const std::int64_t target = m_dates.utcMsFromLocal(DTTimeShutDwn->Time());
+    const UtcTime target = m_dates.utcFromLocal(DTTimeShutDwn->Time());
     // Both ends are read in the offset that holds at the shutdown moment, so a
     // daylight-saving change in between neither adds nor loses an hour.
-    const std::int64_t offsetMs = m_dates.utcOffsetAt(target) * 1000LL;
-    const Remaining left = splitRemaining(now + offsetMs, target + offsetMs);
-    const TDateTime underADay = static_cast<TDateTime>(left.underADayMs) / MsPerDay;
+    const auto offset = m_dates.utcOffsetAt(target);
+    const Remaining left = splitRemaining(WallTime(now.time_since_epoch() + offset),
+                                          WallTime(target.time_since_epoch() + offset));
+    const TDateTime underADay =
+        std::chrono::duration<TDateTime, std::chrono::days::period>(left.underADay).count();
 
     if (CBAnalog->isChecked()) {
         ImageCanvas canvas = surfaceCanvas();
@@ -236,7 +240,7 @@ void TFShutDown::Timer1Timer(QObject*)
         SetLabelTime(left.months, left.days, left.years, underADay);
     }
 
-    if (m_due.tick(target, now))
+    if (m_due.tick(now, target))
         m_shutdown.request();
 }
 

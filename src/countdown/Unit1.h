@@ -3,8 +3,8 @@
 #pragma once
 
 #include "countdown/CountdownRules.h"
-#include "platform/widgets/Anchors.h"
 #include "platform/core/DateTime.h"
+#include "platform/widgets/Anchors.h"
 
 #include <QImage>
 #include <QWidget>
@@ -23,9 +23,10 @@ class ShutdownRequest;
 class TClockCircle;
 class TDateTimePicker;
 
-class TFShutDown : public QWidget
+class TFShutDown final : public QWidget
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TFShutDown)
 public:
     // The client size the layout was drawn for.
     static constexpr QSize DesignClientSize{126, 243};

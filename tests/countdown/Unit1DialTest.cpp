@@ -1,4 +1,5 @@
 // The dial on the real window: what a user sees on the window's surface.
+#include "support/DialFacts.h"
 #include "support/WindowFixture.h"
 
 #include <QApplication>
@@ -27,14 +28,16 @@ class DialTest : public WindowTest
 {
 protected:
     // Armed so that the second tick leaves 01:00:15: hour 1, minute 0, second 15.
-    void armForAnHourAndFifteenSeconds()
+    [[nodiscard]] bool armForAnHourAndFifteenSeconds()
     {
-        show();
+        if (!show())
+            return false;
         setShutdown(localValue(2026, 12, 15, 11, 0, 17));
         window->BGo->click();
+        return true;
     }
 
-    void tick() { tickAt(time.nowMs() + 1000); }
+    void tick() { tickAt(time.now() + 1s); }
 
     void clickAnalog() { window->CBAnalog->click(); }
 
@@ -43,19 +46,19 @@ protected:
 
 TEST_F(DialTest, TickingAnalogShowsTheFaceAtOnceAndHidesTheTimeLabel)
 {
-    armForAnHourAndFifteenSeconds();
+    ASSERT_TRUE(armForAnHourAndFifteenSeconds());
     EXPECT_EQ(blackPixels(surface()), 0);
     clickAnalog();
     EXPECT_TRUE(window->LTime->isHidden());
     EXPECT_TRUE(isBlack(surface(), 50, 165));
     EXPECT_TRUE(isBlack(surface(), 50, 164));
     EXPECT_FALSE(isBlack(surface(), 65, 150));
-    EXPECT_EQ(blackPixels(surface()), 109) << "the face alone, no hands yet";
+    EXPECT_EQ(blackPixels(surface()), DialFacePixels) << "the face alone, no hands yet";
 }
 
 TEST_F(DialTest, EachTickDrawsTheHandsAndLeavesTheLabelsAlone)
 {
-    armForAnHourAndFifteenSeconds();
+    ASSERT_TRUE(armForAnHourAndFifteenSeconds());
     tick();
     const QString date = window->LDate->text();
     const QString text = window->LTime->text();
@@ -63,7 +66,7 @@ TEST_F(DialTest, EachTickDrawsTheHandsAndLeavesTheLabelsAlone)
     tick(); // 01:00:15 left; a new dial draws its first hands for this very value
     EXPECT_TRUE(isBlack(surface(), 58, 150)) << "second hand toward 15 s, to the right";
     EXPECT_TRUE(isBlack(surface(), 50, 140)) << "minute hand toward 0, straight up";
-    EXPECT_GT(blackPixels(surface()), 109);
+    EXPECT_GT(blackPixels(surface()), DialFacePixels);
     EXPECT_EQ(window->LDate->text(), date);
     EXPECT_EQ(window->LTime->text(), text);
 
@@ -74,7 +77,7 @@ TEST_F(DialTest, EachTickDrawsTheHandsAndLeavesTheLabelsAlone)
 
 TEST_F(DialTest, UntickingOrStopWipesTheDialAndGoBringsTheFaceBack)
 {
-    armForAnHourAndFifteenSeconds();
+    ASSERT_TRUE(armForAnHourAndFifteenSeconds());
     clickAnalog();
     tick();
     clickAnalog();
@@ -88,26 +91,27 @@ TEST_F(DialTest, UntickingOrStopWipesTheDialAndGoBringsTheFaceBack)
     EXPECT_TRUE(window->CBAnalog->isChecked()) << "Stop keeps the tick";
 
     window->BGo->click();
-    EXPECT_EQ(blackPixels(surface()), 109) << "the face at once, hands with the next tick";
+    EXPECT_EQ(blackPixels(surface()), DialFacePixels)
+        << "the face at once, hands with the next tick";
     EXPECT_TRUE(window->LTime->isHidden());
     tick();
-    EXPECT_GT(blackPixels(surface()), 109);
+    EXPECT_GT(blackPixels(surface()), DialFacePixels);
 }
 
 TEST_F(DialTest, TheDueSecondWithTheDialStillAsksForTheShutdown)
 {
-    show();
+    ASSERT_TRUE(show());
     setShutdown(localValue(2026, 12, 15, 10, 0, 2));
     window->BGo->click();
     clickAnalog();
-    tickAt(time.nowMs() + 1500);
+    tickAt(time.now() + 1500ms);
     EXPECT_EQ(shutdown.requests, 1);
-    EXPECT_GT(blackPixels(surface()), 109) << "hands drawn on the due tick too";
+    EXPECT_GT(blackPixels(surface()), DialFacePixels) << "hands drawn on the due tick too";
 }
 
 TEST_F(DialTest, TheDialStaysPutWhenTheWindowIsResized)
 {
-    armForAnHourAndFifteenSeconds();
+    ASSERT_TRUE(armForAnHourAndFifteenSeconds());
     clickAnalog();
     tick();
     const QImage before = surface().copy(DialArea);
@@ -125,7 +129,7 @@ TEST_F(DialTest, ErasedHandsTakeTheWindowsOwnBackground)
     QPalette palette = window->palette();
     palette.setColor(QPalette::Window, QColor(10, 120, 200));
     window->setPalette(palette);
-    armForAnHourAndFifteenSeconds();
+    ASSERT_TRUE(armForAnHourAndFifteenSeconds());
     clickAnalog();
     tick();
     tick();

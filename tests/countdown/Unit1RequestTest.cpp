@@ -1,5 +1,6 @@
 // The window asking a stand-in login manager on a private bus to power off.
 #include "platform/request/linux/LogindShutdown.h"
+#include "support/ErrorBox.h"
 #include "support/FakeLoginManager.h"
 #include "support/WindowFixture.h"
 
@@ -22,8 +23,7 @@ protected:
             QDBusConnection::connectToBus(login.address(), QStringLiteral("fake-login")));
         ASSERT_TRUE(bus->isConnected());
         request = std::make_unique<LogindShutdown>(*bus);
-        CountdownRunning = false;
-        time.set(dates.utcMsFromLocal(localValue(2026, 12, 15, 21, 59, 50)));
+        time.set(dates.utcFromLocal(localValue(2026, 12, 15, 21, 59, 50)));
         window = std::make_unique<TFShutDown>(dates, *request);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -35,9 +35,6 @@ protected:
     void TearDown() override
     {
         window.reset();
-        delete Clock;
-        Clock = nullptr;
-        CountdownRunning = false;
         request.reset();
         bus.reset();
         QDBusConnection::disconnectFromBus(QStringLiteral("fake-login"));
@@ -50,7 +47,7 @@ protected:
             const int second = s % 60;
             const int minute = s < 60 ? 59 : 0;
             const int hour = s < 60 ? 21 : 22;
-            time.set(dates.utcMsFromLocal(localValue(2026, 12, 15, hour, minute, second, 4)));
+            time.set(dates.utcFromLocal(localValue(2026, 12, 15, hour, minute, second, 4)));
             window->Timer1Timer(window->Timer1);
             QApplication::processEvents();
         }
@@ -66,6 +63,7 @@ protected:
         return ping.type() == QDBusMessage::ReplyMessage;
     }
 
+    WindowGlobals globals;
     FakeLoginManager login;
     std::unique_ptr<QDBusConnection> bus;
     std::unique_ptr<LogindShutdown> request;
@@ -94,13 +92,8 @@ TEST_F(RealRequest, ARefusalReachesTheErrorBoxAndTheWindowStaysArmed)
     tickThroughTheDueSecond();
     ASSERT_TRUE(login.waitForPowerOff(1, 10'000));
 
-    QMessageBox* box = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            return box != nullptr;
-        },
-        10'000));
+    QMessageBox* box = waitForErrorBox(10'000);
+    ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->windowTitle(), QStringLiteral("Shut Down"));
     EXPECT_EQ(box->text(), QStringLiteral("The computer could not be shut down: "
                                           "Interactive authentication required."));
@@ -109,7 +102,7 @@ TEST_F(RealRequest, ARefusalReachesTheErrorBoxAndTheWindowStaysArmed)
 
     // Ticks go on while the box is open, without a second request.
     for (int s = 6; s <= 10; ++s) {
-        time.set(dates.utcMsFromLocal(localValue(2026, 12, 15, 22, 0, s, 4)));
+        time.set(dates.utcFromLocal(localValue(2026, 12, 15, 22, 0, s, 4)));
         window->Timer1Timer(window->Timer1);
     }
     ASSERT_TRUE(settled());
@@ -125,7 +118,7 @@ TEST_F(RealRequest, ARefusalForAnEarlierArmedPeriodOpensNoBox)
         SCOPED_TRACE(goAgain ? "Stop, then Go" : "Stop");
         const int before = login.powerOffCalls().size();
         // The due tick sends the request; Stop comes before its answer can.
-        time.set(dates.utcMsFromLocal(localValue(2026, 12, 15, 21, 59, 59, 4)));
+        time.set(dates.utcFromLocal(localValue(2026, 12, 15, 21, 59, 59, 4)));
         window->Timer1Timer(window->Timer1);
         window->BStop->click();
         if (goAgain)
@@ -137,7 +130,7 @@ TEST_F(RealRequest, ARefusalForAnEarlierArmedPeriodOpensNoBox)
         if (!goAgain)
             window->BGo->click();
         // Back to before the moment for the next round.
-        time.set(dates.utcMsFromLocal(localValue(2026, 12, 15, 21, 59, 50)));
+        time.set(dates.utcFromLocal(localValue(2026, 12, 15, 21, 59, 50)));
         window->BStop->click();
         window->BGo->click();
     }

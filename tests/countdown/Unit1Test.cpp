@@ -1,4 +1,5 @@
 // The window as a user meets it: layout, states, accelerators, focus, resizing.
+#include "countdown/StoredLayout.h"
 #include "platform/widgets/HintStyle.h"
 #include "support/WindowFixture.h"
 
@@ -41,7 +42,7 @@ class WindowState : public WindowTest, public ::testing::WithParamInterface<Stat
 TEST_P(WindowState, FollowsTheStateTable)
 {
     const StateCase& c = GetParam();
-    show();
+    ASSERT_TRUE(show());
     for (Action action : c.actions) {
         QWidget* control = action == Action::Go     ? static_cast<QWidget*>(window->BGo)
                            : action == Action::Stop ? static_cast<QWidget*>(window->BStop)
@@ -107,7 +108,7 @@ TEST_F(WindowTest, StartsWithTheStoredLayout)
         EXPECT_EQ(p.control->geometry(), p.geometry) << p.control->metaObject()->className();
         EXPECT_EQ(p.control->toolTip(), p.hint);
         if (!p.hint.isEmpty()) {
-            EXPECT_EQ(p.control->toolTipDuration(), HintStyle::ShownMs);
+            EXPECT_EQ(p.control->toolTipDuration(), static_cast<int>(HintStyle::Shown.count()));
         }
     }
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Shut down"));
@@ -123,12 +124,12 @@ TEST_F(WindowTest, StartsWithTheStoredLayout)
     EXPECT_TRUE(w.Timer1->isActive()) << "the timer runs from the window's creation";
     for (const TDateTimePicker* picker :
          {w.DTTimeShutDwn, w.DTDateShutDwn, w.DTDateToday, w.DTTimeNow})
-        EXPECT_EQ(toWallMs(picker->Time()), toWallMs(localValue(2003, 4, 6, 15, 23, 4, 500)));
+        EXPECT_EQ(toWallTime(picker->Time()), toWallTime(localValue(2003, 4, 6, 15, 23, 4, 500)));
 }
 
 TEST_F(WindowTest, TheTitleWrapsInsideItsBoxAndNothingOverlaps)
 {
-    show();
+    ASSERT_TRUE(show());
     window->BGo->click();
     const QLabel* title = window->LTitle;
     const int lines = title->height() / QFontMetrics(title->font()).lineSpacing();
@@ -164,25 +165,27 @@ TEST_F(WindowTest, TheTitleWrapsInsideItsBoxAndNothingOverlaps)
 
 TEST_F(WindowTest, ShowSetsThePickersOnceEvenWhenShownAgain)
 {
-    show();
+    ASSERT_TRUE(show());
     const TDateTime shown = localValue(2026, 12, 15, 10, 0, 0);
-    EXPECT_EQ(toWallMs(window->DTTimeShutDwn->Time()), toWallMs(localValue(2003, 4, 6, 10, 0, 0)));
-    EXPECT_EQ(toWallMs(window->DTDateShutDwn->Date()),
-              toWallMs(localValue(2026, 12, 15, 15, 23, 4, 500)));
-    EXPECT_EQ(toWallMs(window->DTTimeNow->Time()), toWallMs(localValue(2003, 4, 6, 10, 0, 0)));
-    EXPECT_EQ(toWallMs(dateOf(window->DTDateToday->Date())), toWallMs(dateOf(shown)));
+    EXPECT_EQ(toWallTime(window->DTTimeShutDwn->Time()),
+              toWallTime(localValue(2003, 4, 6, 10, 0, 0)));
+    EXPECT_EQ(toWallTime(window->DTDateShutDwn->Date()),
+              toWallTime(localValue(2026, 12, 15, 15, 23, 4, 500)));
+    EXPECT_EQ(toWallTime(window->DTTimeNow->Time()), toWallTime(localValue(2003, 4, 6, 10, 0, 0)));
+    EXPECT_EQ(toWallTime(dateOf(window->DTDateToday->Date())), toWallTime(dateOf(shown)));
     const TClockCircle* dial = Clock;
     ASSERT_NE(dial, nullptr);
-    EXPECT_EQ(dial->Radius, 15);
-    EXPECT_EQ(dial->CenterX, 50);
-    EXPECT_EQ(dial->CenterY, 150);
+    EXPECT_EQ(dial->Radius, StoredLayout::DialRadius);
+    EXPECT_EQ(dial->CenterX, StoredLayout::DialCenterX);
+    EXPECT_EQ(dial->CenterY, StoredLayout::DialCenterY);
 
-    time.advance(3 * 3'600'000);
+    time.advance(3h);
     window->showMinimized();
     window->showNormal();
     QApplication::processEvents();
     EXPECT_EQ(Clock, dial) << "one dial for the life of the window";
-    EXPECT_EQ(toWallMs(window->DTTimeShutDwn->Time()), toWallMs(localValue(2003, 4, 6, 10, 0, 0)));
+    EXPECT_EQ(toWallTime(window->DTTimeShutDwn->Time()),
+              toWallTime(localValue(2003, 4, 6, 10, 0, 0)));
 }
 
 // An accelerator presses its control at once and clicks it when the press
@@ -197,7 +200,7 @@ bool pressAccelerator(TFShutDown& w, Qt::Key key, QAbstractButton* expected)
 
 TEST_F(WindowTest, AcceleratorsActOnlyOnShownEnabledControls)
 {
-    showActive();
+    ASSERT_TRUE(showActive());
     TFShutDown& w = *window;
 
     EXPECT_FALSE(pressAccelerator(w, Qt::Key_S, w.BStop)) << "Stop is disabled in Idle";
@@ -230,7 +233,7 @@ std::vector<QWidget*> tabOrderFrom(QWidget* start, int steps)
 
 TEST_F(WindowTest, FocusStartsOnTheShutdownTimeAndTabSkipsWhatCannotBeUsed)
 {
-    showActive();
+    ASSERT_TRUE(showActive());
     TFShutDown& w = *window;
     EXPECT_EQ(QApplication::focusWidget(), w.DTTimeShutDwn);
 
@@ -251,7 +254,7 @@ TEST_F(WindowTest, FocusStartsOnTheShutdownTimeAndTabSkipsWhatCannotBeUsed)
 
 TEST_F(WindowTest, ResizingStretchesAndMovesByTheAnchors)
 {
-    show();
+    ASSERT_TRUE(show());
     window->BGo->click();
     const QRect title = window->LTitle->geometry();
     window->resize(TFShutDown::DesignClientSize + QSize(100, 60));
@@ -274,7 +277,7 @@ TEST_F(WindowTest, HintsComeAfterHalfASecondAndNeverFromDisabledPickers)
     HintStyle style;
     EXPECT_EQ(style.styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, nullptr, nullptr), 500);
 
-    show();
+    ASSERT_TRUE(show());
     const auto hintShownFor = [](QWidget* control) {
         QToolTip::hideText();
         const QPoint at(5, 5);
@@ -291,15 +294,15 @@ TEST_F(WindowTest, HintsComeAfterHalfASecondAndNeverFromDisabledPickers)
 
 TEST_F(WindowTest, AfterTheFirstGoTheLabelsAreEmptyUntilTheNextTick)
 {
-    show();
+    ASSERT_TRUE(show());
     window->BGo->click();
     EXPECT_TRUE(window->LDate->text().isEmpty());
     EXPECT_TRUE(window->LTime->text().isEmpty());
-    tickAt(time.nowMs() + 1000);
+    tickAt(time.now() + 1s);
     EXPECT_FALSE(window->LDate->text().isEmpty());
     window->BStop->click();
     const QString kept = window->LTime->text();
-    tickAt(time.nowMs() + 1000);
+    tickAt(time.now() + 1s);
     window->BGo->click();
     EXPECT_EQ(window->LTime->text(), kept) << "texts stay until the next tick writes them";
 }

@@ -1,5 +1,6 @@
 // The countdown tick on the real window, driven by a replaced clock in
 // Europe/Berlin (set for every test program by CTest).
+#include "support/ErrorBox.h"
 #include "support/WindowFixture.h"
 
 #include <QApplication>
@@ -11,15 +12,16 @@
 namespace sd::test {
 namespace {
 
-constexpr std::int64_t Second = 1000;
-constexpr std::int64_t Hour = 3'600'000;
+using namespace std::chrono_literals;
+using std::chrono::milliseconds;
+constexpr milliseconds Hour = 1h;
 
 struct TickCase
 {
     const char* what;
     TDateTime target;                // local shutdown date and time
     TDateTime go;                    // local moment Go is pressed
-    std::vector<std::int64_t> ticks; // ms after Go
+    std::vector<milliseconds> ticks; // after Go
     const char* date;                // LDate after the first tick
     const char* time;                // LTime after the first tick
     int requests;
@@ -37,11 +39,11 @@ class Tick : public WindowTest, public ::testing::WithParamInterface<TickCase>
 TEST_P(Tick, ShowsWhatIsLeftAndAsksOnceWhenDue)
 {
     const TickCase& c = GetParam();
-    show();
+    ASSERT_TRUE(show());
     setShutdown(c.target);
     time.set(utc(c.go));
     window->BGo->click();
-    const std::int64_t go = time.nowMs();
+    const UtcTime go = time.now();
     for (std::size_t i = 0; i < c.ticks.size(); ++i) {
         tickAt(go + c.ticks[i]);
         if (i == 0) {
@@ -58,135 +60,137 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TickCase{"the due second",
                                localValue(2026, 12, 15, 22, 0, 0),
                                localValue(2026, 12, 15, 21, 59, 58, 5),
-                               {995, 1995, 2995},
+                               {995ms, 1995ms, 2995ms},
                                "0/0/0",
                                "00:00:01",
                                1},
                       TickCase{"two ticks in the due second ask once",
                                localValue(2026, 12, 15, 22, 0, 0),
                                localValue(2026, 12, 15, 21, 59, 58),
-                               {1100, 1900},
+                               {1100ms, 1900ms},
                                "0/0/0",
                                "00:00:00",
                                1},
                       TickCase{"a late tick within a minute still asks",
                                localValue(2026, 12, 15, 22, 0, 0),
                                localValue(2026, 12, 15, 21, 59, 58),
-                               {500, 59'000},
+                               {500ms, 59'000ms},
                                "0/0/0",
                                "00:00:01",
                                1},
                       TickCase{"a tick more than a minute late does not",
                                localValue(2026, 12, 15, 22, 0, 0),
                                localValue(2026, 12, 15, 21, 59, 58),
-                               {500, 62'001},
+                               {500ms, 62'001ms},
                                "0/0/0",
                                "00:00:01",
                                0},
                       TickCase{"Go pressed just after the moment",
                                localValue(2026, 12, 15, 22, 0, 0),
                                localValue(2026, 12, 15, 22, 0, 0, 200),
-                               {800, 1800},
+                               {800ms, 1800ms},
                                "0/0/0",
                                "00:00:00",
                                0},
                       TickCase{"a moment already past",
                                localValue(2026, 12, 15, 9, 0, 0),
                                localValue(2026, 12, 15, 10, 0, 0),
-                               {1000, 2000},
+                               {1000ms, 2000ms},
                                "0/0/0",
                                "00:00:00",
                                0},
                       TickCase{"23 hours left",
                                localValue(2026, 12, 16, 9, 0, 0),
                                localValue(2026, 12, 15, 9, 59, 59),
-                               {1000},
+                               {1000ms},
                                "0/0/0",
                                "23:00:00",
                                0},
                       TickCase{"just after midnight is minutes away, not a day",
                                localValue(2026, 12, 16, 0, 0, 5),
                                localValue(2026, 12, 15, 23, 59, 50),
-                               {1000, 14'300, 15'300},
+                               {1000ms, 14'300ms, 15'300ms},
                                "0/0/0",
                                "00:00:14",
                                1},
                       TickCase{"one day across a month end",
                                localValue(2027, 2, 1, 12, 0, 0),
                                localValue(2027, 1, 31, 11, 59, 59),
-                               {1000},
+                               {1000ms},
                                "0/1/0",
                                "00:00:00",
                                0},
                       TickCase{"one day across the year end",
                                localValue(2027, 1, 1, 12, 0, 0),
                                localValue(2026, 12, 31, 11, 59, 59),
-                               {1000},
+                               {1000ms},
                                "0/1/0",
                                "00:00:00",
                                0},
                       TickCase{"a century away asks nothing today",
                                localValue(2126, 12, 15, 10, 0, 5),
                                localValue(2026, 12, 15, 10, 0, 0),
-                               {1000, 5000, 6000},
+                               {1000ms, 5000ms, 6000ms},
                                "0/0/100",
                                "00:00:04",
                                0},
                       TickCase{"spring forward: 02:30 counts as 03:00, an hour after 01:00",
                                localValue(2026, 3, 29, 2, 30, 0),
                                localValue(2026, 3, 29, 0, 59, 59),
-                               {1000, Hour - 200, Hour + 800},
+                               {1000ms, Hour - 200ms, Hour + 800ms},
                                "0/0/0",
                                "01:00:00",
                                1},
                       TickCase{"autumn fold: 02:30 is asked for once",
                                localValue(2026, 10, 25, 2, 30, 0),
                                localValue(2026, 10, 25, 2, 29, 58),
-                               {1100, 2100, Hour + 1100, Hour + 2100},
+                               {1100ms, 2100ms, Hour + 1100ms, Hour + 2100ms},
                                "0/0/0",
                                "00:00:00",
                                1},
                       TickCase{"across the spring change a day is 23 hours",
                                localValue(2026, 3, 29, 12, 0, 0),
                                localValue(2026, 3, 28, 11, 59, 59),
-                               {1000},
+                               {1000ms},
                                "0/0/0",
                                "23:00:00",
                                0}));
 
 TEST_F(WindowTest, NotArmedATickOnlyRefreshesTheCurrentPickers)
 {
-    show();
+    ASSERT_TRUE(show());
     window->LDate->setText(QStringLiteral("kept"));
     tickAt(utc(localValue(2027, 5, 6, 7, 8, 9, 123)));
-    EXPECT_EQ(toWallMs(window->DTTimeNow->Time()), toWallMs(localValue(2003, 4, 6, 7, 8, 9, 123)));
-    EXPECT_EQ(toWallMs(window->DTDateToday->Date()),
-              toWallMs(localValue(2027, 5, 6, 15, 23, 4, 500)));
+    EXPECT_EQ(toWallTime(window->DTTimeNow->Time()),
+              toWallTime(localValue(2003, 4, 6, 7, 8, 9, 123)));
+    EXPECT_EQ(toWallTime(window->DTDateToday->Date()),
+              toWallTime(localValue(2027, 5, 6, 15, 23, 4, 500)));
     EXPECT_EQ(window->LDate->text(), QStringLiteral("kept"));
     EXPECT_EQ(shutdown.requests, 0);
 }
 
 TEST_F(WindowTest, ArmedTickWritesTheShutdownDateIntoTheTimePicker)
 {
-    show();
+    ASSERT_TRUE(show());
     setShutdown(localValue(2027, 2, 3, 4, 5, 6));
     window->BGo->click();
-    tickAt(time.nowMs() + Second);
-    EXPECT_EQ(toWallMs(window->DTTimeShutDwn->Time()), toWallMs(localValue(2027, 2, 3, 4, 5, 6)));
+    tickAt(time.now() + 1s);
+    EXPECT_EQ(toWallTime(window->DTTimeShutDwn->Time()),
+              toWallTime(localValue(2027, 2, 3, 4, 5, 6)));
 }
 
 TEST_F(WindowTest, EditingTheShutdownTimeWhileArmedCountsAtTheNextTick)
 {
-    showActive();
+    ASSERT_TRUE(showActive());
     setShutdown(localValue(2026, 12, 15, 10, 30, 0));
     window->BGo->click();
-    tickAt(time.nowMs() + Second);
+    tickAt(time.now() + 1s);
     EXPECT_EQ(window->LTime->text(), QStringLiteral("00:29:59"));
 
     window->DTTimeShutDwn->setFocus();
     window->DTTimeShutDwn->setCurrentSection(QDateTimeEdit::HourSection);
     QTest::keyClick(window->DTTimeShutDwn, Qt::Key_Up);
-    tickAt(time.nowMs() + Second);
+    tickAt(time.now() + 1s);
     EXPECT_EQ(window->LTime->text(), QStringLiteral("01:29:58"));
 }
 
@@ -195,10 +199,10 @@ TEST_F(WindowTest, AFullStopSeparatorStillAsksInTheDueSecond)
     QLocale::setDefault(QLocale(QLocale::Finnish, QLocale::Finland));
     QEvent change(QEvent::LocaleChange);
     QApplication::sendEvent(window.get(), &change);
-    show();
+    ASSERT_TRUE(show());
     setShutdown(localValue(2026, 12, 15, 10, 0, 2));
     window->BGo->click();
-    tickAt(time.nowMs() + 1500);
+    tickAt(time.now() + 1500ms);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     EXPECT_EQ(window->LTime->text(), QStringLiteral("00.00.00"));
     EXPECT_EQ(shutdown.requests, 1);
@@ -206,24 +210,21 @@ TEST_F(WindowTest, AFullStopSeparatorStillAsksInTheDueSecond)
 
 TEST_F(WindowTest, ARefusedRequestIsReportedAndTheCountdownGoesOn)
 {
-    show();
+    ASSERT_TRUE(show());
     setShutdown(localValue(2026, 12, 15, 10, 0, 2));
     window->BGo->click();
-    tickAt(time.nowMs() + 1500);
+    tickAt(time.now() + 1500ms);
     ASSERT_EQ(shutdown.requests, 1);
 
     emit shutdown.failed(QStringLiteral("Access denied"));
-    QMessageBox* box = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        return box != nullptr;
-    }));
+    QMessageBox* box = waitForErrorBox();
+    ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->windowTitle(), QStringLiteral("Shut Down"));
     EXPECT_EQ(box->text(), QStringLiteral("The computer could not be shut down: Access denied."));
 
     // Ticks go on under the open box, and ask nothing more for that moment.
-    tickAt(time.nowMs() + 700);
-    tickAt(time.nowMs() + 1000);
+    tickAt(time.now() + 700ms);
+    tickAt(time.now() + 1s);
     EXPECT_EQ(shutdown.requests, 1);
     EXPECT_TRUE(CountdownRunning);
     EXPECT_FALSE(window->BStop->isHidden());
@@ -233,7 +234,7 @@ TEST_F(WindowTest, ARefusedRequestIsReportedAndTheCountdownGoesOn)
 
 TEST_F(WindowTest, StopAndGoAgainAsksForTheSameMomentAnew)
 {
-    show();
+    ASSERT_TRUE(show());
     setShutdown(localValue(2026, 12, 15, 10, 1, 0));
     window->BGo->click();
     tickAt(utc(localValue(2026, 12, 15, 10, 0, 59, 300)));

@@ -1,6 +1,7 @@
 #include "dial/ClassCircle.h"
 
 #include "platform/core/RasterCanvas.h"
+#include "support/DialFacts.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -119,9 +120,9 @@ class ClockCircleTest : public ::testing::Test
 protected:
     ClockCircleTest()
     {
-        clock.Radius = 15;
-        clock.CenterX = 50;
-        clock.CenterY = 150;
+        clock.Radius = StoredLayout::DialRadius;
+        clock.CenterX = StoredLayout::DialCenterX;
+        clock.CenterY = StoredLayout::DialCenterY;
     }
 
     TClockCircle clock;
@@ -171,7 +172,7 @@ TEST_F(ClockCircleTest, FaceIsTheDottedRimInOneColour)
         EXPECT_LE(call.y, 165);
         distinct.emplace(call.x, call.y);
     }
-    EXPECT_EQ(distinct.size(), 109u);
+    EXPECT_EQ(distinct.size(), static_cast<std::size_t>(test::DialFacePixels));
     EXPECT_EQ(canvas.calls[0], (Call{Op::SetPixel, 50, 165, Face}));
     EXPECT_EQ(canvas.calls[1], (Call{Op::SetPixel, 50, 164, Face}));
     // Angle 1.57 gives x = 64.99..., which truncates rather than rounds.
@@ -255,9 +256,9 @@ TEST_P(HandEndPointTest, NewDialDrawsTheHandForItsOwnValueWhateverTheDayAndSign)
     for (const auto& offset : offsets) {
         SCOPED_TRACE(::testing::Message() << "days " << offset.days << " sign " << offset.sign);
         TClockCircle dial;
-        dial.Radius = 15;
-        dial.CenterX = 50;
-        dial.CenterY = 150;
+        dial.Radius = StoredLayout::DialRadius;
+        dial.CenterX = StoredLayout::DialCenterX;
+        dial.CenterY = StoredLayout::DialCenterY;
         RecordingCanvas target;
         drawHand(dial, c.kind, valueFor(c.kind, c.number, offset.days, offset.sign), target);
         EXPECT_EQ(target.lineTargets(), (std::vector<Pixel>{c.end, c.end}));

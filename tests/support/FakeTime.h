@@ -1,20 +1,38 @@
-// A clock that stands still until the test moves it.
+// A clock that stands still until the test moves it, in a time zone of the
+// test's choosing rather than the machine's.
 #pragma once
 
 #include "platform/widgets/DateServices.h"
+
+#include <QDateTime>
+#include <QTimeZone>
 
 namespace sd::test {
 
 class FakeTime final : public TimeSource
 {
 public:
-    explicit FakeTime(std::int64_t utcMs = 0) : m_ms(utcMs) {}
-    std::int64_t nowMs() const override { return m_ms; }
-    void set(std::int64_t utcMs) { m_ms = utcMs; }
-    void advance(std::int64_t ms) { m_ms += ms; }
+    // Central European time: summer time begins on 29 March 2026 and ends on
+    // 25 October 2026, the changes the tests step across.
+    explicit FakeTime(QTimeZone zone = QTimeZone(QByteArrayLiteral("Europe/Berlin")))
+        : m_zone(std::move(zone))
+    {
+    }
+
+    UtcTime now() const override { return m_now; }
+    std::chrono::seconds utcOffsetAt(UtcTime instant) const override
+    {
+        const auto ms = instant.time_since_epoch().count();
+        return std::chrono::seconds(
+            m_zone.offsetFromUtc(QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC)));
+    }
+
+    void set(UtcTime instant) { m_now = instant; }
+    void advance(std::chrono::milliseconds span) { m_now += span; }
 
 private:
-    std::int64_t m_ms;
+    QTimeZone m_zone;
+    UtcTime m_now;
 };
 
 } // namespace sd::test

@@ -2,11 +2,12 @@
 #pragma once
 
 #include "countdown/Unit1.h"
-#include "dial/ClassCircle.h"
+#include "platform/request/ShutdownRequest.h"
 #include "platform/widgets/DateServices.h"
 #include "platform/widgets/DateTimePicker.h"
-#include "platform/request/ShutdownRequest.h"
+#include "support/DatesAndPrinters.h"
 #include "support/FakeTime.h"
+#include "support/WindowGlobals.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -18,6 +19,8 @@
 
 namespace sd::test {
 
+using namespace std::chrono_literals;
+
 class RecordingShutdown final : public ShutdownRequest
 {
 public:
@@ -25,52 +28,37 @@ public:
     int requests = 0;
 };
 
-// Local date and time in the tests' time zone as a picker value.
-inline TDateTime localValue(int y, int mo, int d, int h = 0, int mi = 0, int s = 0, int ms = 0)
-{
-    return static_cast<TDateTime>(daysFromCivil({y, mo, d})) +
-           (h * 3'600'000.0 + mi * 60'000.0 + s * 1000.0 + ms) / MsPerDay;
-}
-
 class WindowTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        CountdownRunning = false;
-        time.set(dates.utcMsFromLocal(localValue(2026, 12, 15, 10, 0, 0)));
+        time.set(dates.utcFromLocal(localValue(2026, 12, 15, 10, 0, 0)));
         window = std::make_unique<TFShutDown>(dates, shutdown);
         FShutDown = window.get();
     }
 
-    void TearDown() override
-    {
-        window.reset();
-        FShutDown = nullptr;
-        delete Clock;
-        Clock = nullptr;
-        CountdownRunning = false;
-    }
-
     // Shows the window as the program does and takes the driving of the
     // ticks over from its timer.
-    void show()
+    [[nodiscard]] bool show()
     {
         window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        const bool exposed = QTest::qWaitForWindowExposed(window.get());
         window->Timer1->stop();
+        return exposed;
     }
 
-    void showActive()
+    [[nodiscard]] bool showActive()
     {
-        show();
+        if (!show())
+            return false;
         window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        return QTest::qWaitForWindowActive(window.get());
     }
 
-    void tickAt(std::int64_t utcMs)
+    void tickAt(UtcTime instant)
     {
-        time.set(utcMs);
+        time.set(instant);
         window->Timer1Timer(window->Timer1);
     }
 
@@ -80,8 +68,9 @@ protected:
         window->DTDateShutDwn->SetDate(local);
     }
 
-    std::int64_t utc(TDateTime local) const { return dates.utcMsFromLocal(local); }
+    UtcTime utc(TDateTime local) const { return dates.utcFromLocal(local); }
 
+    WindowGlobals globals;
     FakeTime time;
     DateServices dates{time};
     RecordingShutdown shutdown;

@@ -88,35 +88,20 @@ TDateTime combine(TDateTime date, TDateTime time)
     return date >= 0 ? date + time : date - time;
 }
 
-std::int64_t toWallMs(TDateTime v)
+WallTime toWallTime(TDateTime v)
 {
     const auto days = static_cast<std::int64_t>(dateOf(v));
     const auto timeMs = std::llrint(static_cast<long double>(timeOf(v)) * 86'400'000.0L);
-    return (days - UnixEpochDay) * MsPerDay + timeMs;
+    return WallTime(std::chrono::milliseconds((days - UnixEpochDay) * MsPerDay + timeMs));
 }
 
-TDateTime fromWallMs(std::int64_t wallMs)
+TDateTime fromWallTime(WallTime wall)
 {
+    const std::int64_t wallMs = wall.time_since_epoch().count();
     const std::int64_t days = floorDiv(wallMs, MsPerDay);
     const std::int64_t timeMs = wallMs - days * MsPerDay;
     return combine(static_cast<TDateTime>(days + UnixEpochDay),
                    static_cast<TDateTime>(timeMs) / MsPerDay);
-}
-
-std::string formatDay(TDateTime v)
-{
-    return std::to_string(civilFromDays(static_cast<std::int64_t>(dateOf(v))).day);
-}
-
-std::string formatMonth(TDateTime v)
-{
-    return std::to_string(civilFromDays(static_cast<std::int64_t>(dateOf(v))).month);
-}
-
-std::string formatTwoDigitYear(TDateTime v)
-{
-    const int year = civilFromDays(static_cast<std::int64_t>(dateOf(v))).year;
-    return twoDigits(((year % 100) + 100) % 100);
 }
 
 std::string formatHour(TDateTime v)

@@ -2,6 +2,7 @@
 // program uses on them. Qt-free, so it builds for every platform.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -12,6 +13,12 @@ namespace sd {
 using TDateTime = double;
 
 constexpr std::int64_t MsPerDay = 86'400'000;
+
+// An instant, to the millisecond.
+using UtcTime = std::chrono::sys_time<std::chrono::milliseconds>;
+// A reading of the local wall clock, to the millisecond, counted from its
+// 1970-01-01 00:00 as if every day had 24 hours.
+using WallTime = std::chrono::local_time<std::chrono::milliseconds>;
 // Day number of 1 January 1970 (the Unix epoch) in TDateTime days.
 constexpr std::int64_t UnixEpochDay = 25'569;
 
@@ -47,17 +54,14 @@ TDateTime timeOf(TDateTime v);
 // A date (whole days) and a time of day put together by the sign convention.
 TDateTime combine(TDateTime date, TDateTime time);
 
-// Local wall-clock milliseconds since 1970-01-01 00:00 for v, and back.
-std::int64_t toWallMs(TDateTime v);
-TDateTime fromWallMs(std::int64_t wallMs);
+// The wall-clock reading a local date-time value stands for, and back.
+WallTime toWallTime(TDateTime v);
+TDateTime fromWallTime(WallTime wall);
 
 // FormatDateTime for the patterns the program uses.
-std::string formatDay(TDateTime v);          // "d"
-std::string formatMonth(TDateTime v);        // "m"
-std::string formatTwoDigitYear(TDateTime v); // "yy"
-std::string formatHour(TDateTime v);         // "h"
-std::string formatMinute(TDateTime v);       // "n"
-std::string formatSecond(TDateTime v);       // "s"
+std::string formatHour(TDateTime v);   // "h"
+std::string formatMinute(TDateTime v); // "n"
+std::string formatSecond(TDateTime v); // "s"
 // "hh:nn:ss" with the user's time separator in place of each ':'.
 std::string formatTime(TDateTime v, const std::string& separator);
 

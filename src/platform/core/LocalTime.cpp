@@ -1,18 +1,24 @@
 #include "LocalTime.h"
 
-#include "DateTime.h"
-
 #include <algorithm>
 
 namespace sd {
 
-std::int64_t wallToUtcMs(std::int64_t wallMs, const UtcOffsetAt& offsetAt)
+using namespace std::chrono_literals;
+
+WallTime utcToWall(UtcTime utc, const UtcOffsetAt& offsetAt)
+{
+    return WallTime(utc.time_since_epoch() + offsetAt(utc));
+}
+
+UtcTime wallToUtc(WallTime wall, const UtcOffsetAt& offsetAt)
 {
     // Offsets change far less often than once a day, so the offsets a day either
     // side give every instant that can show this wall-clock reading.
-    const std::int64_t before = wallMs - offsetAt(wallMs - MsPerDay) * 1000LL;
-    const std::int64_t after = wallMs - offsetAt(wallMs + MsPerDay) * 1000LL;
-    const auto readsWall = [&](std::int64_t utc) { return utc + offsetAt(utc) * 1000LL == wallMs; };
+    const UtcTime naive(wall.time_since_epoch());
+    const UtcTime before = naive - offsetAt(naive - 24h);
+    const UtcTime after = naive - offsetAt(naive + 24h);
+    const auto readsWall = [&](UtcTime utc) { return utcToWall(utc, offsetAt) == wall; };
 
     const bool beforeFits = readsWall(before);
     const bool afterFits = readsWall(after);
@@ -24,13 +30,13 @@ std::int64_t wallToUtcMs(std::int64_t wallMs, const UtcOffsetAt& offsetAt)
         return after;
 
     // A gap: find the transition, the first instant with the later offset.
-    std::int64_t lo = std::min(before, after);
-    std::int64_t hi = std::max(before, after);
-    const int offsetLo = offsetAt(lo);
+    UtcTime lo = std::min(before, after);
+    UtcTime hi = std::max(before, after);
+    const auto offsetLo = offsetAt(lo);
     if (offsetAt(hi) == offsetLo)
         return before;
-    while (hi - lo > 1) {
-        const std::int64_t mid = lo + (hi - lo) / 2;
+    while (hi - lo > 1ms) {
+        const UtcTime mid = lo + (hi - lo) / 2;
         (offsetAt(mid) == offsetLo ? lo : hi) = mid;
     }
     return hi;

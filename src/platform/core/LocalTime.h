@@ -1,17 +1,22 @@
 // Local wall-clock time against absolute time, for any time zone rule.
 #pragma once
 
-#include <cstdint>
+#include "platform/core/DateTime.h"
+
+#include <chrono>
 #include <functional>
 
 namespace sd {
 
-// Offset of local time from UTC, in seconds, at an instant (ms since the Unix epoch).
-using UtcOffsetAt = std::function<int(std::int64_t utcMs)>;
+// How far local time is ahead of UTC at an instant.
+using UtcOffsetAt = std::function<std::chrono::seconds(UtcTime)>;
 
-// The instant at which local wall-clock time reads wallMs. Where a fold repeats
+// The instant at which the local wall clock reads wall. Where a fold repeats
 // that reading, the earlier instant; where a gap skips it, the first instant
 // after the gap.
-std::int64_t wallToUtcMs(std::int64_t wallMs, const UtcOffsetAt& offsetAt);
+UtcTime wallToUtc(WallTime wall, const UtcOffsetAt& offsetAt);
+
+// What the local wall clock reads at an instant.
+WallTime utcToWall(UtcTime utc, const UtcOffsetAt& offsetAt);
 
 } // namespace sd

@@ -2,9 +2,9 @@
 #pragma once
 
 #include <QFlags>
+#include <QList>
 #include <QRect>
 #include <QSize>
-#include <QVector>
 
 class QWidget;
 
@@ -39,7 +39,7 @@ private:
         Anchors anchors;
     };
     QSize m_designSize;
-    QVector<Entry> m_entries;
+    QList<Entry> m_entries;
 };
 
 } // namespace sd

@@ -10,12 +10,6 @@ namespace sd {
 
 namespace {
 
-QString& title()
-{
-    static QString value = QStringLiteral("Shut Down");
-    return value;
-}
-
 void showException(const std::exception_ptr& error)
 {
     try {
@@ -31,12 +25,7 @@ void showException(const std::exception_ptr& error)
 
 QString applicationTitle()
 {
-    return title();
-}
-
-void setApplicationTitle(const QString& value)
-{
-    title() = value;
+    return QStringLiteral("Shut Down");
 }
 
 QMessageBox* showErrorBox(const QString& message)
@@ -64,10 +53,9 @@ void runGuarded(const std::function<void()>& handler)
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("shutdown-timer"));
-    setApplicationVersion(QStringLiteral("1.0.0"));
+    setApplicationVersion(QStringLiteral(SHUTDOWN_VERSION));
     // Not setApplicationDisplayName: Qt would append it to every window title.
     setDesktopFileName(QStringLiteral("shutdown-timer"));
-    setApplicationTitle(QStringLiteral("Shut Down"));
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event)

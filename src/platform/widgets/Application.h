@@ -12,7 +12,6 @@ namespace sd {
 
 // The title shown on the task bar and as the caption of error boxes.
 QString applicationTitle();
-void setApplicationTitle(const QString& title);
 
 // The modal error box: the message (with a full stop added by the usual rule),
 // captioned with the application title. It does not block: the program, its
@@ -28,7 +27,7 @@ template <typename Handler> auto guarded(Handler handler)
     return [handler = std::move(handler)] { runGuarded(handler); };
 }
 
-class TApplication : public QApplication
+class TApplication final : public QApplication
 {
     Q_OBJECT
 public:

@@ -3,22 +3,22 @@
 
 #include "platform/core/DateTime.h"
 
-#include <QString>
-#include <cstdint>
-
-class QLocale;
+#include <chrono>
 
 namespace sd {
 
-// Where "now" comes from; tests replace it so that no test waits for time.
+// Where "now" and the local time zone come from; tests replace both, so that
+// no test waits for time or depends on the zone it runs in.
 class TimeSource
 {
 public:
     virtual ~TimeSource() = default;
-    // Milliseconds since 1970-01-01 00:00 UTC.
-    virtual std::int64_t nowMs() const = 0;
+    virtual UtcTime now() const = 0;
+    // How far local time is ahead of UTC at an instant.
+    virtual std::chrono::seconds utcOffsetAt(UtcTime instant) const = 0;
 };
 
+// The system's clock and time zone.
 const TimeSource& systemTimeSource();
 
 class DateServices
@@ -26,24 +26,23 @@ class DateServices
 public:
     explicit DateServices(const TimeSource& source = systemTimeSource()) : m_source(&source) {}
 
-    std::int64_t nowMs() const { return m_source->nowMs(); }
+    UtcTime now() const { return m_source->now(); }
     // Today's local date, time of day zero.
     TDateTime Date() const;
     // The local time of day to the millisecond, date part zero.
     TDateTime Time() const;
 
-    // Seconds that local time is ahead of UTC at an instant.
-    int utcOffsetAt(std::int64_t utcMs) const;
-    TDateTime localFromUtcMs(std::int64_t utcMs) const;
-    // The instant a local date and time stands for (see wallToUtcMs for the
+    std::chrono::seconds utcOffsetAt(UtcTime instant) const
+    {
+        return m_source->utcOffsetAt(instant);
+    }
+    WallTime wallAt(UtcTime instant) const;
+    // The instant a local date and time stands for (see wallToUtc for the
     // readings a daylight-saving change skips or repeats).
-    std::int64_t utcMsFromLocal(TDateTime local) const;
+    UtcTime utcFromLocal(TDateTime local) const;
 
 private:
     const TimeSource* m_source;
 };
-
-// The separator between hours, minutes and seconds in the locale's time format.
-QString timeSeparator(const QLocale& locale);
 
 } // namespace sd

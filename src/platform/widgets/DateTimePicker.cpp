@@ -100,7 +100,11 @@ TDateTimePicker::TDateTimePicker(Kind kind, TDateTime value, QWidget* parent)
     setCalendarPopup(false);
     setButtonSymbols(QAbstractSpinBox::UpDownArrows);
     // The view only shows fields; UTC keeps daylight-saving gaps out of them.
+    // Its range must be in UTC too: the default one is in local time and
+    // would shift or clamp the fields by the machine's time zone.
     setTimeSpec(Qt::UTC);
+    setDateTimeRange(QDateTime(QDate(100, 1, 1), QTime(0, 0), Qt::UTC),
+                     QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59, 999), Qt::UTC));
     applyLocaleFormat();
     setHeld(value);
     connect(this, &QDateTimeEdit::dateTimeChanged, this, &TDateTimePicker::takeUserEdit);

@@ -7,7 +7,7 @@
 
 namespace sd {
 
-class TDateTimePicker : public QDateTimeEdit
+class TDateTimePicker final : public QDateTimeEdit
 {
     Q_OBJECT
 public:
@@ -19,7 +19,6 @@ public:
 
     explicit TDateTimePicker(Kind kind, TDateTime value, QWidget* parent = nullptr);
 
-    Kind kind() const { return m_kind; }
     // Reading either gives the whole held value.
     TDateTime Date() const { return m_value; }
     TDateTime Time() const { return m_value; }

@@ -6,7 +6,7 @@ int HintStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidg
                          QStyleHintReturn* returnData) const
 {
     if (hint == SH_ToolTip_WakeUpDelay)
-        return WakeUpDelayMs;
+        return static_cast<int>(WakeUpDelay.count());
     return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 

@@ -2,15 +2,17 @@
 #pragma once
 
 #include <QProxyStyle>
+#include <chrono>
 
 namespace sd {
 
-class HintStyle : public QProxyStyle
+class HintStyle final : public QProxyStyle
 {
     Q_OBJECT
 public:
-    static constexpr int WakeUpDelayMs = 500;
-    static constexpr int ShownMs = 2500;
+    static constexpr std::chrono::milliseconds WakeUpDelay{500};
+    // How long a hint stays; each control applies it to its own hint.
+    static constexpr std::chrono::milliseconds Shown{2500};
 
     using QProxyStyle::QProxyStyle;
 

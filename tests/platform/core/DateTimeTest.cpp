@@ -1,5 +1,7 @@
 #include "platform/core/DateTime.h"
 
+#include "countdown/StoredLayout.h"
+
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -32,10 +34,10 @@ TEST(TimeFields, FollowRoundingAndMagnitudeRules)
     };
     const Case cases[] = {
         {0.5, 12, 0, 0, 0},
-        {37717.6410243056, 15, 23, 4, 500},     // the layout's stored value
-        {at(23, 59, 59, 999), 23, 59, 59, 999}, // milliseconds are dropped, not rounded
-        {1.0 - 0.4 / MsPerDay, 0, 0, 0, 0},     // rounds up into the next day
-        {-1.25, 6, 0, 0, 0},                    // the sign plays no part
+        {StoredLayout::PickerValue, 15, 23, 4, 500}, // the layout's stored value
+        {at(23, 59, 59, 999), 23, 59, 59, 999},      // milliseconds are dropped, not rounded
+        {1.0 - 0.4 / MsPerDay, 0, 0, 0, 0},          // rounds up into the next day
+        {-1.25, 6, 0, 0, 0},                         // the sign plays no part
         {-at(0, 0, 5), 0, 0, 5, 0},
         {100000.0 + at(1, 2, 3), 1, 2, 3, 0}, // whole days play no part
     };
@@ -59,22 +61,19 @@ TEST(TimeFields, TiesRoundToEven)
 TEST(Formatting, PatternsOfThePrograms)
 {
     const TDateTime v = daysFromCivil({2005, 3, 7}) + at(4, 5, 6);
-    EXPECT_EQ(formatDay(v), "7");
-    EXPECT_EQ(formatMonth(v), "3");
-    EXPECT_EQ(formatTwoDigitYear(v), "05");
+    EXPECT_EQ(civilFromDays(static_cast<std::int64_t>(dateOf(v))), (CivilDate{2005, 3, 7}));
     EXPECT_EQ(formatHour(v), "4");
     EXPECT_EQ(formatMinute(v), "5");
     EXPECT_EQ(formatSecond(v), "6");
     EXPECT_EQ(formatTime(v, ":"), "04:05:06");
     EXPECT_EQ(formatTime(at(0, 0, 0, 999), "."), "00.00.00");
     EXPECT_EQ(formatTime(-at(23, 0, 0), ":"), "23:00:00");
-    EXPECT_EQ(formatTwoDigitYear(daysFromCivil({2100, 1, 1})), "00");
 }
 
 TEST(DateAndTimeParts, SplitAndCombineBySign)
 {
-    EXPECT_EQ(dateOf(37717.6410243056), 37717.0);
-    EXPECT_NEAR(timeOf(37717.6410243056), 0.6410243056, 1e-9);
+    EXPECT_EQ(dateOf(StoredLayout::PickerValue), 37717.0);
+    EXPECT_NEAR(timeOf(StoredLayout::PickerValue), 0.6410243056, 1e-9);
     EXPECT_EQ(dateOf(-1.25), -1.0);
     EXPECT_EQ(timeOf(-1.25), 0.25);
     EXPECT_EQ(combine(-1.0, 0.25), -1.25);
@@ -83,10 +82,14 @@ TEST(DateAndTimeParts, SplitAndCombineBySign)
 
 TEST(WallMs, RoundTripsThroughDateTime)
 {
+    using std::chrono::milliseconds;
     const std::int64_t samples[] = {0, 1, -1, 86'399'999, 1'765'000'123'456, -2'208'988'800'000};
     for (std::int64_t ms : samples)
-        EXPECT_EQ(toWallMs(fromWallMs(ms)), ms) << ms;
-    EXPECT_EQ(toWallMs(daysFromCivil({1970, 1, 2}) + 0.5), MsPerDay + MsPerDay / 2);
+        EXPECT_EQ(toWallTime(fromWallTime(WallTime(milliseconds(ms)))).time_since_epoch().count(),
+                  ms)
+            << ms;
+    EXPECT_EQ(toWallTime(daysFromCivil({1970, 1, 2}) + 0.5).time_since_epoch().count(),
+              MsPerDay + MsPerDay / 2);
 }
 
 TEST(ParseInt, AcceptsDecimalsAndRejectsTheRest)

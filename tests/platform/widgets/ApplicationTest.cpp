@@ -1,5 +1,7 @@
 #include "platform/widgets/Application.h"
 
+#include "support/ErrorBox.h"
+
 #include <QLabel>
 #include <QMessageBox>
 #include <QTest>
@@ -9,22 +11,12 @@
 namespace sd {
 namespace {
 
-QMessageBox* openBox()
-{
-    QMessageBox* box = nullptr;
-    const bool opened = QTest::qWaitFor([&] {
-        box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        return box != nullptr;
-    });
-    return opened ? box : nullptr;
-}
-
 TEST(ErrorBox, AnErrorEscapingAHandlerIsShownAndTheProgramGoesOn)
 {
     bool after = false;
     runGuarded([] { throw std::runtime_error("Invalid argument to time encode"); });
     after = true;
-    QMessageBox* box = openBox();
+    QMessageBox* box = test::waitForErrorBox();
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(after);
     EXPECT_EQ(box->windowTitle(), QStringLiteral("Shut Down"));
@@ -44,7 +36,7 @@ TEST(ErrorBox, AGuardedSlotCatchesWhatItsHandlerThrows)
         throw std::runtime_error("Done.");
     }));
     sender.setObjectName(QStringLiteral("x"));
-    QMessageBox* box = openBox();
+    QMessageBox* box = test::waitForErrorBox();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(box->text(), QStringLiteral("Done."));

@@ -1,5 +1,8 @@
 #include "platform/widgets/DateTimePicker.h"
 
+#include "countdown/StoredLayout.h"
+#include "support/DatesAndPrinters.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QPushButton>
@@ -10,13 +13,9 @@
 namespace sd {
 namespace {
 
-constexpr TDateTime Stored = 37717.6410243056; // 2003-04-06 15:23:04.5
+constexpr TDateTime Stored = StoredLayout::PickerValue; // 2003-04-06 15:23:04.5
 
-TDateTime local(int y, int mo, int d, int h, int mi, int s, int ms = 0)
-{
-    return static_cast<TDateTime>(daysFromCivil({y, mo, d})) +
-           (h * 3'600'000.0 + mi * 60'000.0 + s * 1000.0 + ms) / MsPerDay;
-}
+using test::localValue;
 
 class PickerTest : public ::testing::TestWithParam<TDateTimePicker::Kind>
 {
@@ -28,10 +27,10 @@ TEST_P(PickerTest, SettingOnePartKeepsTheOtherAndReadingGivesTheWhole)
     EXPECT_EQ(picker.Date(), Stored);
     EXPECT_EQ(picker.Time(), Stored);
 
-    picker.SetTime(local(2026, 12, 15, 8, 9, 10, 250));
-    EXPECT_EQ(toWallMs(picker.Time()), toWallMs(local(2003, 4, 6, 8, 9, 10, 250)));
-    picker.SetDate(local(2026, 12, 15, 23, 59, 59));
-    EXPECT_EQ(toWallMs(picker.Date()), toWallMs(local(2026, 12, 15, 8, 9, 10, 250)));
+    picker.SetTime(localValue(2026, 12, 15, 8, 9, 10, 250));
+    EXPECT_EQ(toWallTime(picker.Time()), toWallTime(localValue(2003, 4, 6, 8, 9, 10, 250)));
+    picker.SetDate(localValue(2026, 12, 15, 23, 59, 59));
+    EXPECT_EQ(toWallTime(picker.Date()), toWallTime(localValue(2026, 12, 15, 8, 9, 10, 250)));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothKinds, PickerTest,
@@ -51,7 +50,7 @@ TEST(TimePicker, ShowsHoursMinutesSecondsWithoutAZoneAndAUserEditKeepsTheDate)
     picker.setFocus();
     picker.setCurrentSection(QDateTimeEdit::MinuteSection);
     QTest::keyClick(&picker, Qt::Key_Up);
-    EXPECT_EQ(toWallMs(picker.Time()), toWallMs(local(2003, 4, 6, 15, 24, 4)))
+    EXPECT_EQ(toWallTime(picker.Time()), toWallTime(localValue(2003, 4, 6, 15, 24, 4)))
         << "the user sets the time to the second; hidden milliseconds go";
 }
 
@@ -68,11 +67,11 @@ TEST(TimePicker, SettingTheDateLeavesAFieldBeingTypedIntoAlone)
     picker.setSelectedSection(QDateTimeEdit::HourSection);
     QTest::keyClick(&picker, Qt::Key_2);
     const QString typing = picker.text();
-    picker.SetDate(local(2026, 12, 15, 0, 0, 0));
+    picker.SetDate(localValue(2026, 12, 15, 0, 0, 0));
     EXPECT_EQ(picker.text(), typing);
     QTest::keyClick(&picker, Qt::Key_1);
     EXPECT_EQ(picker.time().hour(), 21);
-    EXPECT_EQ(toWallMs(picker.Time()), toWallMs(local(2026, 12, 15, 21, 24, 4)));
+    EXPECT_EQ(toWallTime(picker.Time()), toWallTime(localValue(2026, 12, 15, 21, 24, 4)));
 }
 
 TEST(DatePicker, AUserEditChangesOnlyTheDateAndTheYearIsShownInFull)
@@ -85,7 +84,7 @@ TEST(DatePicker, AUserEditChangesOnlyTheDateAndTheYearIsShownInFull)
     picker.setFocus();
     picker.setCurrentSection(QDateTimeEdit::DaySection);
     QTest::keyClick(&picker, Qt::Key_Down);
-    EXPECT_EQ(toWallMs(picker.Date()), toWallMs(local(2003, 4, 5, 15, 23, 4, 500)));
+    EXPECT_EQ(toWallTime(picker.Date()), toWallTime(localValue(2003, 4, 5, 15, 23, 4, 500)));
 }
 
 TEST(DatePicker, ProgramSetsDoNotWriteBackThroughTheView)
@@ -94,8 +93,8 @@ TEST(DatePicker, ProgramSetsDoNotWriteBackThroughTheView)
     // drop the time of day the date picker holds.
     TDateTimePicker picker(TDateTimePicker::Kind::Date, Stored);
     for (int day = 1; day <= 3; ++day)
-        picker.SetDate(local(2026, 1, day, 0, 0, 0));
-    EXPECT_EQ(toWallMs(picker.Date()), toWallMs(local(2026, 1, 3, 15, 23, 4, 500)));
+        picker.SetDate(localValue(2026, 1, day, 0, 0, 0));
+    EXPECT_EQ(toWallTime(picker.Date()), toWallTime(localValue(2026, 1, 3, 15, 23, 4, 500)));
 }
 
 // A picker between two buttons in an active window, its first field selected
@@ -108,7 +107,7 @@ public:
         QLocale::setDefault(locale);
         auto* layout = new QVBoxLayout(&window);
         before = new QPushButton(QStringLiteral("Before"));
-        picker = new TDateTimePicker(kind, local(2026, 12, 15, 8, 59, 43));
+        picker = new TDateTimePicker(kind, localValue(2026, 12, 15, 8, 59, 43));
         after = new QPushButton(QStringLiteral("After"));
         for (QWidget* w : {static_cast<QWidget*>(before), static_cast<QWidget*>(picker),
                            static_cast<QWidget*>(after)})
@@ -175,7 +174,8 @@ TEST_P(PickerTyping, SeparatorsMoveToTheNextFieldAndNeverLeaveThePicker)
     typeOnKeyboard(form.picker, QString::fromUtf8(c.typed));
     EXPECT_TRUE(form.picker->hasFocus());
     EXPECT_EQ(form.afterClicks, 0);
-    EXPECT_EQ(toWallMs(form.picker->Time()), toWallMs(c.held)) << qPrintable(form.picker->text());
+    EXPECT_EQ(toWallTime(form.picker->Time()), toWallTime(c.held))
+        << qPrintable(form.picker->text());
 }
 
 using Kind = TDateTimePicker::Kind;
@@ -186,22 +186,24 @@ const QLocale American(QLocale::English, QLocale::UnitedStates);
 
 INSTANTIATE_TEST_SUITE_P(
     AsPeopleType, PickerTyping,
-    ::testing::Values(
-        TypingCase{"TimeWithColons", C, Kind::Time, "09:25:00", local(2026, 12, 15, 9, 25, 0)},
-        TypingCase{"TimeWithOneDigitFields", C, Kind::Time, "1:5:7", local(2026, 12, 15, 1, 5, 7)},
-        TypingCase{"TimeWithOtherSeparators", C, Kind::Time, "10/25-07",
-                   local(2026, 12, 15, 10, 25, 7)},
-        TypingCase{"SeparatorsAtTheLastFieldStay", C, Kind::Time,
-                   "09:25:00:  ", local(2026, 12, 15, 9, 25, 0)},
-        TypingCase{"TimeWithFullStops", Finnish, Kind::Time, "9.25.00",
-                   local(2026, 12, 15, 9, 25, 0)},
-        TypingCase{"TwelveHourClock", American, Kind::Time, "9:25:00 PM",
-                   local(2026, 12, 15, 21, 25, 0)},
-        TypingCase{"DateWithSpaces", C, Kind::Date, "16 Dec 2026", local(2026, 12, 16, 8, 59, 43)},
-        TypingCase{"DateWithFullStops", German, Kind::Date, "16.12.2026",
-                   local(2026, 12, 16, 8, 59, 43)},
-        TypingCase{"DateWithSlashes", American, Kind::Date, "1/2/2027",
-                   local(2027, 1, 2, 8, 59, 43)}),
+    ::testing::Values(TypingCase{"TimeWithColons", C, Kind::Time, "09:25:00",
+                                 localValue(2026, 12, 15, 9, 25, 0)},
+                      TypingCase{"TimeWithOneDigitFields", C, Kind::Time, "1:5:7",
+                                 localValue(2026, 12, 15, 1, 5, 7)},
+                      TypingCase{"TimeWithOtherSeparators", C, Kind::Time, "10/25-07",
+                                 localValue(2026, 12, 15, 10, 25, 7)},
+                      TypingCase{"SeparatorsAtTheLastFieldStay", C, Kind::Time,
+                                 "09:25:00:  ", localValue(2026, 12, 15, 9, 25, 0)},
+                      TypingCase{"TimeWithFullStops", Finnish, Kind::Time, "9.25.00",
+                                 localValue(2026, 12, 15, 9, 25, 0)},
+                      TypingCase{"TwelveHourClock", American, Kind::Time, "9:25:00 PM",
+                                 localValue(2026, 12, 15, 21, 25, 0)},
+                      TypingCase{"DateWithSpaces", C, Kind::Date, "16 Dec 2026",
+                                 localValue(2026, 12, 16, 8, 59, 43)},
+                      TypingCase{"DateWithFullStops", German, Kind::Date, "16.12.2026",
+                                 localValue(2026, 12, 16, 8, 59, 43)},
+                      TypingCase{"DateWithSlashes", American, Kind::Date, "1/2/2027",
+                                 localValue(2027, 1, 2, 8, 59, 43)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PickerKeys, TabAndShiftTabLeaveThePickerAndCtrlArrowsStayInIt)
@@ -238,17 +240,17 @@ TEST(PickerKeys, PastingAWholeTimeOrDateSetsIt)
         const char* pasted;
         TDateTime held;
     } const cases[] = {
-        {Kind::Time, "09:25:00", local(2026, 12, 15, 9, 25, 0)},
-        {Kind::Time, " 21:07 ", local(2026, 12, 15, 21, 7, 0)},
-        {Kind::Time, "not a time", local(2026, 12, 15, 8, 59, 43)},
-        {Kind::Date, "2027-01-02", local(2027, 1, 2, 8, 59, 43)},
+        {Kind::Time, "09:25:00", localValue(2026, 12, 15, 9, 25, 0)},
+        {Kind::Time, " 21:07 ", localValue(2026, 12, 15, 21, 7, 0)},
+        {Kind::Time, "not a time", localValue(2026, 12, 15, 8, 59, 43)},
+        {Kind::Date, "2027-01-02", localValue(2027, 1, 2, 8, 59, 43)},
     };
     for (const auto& c : cases) {
         PickerBetweenButtons form(c.kind, QLocale::c());
         ASSERT_TRUE(form.active);
         QGuiApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
         QTest::keyClick(form.picker, Qt::Key_V, Qt::ControlModifier);
-        EXPECT_EQ(toWallMs(form.picker->Time()), toWallMs(c.held)) << c.pasted;
+        EXPECT_EQ(toWallTime(form.picker->Time()), toWallTime(c.held)) << c.pasted;
         EXPECT_TRUE(form.picker->hasFocus());
     }
 }
