@@ -7,7 +7,7 @@ purpose=${1:-test}
 
 build=(cmake ninja-build make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
        fonts-liberation)
-tests=(googletest libgtest-dev dbus python3-dbusmock xvfb xauth xdotool imagemagick x11-utils
+tests=(clang-format googletest libgtest-dev dbus python3-dbusmock xvfb xauth xdotool imagemagick x11-utils
        desktop-file-utils appstream dpkg-dev file locales)
 windows=(g++-mingw-w64-x86-64-posix wine wine64)
 

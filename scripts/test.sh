@@ -5,6 +5,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/install-deps.sh" test
 "$root/scripts/build.sh" -DSHUTDOWN_TESTS=ON
+cmake --build "${BUILD_DIR:-$root/build}" --target format-check
 ctest --test-dir "${BUILD_DIR:-$root/build}" --output-on-failure
 if [ -x "$root/scripts/test-windows.sh" ]; then
     "$root/scripts/test-windows.sh"

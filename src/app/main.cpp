@@ -1,8 +1,8 @@
 #include "countdown/Unit1.h"
+#include "platform/request/ShutdownRequest.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/DateServices.h"
 #include "platform/widgets/HintStyle.h"
-#include "platform/request/ShutdownRequest.h"
 
 #include <QByteArray>
 #include <QIcon>
