@@ -1,5 +1,6 @@
-# Desktop integration on Linux: the menu entry, the icon at two sizes and the
-# AppStream metadata that software centres show. The program itself is
+# Desktop integration on Linux: the menu entry, the icon at every size the
+# build renders (cmake/Icons.cmake) and as its drawing, the AppStream metadata
+# that software centres show, and the manual page. The program itself is
 # installed by src/app.
 if(NOT SHUTDOWN_WITH_GUI OR NOT UNIX OR APPLE)
     return()
@@ -12,10 +13,14 @@ set(SHUTDOWN_APPSTREAM_ID io.github.shutdown_timer.ShutDown)
 
 install(FILES ${PROJECT_SOURCE_DIR}/data/shutdown-timer.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${PROJECT_SOURCE_DIR}/data/icons/32x32/shutdown-timer.png
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps)
-install(FILES ${PROJECT_SOURCE_DIR}/data/icons/shutdown-timer.svg
+foreach(size IN LISTS SHUTDOWN_ICON_SIZES)
+    install(FILES ${SHUTDOWN_ICON_DIR}/${size}x${size}/apps/shutdown-timer.png
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+install(FILES ${SHUTDOWN_ICON_SVG}
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${PROJECT_SOURCE_DIR}/data/shutdown-timer.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo
         RENAME ${SHUTDOWN_APPSTREAM_ID}.metainfo.xml)
+install(FILES ${PROJECT_SOURCE_DIR}/data/shutdown-timer.1
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

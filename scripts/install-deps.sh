@@ -5,10 +5,14 @@ set -euo pipefail
 
 purpose=${1:-test}
 
+# librsvg2-bin renders the icons from their SVG (imagemagick, among the tests'
+# packages, joins them into the Windows icon).
 build=(cmake ninja-build make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
-       fonts-liberation)
-tests=(clang-format googletest libgtest-dev dbus python3-dbusmock xvfb xauth xdotool imagemagick x11-utils
-       desktop-file-utils appstream dpkg-dev file locales)
+       librsvg2-bin fonts-liberation)
+# debhelper, fakeroot and lintian build and check the Debian package; man-db
+# reads the manual page.
+tests=(clang-format googletest libgtest-dev dbus python3-dbusmock xvfb xauth xdotool imagemagick
+       x11-utils desktop-file-utils appstream dpkg-dev file locales man-db debhelper fakeroot lintian)
 windows=(g++-mingw-w64-x86-64-posix wine wine64)
 
 missing() {
