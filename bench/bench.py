@@ -1,7 +1,7 @@
 #!/usr/bin/python3
-"""Measures shutdown-timer, and Debian's kshutdown beside it, on a private X display.
+"""Measures shutdown-timer on a private X display.
 
-Both run under Xvfb with a stand-in systemd-logind (python3-dbusmock) on a
+It runs under Xvfb with a stand-in systemd-logind (python3-dbusmock) on a
 private bus, so no request ever reaches the machine's own login manager.
 
 - start-up: from launch to the main window being mapped (MapNotify seen by an
@@ -10,12 +10,11 @@ private bus, so no request ever reaches the machine's own login manager.
 - CPU time (utime + stime) and voluntary context switches (wake-ups), summed
   over all threads, over a period idle and a period armed for a moment hours
   away;
-- punctuality: countdowns to a moment a few seconds ahead (kshutdown: to the
-  next whole minute, as it takes no seconds), half of them with every core busy;
-  each PowerOff's arrival in the stand-in's log, relative to the chosen moment.
+- punctuality: countdowns to a moment a few seconds ahead, half of them with
+  every core busy; each PowerOff's arrival in the stand-in's log, relative to
+  the chosen moment.
 
-Usage: bench.py --program PATH [--runs N] [--peer-runs N] [--startup-runs N]
-                [--cpu-seconds S] [--no-peer]
+Usage: bench.py --program PATH [--runs N] [--startup-runs N] [--cpu-seconds S]
 """
 
 import argparse
@@ -32,12 +31,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import desktop  # noqa: E402
 import shutdown_e2e as e2e  # noqa: E402
 
-PEER = "kshutdown"
 CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
 LEAD = 4  # seconds between arming and the moment
-# Without a window manager windows open where they ask to; kshutdown's would
-# cover shutdown-timer's, whose state the bench reads from the screen.
-PEER_PLACE = (400, 0)
 BUSY_LOOP = "while True: pass"
 TIMEZONE = "Europe/Berlin"
 
@@ -130,35 +125,16 @@ def peak_memory_kib(pid):
 
 
 class Program:
-    """How to start one of the two programs."""
+    def __init__(self, path):
+        self.path = path
 
-    def __init__(self, name, argv):
-        self.name = name
-        self.argv = argv
+    def launch(self, session):
+        return session.start("shutdown-timer", [self.path], env=session.environment())
 
-    def launch(self, session, extra=()):
-        return session.start(self.name, self.argv + list(extra), env=session.environment())
-
-
-def ours(path):
-    return Program("shutdown-timer", [path])
-
-
-def peer():
-    return Program(PEER, [PEER])
-
-
-def find_any_window(session, process):
-    """The first shown window of process; kshutdown's title changes as it counts."""
-    def shown():
-        if process.poll() is not None:
-            raise desktop.SessionError("%s exited: %s" % (process.args[0],
-                                                          session.output_of(process)))
-        found = session.xdotool("search", "--onlyvisible", "--pid", str(process.pid),
-                                "--name", ".").stdout.split()
-        return int(found[0]) if found else None
-
-    return desktop.wait_until(shown, 30, "a window of " + process.args[0], interval=0.05)
+    def launch_shown(self, session):
+        """A new instance and its window, once shown."""
+        process = self.launch(session)
+        return process, session.wait_for_window("Shut down", pid=process.pid, process=process)
 
 
 def measure_startup(session, watcher, program, runs):
@@ -174,46 +150,22 @@ def measure_startup(session, watcher, program, runs):
     return times
 
 
-def measure_cpu(session, programs, seconds):
+def measure_cpu(session, program, seconds):
     """Idle, then armed for hours ahead: CPU seconds and wake-ups per second."""
-    results = {}
-    running = {}
-    for program in programs:
-        process = program.launch(session)
-        window = find_any_window(session, process)
-        if program.name == PEER:
-            session.move(window, *PEER_PLACE)  # off shutdown-timer's window
-        running[program.name] = (process, window)
+    process, window = program.launch_shown(session)
     wait(3)  # let start-up work settle
-    before = {name: Sample(p.pid) for name, (p, _) in running.items()}
+    before = Sample(process.pid)
     wait(seconds)
-    after = {name: Sample(p.pid) for name, (p, _) in running.items()}
-    for name in running:
-        results[name] = {"idle": figures(before[name], after[name])}
+    results = {"idle": figures(before, Sample(process.pid))}
 
-    # Armed for a moment two hours ahead (or the next day: never due here).
-    moment = int(time.time()) + 2 * 3600
-    for program in programs:
-        process, window = running[program.name]
-        if program.name == PEER:
-            # A new instance armed from its command line; it keeps no other state.
-            session.stop(process)
-            process = program.launch(session, ["--halt",
-                                               time.strftime("%H:%M", time.localtime(moment))])
-            window = find_any_window(session, process)
-            session.move(window, *PEER_PLACE)
-            running[program.name] = (process, window)
-        else:
-            session.focus(window)  # the hour field has the focus on first activation
-            e2e.arm(session, window, moment - int(time.time()), first=True)
+    session.focus(window)  # the hour field has the focus on first activation
+    e2e.arm(session, window, 2 * 3600, first=True)
     wait(3)
-    before = {name: Sample(p.pid) for name, (p, _) in running.items()}
+    before = Sample(process.pid)
     wait(seconds)
-    after = {name: Sample(p.pid) for name, (p, _) in running.items()}
-    for name, (process, _) in running.items():
-        results[name]["armed"] = figures(before[name], after[name])
-        results[name]["peak_kib"] = peak_memory_kib(process.pid)
-        session.stop(process)
+    results["armed"] = figures(before, Sample(process.pid))
+    results["peak_kib"] = peak_memory_kib(process.pid)
+    session.stop(process)
     return results
 
 
@@ -245,12 +197,11 @@ class Load:
         return False
 
 
-def punctuality_ours(session, program, runs, busy):
+def punctuality(session, program, runs, busy):
     """One instance, armed again for each run: Stop, a new time, Go."""
     moments = []
     with Load(session, busy):
-        process = program.launch(session)
-        window = session.wait_for_window("Shut down", pid=process.pid, process=process)
+        process, window = program.launch_shown(session)
         session.focus(window)  # the hour field has the focus on first activation
         for run in range(runs):
             try:
@@ -262,21 +213,6 @@ def punctuality_ours(session, program, runs, busy):
             wait(moment + 1.5 - time.time())
         wait(2)
         session.stop(process)
-    return moments
-
-
-def punctuality_peer(session, program, runs, busy):
-    moments = []
-    with Load(session, busy):
-        for _ in range(runs):
-            # kshutdown takes whole minutes: the next one at least 12 s away.
-            moment = (int(time.time()) + 12) // 60 * 60 + 60
-            process = program.launch(session, ["--halt",
-                                               time.strftime("%H:%M", time.localtime(moment))])
-            find_any_window(session, process)
-            moments.append(moment)
-            wait(moment + 3 - time.time())
-            session.stop(process)
     return moments
 
 
@@ -321,25 +257,19 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--program", required=True)
     parser.add_argument("--runs", type=int, default=20,
-                        help="shutdown-timer countdowns, half of them under load")
-    parser.add_argument("--peer-runs", type=int, default=6,
-                        help="kshutdown countdowns (about a minute each), half under load")
+                        help="countdowns, half of them under load")
     parser.add_argument("--startup-runs", type=int, default=7)
     parser.add_argument("--cpu-seconds", type=float, default=60)
-    parser.add_argument("--no-peer", action="store_true", help="measure shutdown-timer only")
     options = parser.parse_args()
 
     missing = desktop.missing_tools() + [t for t in ("xev", "stdbuf") if not shutil.which(t)]
     if missing:
         sys.exit("missing: " + ", ".join(missing))
-    with_peer = not options.no_peer and shutil.which(PEER) is not None
-    if not options.no_peer and not with_peer:
-        print("kshutdown is not installed: measuring shutdown-timer alone")
 
-    programs = [ours(os.path.abspath(options.program))] + ([peer()] if with_peer else [])
-    os.environ["TZ"] = TIMEZONE  # the moments typed here are the programs' local times
+    program = Program(os.path.abspath(options.program))
+    os.environ["TZ"] = TIMEZONE  # the moments typed here are the program's local times
     time.tzset()
-    results = {p.name: {} for p in programs}
+    results = {}
     started = time.monotonic()
     with desktop.Session(timezone=TIMEZONE) as session:
         session.start_display()
@@ -347,74 +277,56 @@ def main():
         session.start_login_manager()
         watcher = MapWatcher(session)
 
-        for program in programs:
-            results[program.name]["startup"] = measure_startup(session, watcher, program,
-                                                               options.startup_runs)
-            print("start-up %s: %s" % (program.name, ", ".join(
-                "%.0f ms" % (t * 1000) for t in results[program.name]["startup"])), flush=True)
+        results["startup"] = measure_startup(session, watcher, program, options.startup_runs)
+        print("start-up: %s" % ", ".join("%.0f ms" % (t * 1000) for t in results["startup"]),
+              flush=True)
 
-        for name, values in measure_cpu(session, programs, options.cpu_seconds).items():
-            results[name].update(values)
-            print("cpu %s: %s" % (name, values), flush=True)
+        values = measure_cpu(session, program, options.cpu_seconds)
+        results.update(values)
+        print("cpu: %s" % values, flush=True)
 
-        for program in programs:
-            runs = options.runs if program.name != PEER else options.peer_runs
-            punctual = punctuality_peer if program.name == PEER else punctuality_ours
-            for busy in (False, True):
-                count = runs // 2 if busy else runs - runs // 2
-                if count == 0:
-                    continue
-                before = len(session.power_off_calls())
-                moments = punctual(session, program, count, busy)
-                calls = session.power_off_calls()[before:]
-                summary = summarise(*classify(moments, calls))
-                results[program.name]["loaded" if busy else "unloaded"] = summary
-                print("punctuality %s %s: %s" % (program.name, "loaded" if busy else "idle",
-                                                 summary), flush=True)
+        for busy in (False, True):
+            count = options.runs // 2 if busy else options.runs - options.runs // 2
+            if count == 0:
+                continue
+            before = len(session.power_off_calls())
+            moments = punctuality(session, program, count, busy)
+            calls = session.power_off_calls()[before:]
+            summary = summarise(*classify(moments, calls))
+            results["loaded" if busy else "unloaded"] = summary
+            print("punctuality %s: %s" % ("loaded" if busy else "idle", summary), flush=True)
 
-    report(results, programs, options, time.monotonic() - started)
+    report(results, options, time.monotonic() - started)
 
 
-def report(results, programs, options, elapsed):
-    names = [p.name for p in programs]
+def report(results, options, elapsed):
     print()
     print("Machine: %d cores; %s" % (os.cpu_count(), os.uname().release))
     print("Bench ran %.0f s" % elapsed)
-    header = "%-44s" % "" + "".join("%-20s" % n for n in names)
-    if len(names) == 2:
-        header += "ratio"
-    print(header)
 
-    def row(label, values, unit_format):
-        line = "%-44s" % label + "".join(
-            "%-20s" % (unit_format(v) if v is not None else "n/a") for v in values)
-        if len(values) == 2 and None not in values and values[1]:
-            line += "%.2f" % (values[0] / values[1])
-        print(line)
+    def row(label, value):
+        print("%-44s%s" % (label, value))
 
-    ms = lambda v: "%.0f ms" % (v * 1000)
-    row("start-up to window mapped, median", [
-        statistics.median(results[n]["startup"]) for n in names], ms)
-    row("peak resident memory (VmHWM)", [
-        results[n]["peak_kib"] / 1024 for n in names], lambda v: "%.1f MiB" % v)
+    row("start-up to window mapped, median of %d" % len(results["startup"]),
+        "%.0f ms" % (statistics.median(results["startup"]) * 1000))
+    peak = results["peak_kib"]
+    row("peak resident memory (VmHWM)", "%.1f MiB" % (peak / 1024) if peak else "n/a")
     for state in ("idle", "armed"):
-        row("CPU time over %.0f s %s" % (options.cpu_seconds, state), [
-            results[n][state]["cpu_s"] for n in names], lambda v: "%.2f s" % v)
-        row("wake-ups per second %s" % state, [
-            results[n][state]["wakeups_per_s"] for n in names], lambda v: "%.1f" % v)
+        row("CPU time over %.0f s %s" % (options.cpu_seconds, state),
+            "%.2f s" % results[state]["cpu_s"])
+        row("wake-ups per second %s" % state, "%.1f" % results[state]["wakeups_per_s"])
     for load in ("unloaded", "loaded"):
-        for name in names:
-            summary = results[name].get(load)
-            if not summary:
-                continue
-            print("punctuality %s, %s: %d runs, %d inside [S-1 s, S+1 s) (%d of them "
-                  "before S), %d late, %d missing, %d repeated; offset from S: %s"
-                  % (name, "all cores busy" if load == "loaded" else "machine as it is",
-                     summary["runs"], summary["on_time"], summary["before"], summary["late"],
-                     summary["missing"], summary["repeated"], summary["spread"]))
-            if name != PEER and summary["jitter"] is not None:
-                print("    spread of the arrivals' phase within the second (one instance): "
-                      "%.0f ms" % (summary["jitter"] * 1000))
+        summary = results.get(load)
+        if not summary:
+            continue
+        print("punctuality, %s: %d runs, %d inside [S-1 s, S+1 s) (%d of them before S), "
+              "%d late, %d missing, %d repeated; offset from S: %s"
+              % ("all cores busy" if load == "loaded" else "machine as it is",
+                 summary["runs"], summary["on_time"], summary["before"], summary["late"],
+                 summary["missing"], summary["repeated"], summary["spread"]))
+        if summary["jitter"] is not None:
+            print("    spread of the arrivals' phase within the second (one instance): "
+                  "%.0f ms" % (summary["jitter"] * 1000))
 
 
 if __name__ == "__main__":

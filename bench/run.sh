@@ -1,18 +1,16 @@
 #!/usr/bin/env bash
-# Builds a Release of the program in build-bench/ and measures it, and Debian's
-# kshutdown beside it, under Xvfb with a stand-in login manager on a private
-# bus. Takes about ten minutes. Options go to bench.py (see bench.py --help),
-# e.g. bench/run.sh --runs 40 --peer-runs 10, or --no-peer.
+# Builds a Release of the program in build-bench/ and measures it under Xvfb
+# with a stand-in login manager on a private bus. Takes about five minutes.
+# Options go to bench.py (see bench.py --help), e.g. bench/run.sh --runs 40.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BENCH_BUILD_DIR:-$root/build-bench}
 
 "$root/scripts/install-deps.sh" run
-# The tools of the desktop the tests drive; kshutdown, the program measured
-# beside ours, only here: it brings a share of KDE Frameworks with it.
+# The tools of the desktop the tests drive; "run" does not bring them.
 as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 needed=()
-for package in xvfb xdotool imagemagick x11-utils dbus python3-dbusmock kshutdown; do
+for package in xvfb xdotool imagemagick x11-utils dbus python3-dbusmock; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
         needed+=("$package")
 done
