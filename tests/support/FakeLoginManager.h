@@ -3,14 +3,15 @@
 // machine's own system bus. Needs dbus-daemon and python3-dbusmock.
 #pragma once
 
+#include "support/DBusMock.h"
+
+#include <QDBusUnixFileDescriptor>
 #include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QTemporaryDir>
 #include <map>
 #include <memory>
-
-class QProcess;
 
 namespace sd::test {
 
@@ -41,7 +42,7 @@ public:
     // Why the bus, a stand-in or the last change to one failed.
     QString error() const { return m_error; }
     // The bus address, for QDBusConnection::connectToBus or DBUS_SYSTEM_BUS_ADDRESS.
-    QString address() const { return m_address; }
+    QString address() const { return m_bus.address(); }
 
     // From now on PowerOff answers org.freedesktop.DBus.Error.AccessDenied with message.
     bool refusePowerOff(const QString& message, Service service = Service::Logind);
@@ -54,25 +55,32 @@ public:
     // as when the system's bus restarts: connections to the old one are lost.
     bool restart();
 
+    // From now on logind's CanPowerOff answers answer ("yes", "challenge", ...).
+    bool answerCanPowerOff(const QString& answer);
+    // From now on logind's CanPowerOff fails with org.freedesktop.DBus.Error.Failed.
+    bool failCanPowerOff();
+    // Takes an inhibitor lock from logind as a program would; it holds until
+    // this stand-in ends.
+    bool inhibit(const QString& what, const QString& who, const QString& why, const QString& mode);
+
     // Every PowerOff call the stand-in has received, oldest first.
     QList<PowerOffCall> powerOffCalls(Service service = Service::Logind) const;
     // Runs the event loop until count calls have arrived or timeoutMs has passed.
     bool waitForPowerOff(int count, int timeoutMs, Service service = Service::Logind) const;
+    // How many times logind's CanPowerOff was asked.
+    int canPowerOffCalls() const;
 
 private:
-    bool startBus();
     bool startService(Service service);
     bool setPowerOff(Service service, const QString& code);
-    bool runClient(const QStringList& arguments, QProcess* watched);
     bool fail(const QString& error);
-    QString logFile(Service service) const;
+    const MockService* serviceOf(Service service) const;
 
     QTemporaryDir m_dir;
-    QString m_python;
-    QString m_address;
     QString m_error;
-    std::unique_ptr<QProcess> m_bus;
-    std::map<Service, std::unique_ptr<QProcess>> m_services;
+    PrivateBus m_bus;
+    std::map<Service, std::unique_ptr<MockService>> m_services;
+    QList<QDBusUnixFileDescriptor> m_locks;
 };
 
 } // namespace sd::test
