@@ -1,5 +1,6 @@
 #include "countdown/Unit1.h"
 #include "platform/request/ShutdownRequest.h"
+#include "platform/request/ShutdownWarning.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/DateServices.h"
 #include "platform/widgets/HintStyle.h"
@@ -50,7 +51,9 @@ int main(int argc, char** argv)
 
     const sd::DateServices dates;
     const auto shutdown = sd::createSystemShutdownRequest();
+    const auto warning = sd::createSystemShutdownWarning();
     sd::TFShutDown window(dates, *shutdown);
+    window.setWarning(warning.get());
     sd::FShutDown = &window;
     window.show();
     return app.exec();

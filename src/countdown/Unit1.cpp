@@ -3,6 +3,7 @@
 #include "countdown/StoredLayout.h"
 #include "dial/ClassCircle.h"
 #include "platform/request/ShutdownRequest.h"
+#include "platform/request/ShutdownWarning.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/DateServices.h"
 #include "platform/widgets/DateTimePicker.h"
@@ -178,6 +179,8 @@ void TFShutDown::BGoClick(QObject*)
     // An answer to a request of an earlier armed period finds nobody waiting.
     m_shutdown.forgetPending();
     m_due.arm(m_dates.now());
+    if (m_warning)
+        m_warning->arm();
     SetButtons();
     CountdownRunning = true;
     SetLabels();
@@ -192,6 +195,8 @@ void TFShutDown::BStopClick(QObject*)
     SetButtons();
     SetLabels();
     CountdownRunning = false;
+    if (m_warning)
+        m_warning->disarm();
     BGo->setFocus();
 }
 
@@ -229,6 +234,8 @@ void TFShutDown::Timer1Timer(QObject*)
                                           WallTime(target.time_since_epoch() + offset));
     const TDateTime underADay =
         std::chrono::duration<TDateTime, std::chrono::days::period>(left.underADay).count();
+    if (m_warning)
+        m_warning->tick(now, target, wallClock(DTTimeShutDwn->Time()));
 
     if (CBAnalog->isChecked()) {
         ImageCanvas canvas = surfaceCanvas();
@@ -240,8 +247,11 @@ void TFShutDown::Timer1Timer(QObject*)
         SetLabelTime(left.months, left.days, left.years, underADay);
     }
 
-    if (m_due.tick(now, target))
+    if (m_due.tick(now, target)) {
+        if (m_warning)
+            m_warning->requested();
         m_shutdown.request();
+    }
 }
 
 void TFShutDown::SetLabelTime(int months, int days, int years, TDateTime remaining)
@@ -267,6 +277,25 @@ void TFShutDown::FormPaint(QObject*)
         ImageCanvas canvas = surfaceCanvas();
         Clock->DrawFace(clBlack, canvas);
     }
+}
+
+void TFShutDown::setWarning(ShutdownWarning* warning)
+{
+    if (m_warning)
+        disconnect(m_warning, nullptr, this, nullptr);
+    m_warning = warning;
+    if (!warning)
+        return;
+    // Stop from a notification is the Stop button, and does nothing when idle.
+    connect(warning, &ShutdownWarning::stopChosen, BStop, &QPushButton::click);
+    connect(warning, &ShutdownWarning::showChosen, this, [this] {
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        show();
+        raise();
+        activateWindow();
+    });
+    connect(warning, &ShutdownWarning::notPermitted, this,
+            [](const QString& reason) { showErrorBox(reason); });
 }
 
 void TFShutDown::reportShutdownFailure(const QString& reason)

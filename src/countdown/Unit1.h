@@ -20,6 +20,7 @@ namespace sd {
 class DateServices;
 class ImageCanvas;
 class ShutdownRequest;
+class ShutdownWarning;
 class TClockCircle;
 class TDateTimePicker;
 
@@ -58,6 +59,9 @@ public:
     void CBAnalogClick(QObject* sender);
     void FormPaint(QObject* sender);
 
+    // Warns ahead of the moment from now on; null for no warning.
+    void setWarning(ShutdownWarning* warning);
+
     // The surface the dial draws on, as the window presents it.
     const QImage& surface() const { return m_surface; }
 
@@ -79,6 +83,7 @@ private:
 
     const DateServices& m_dates;
     ShutdownRequest& m_shutdown;
+    ShutdownWarning* m_warning = nullptr;
     AnchorLayout m_anchors{DesignClientSize};
     DueRule m_due;
     std::string m_timeSeparator;

@@ -43,6 +43,8 @@ public:
     QString error() const { return m_error; }
     // The bus address, for QDBusConnection::connectToBus or DBUS_SYSTEM_BUS_ADDRESS.
     QString address() const { return m_bus.address(); }
+    // The test's connection to that bus; messages on one connection stay in order.
+    QDBusConnection connection() const { return m_bus.connection(); }
 
     // From now on PowerOff answers org.freedesktop.DBus.Error.AccessDenied with message.
     bool refusePowerOff(const QString& message, Service service = Service::Logind);

@@ -45,6 +45,8 @@ public:
     QString error() const { return m_error; }
     // The session bus address, for QDBusConnection::connectToBus.
     QString address() const { return m_bus.address(); }
+    // The test's connection to that bus; messages on one connection stay in order.
+    QDBusConnection connection() const { return m_bus.connection(); }
 
     // From now on Notify fails with org.freedesktop.DBus.Error.Failed.
     bool failNotify();
