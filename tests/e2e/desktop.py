@@ -29,6 +29,8 @@ TOOLS = ("Xvfb", "xdotool", "import", "convert", "xprop", "dbus-daemon")
 START_TIMEOUT = 30.0
 COMMAND_TIMEOUT = 30.0
 
+NOTIFICATIONS_NAME = "org.freedesktop.Notifications"
+NOTIFICATIONS_PATH = "/org/freedesktop/Notifications"
 LOGIN1_NAME = "org.freedesktop.login1"
 LOGIN1_PATH = "/org/freedesktop/login1"
 MOCK_INTERFACE = "org.freedesktop.DBus.Mock"
@@ -249,6 +251,67 @@ class Session:
             return self._bus.name_has_owner(LOGIN1_NAME)
 
         wait_until(ready, START_TIMEOUT, "the stand-in login manager")
+
+    def start_notification_server(self):
+        """A stand-in notification server (dbusmock's notification_daemon) on
+        the same bus, which is also the programs' session bus here."""
+        self.notifications_log = os.path.join(self.dir, "notifications-calls.log")
+        env = dict(os.environ, DBUS_SESSION_BUS_ADDRESS=self.bus_address)
+        mock = self.start("notifications", [PYTHON, "-m", "dbusmock", "-l",
+                                            self.notifications_log, "--template",
+                                            "notification_daemon"], env=env)
+
+        def ready():
+            if mock.poll() is not None:
+                raise SessionError("the stand-in notification server exited: "
+                                   + self.output_of(mock))
+            return self._bus.name_has_owner(NOTIFICATIONS_NAME)
+
+        wait_until(ready, START_TIMEOUT, "the stand-in notification server")
+
+    def _notifications(self):
+        return self._bus.get_object(NOTIFICATIONS_NAME, NOTIFICATIONS_PATH, introspect=False)
+
+    def notifications(self):
+        """[(arrival, id, arguments of Notify)], oldest first; arrival in seconds
+        since the epoch, id as the stand-in gave it."""
+        calls = self._notifications().GetMethodCalls("Notify", dbus_interface=MOCK_INTERFACE)
+        # The call log has whole seconds; the log file has each arrival to the millisecond.
+        arrivals = self._logged_arrivals(self.notifications_log, "Notify")
+        found, next_id = [], 1
+        for arrival, (_, arguments) in zip(arrivals, calls):
+            replaces = int(arguments[1])
+            if replaces:
+                found.append((arrival, replaces, arguments))
+            else:
+                found.append((arrival, next_id, arguments))
+                next_id += 1
+        return found
+
+    def closed_notifications(self):
+        calls = self._notifications().GetMethodCalls("CloseNotification",
+                                                     dbus_interface=MOCK_INTERFACE)
+        return [int(arguments[0]) for _, arguments in calls]
+
+    def invoke_action(self, notification_id, key):
+        """The person chooses the action key on the notification, as a server reports it."""
+        self._notifications().EmitSignal(
+            "", "ActionInvoked", "us",
+            dbus.Array([dbus.UInt32(notification_id), dbus.String(key)], signature="v"),
+            signature="sssav", dbus_interface=MOCK_INTERFACE)
+
+    @staticmethod
+    def _logged_arrivals(path, method):
+        arrivals = []
+        try:
+            with open(path) as log:
+                for line in log:
+                    fields = line.split(" ", 2)
+                    if len(fields) >= 2 and fields[1] == method:
+                        arrivals.append(float(fields[0]))
+        except FileNotFoundError:
+            pass
+        return arrivals
 
     def set_power_off(self, code):
         """Replaces the stand-in's PowerOff(b) with Python code run on each call."""

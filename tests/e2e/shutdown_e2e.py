@@ -10,12 +10,18 @@ With --edit-while-armed instead: arms a moment minutes away, then types a new
 one a few seconds ahead into the armed window at a person's pace, across the
 window's ticks, and checks that the request comes for the new moment.
 
+With --warning instead: with a stand-in notification server on the session
+bus, arms a moment a little over a minute ahead, checks the notification that
+comes at once and the critical one a minute before the moment, chooses its
+Stop action as a person would in the notification, and checks that the window
+is disarmed, the notification withdrawn and no PowerOff sent.
+
 With --typed LOCALE instead: in that locale, types today's date into the date
 picker and a time a few seconds ahead into the time picker the way people
 write them, separators included, checks that typing never arms the window,
 then presses Alt+G and checks that the request comes for the typed moment.
 
-Usage: shutdown_e2e.py [--edit-while-armed | --typed LOCALE] PROGRAM
+Usage: shutdown_e2e.py [--edit-while-armed | --warning | --typed LOCALE] PROGRAM
 With SHUTDOWN_E2E_SCREENSHOTS=dir, saves armed.png and dial.png there.
 """
 
@@ -235,6 +241,8 @@ def run(scenario, program, screenshots, locale=None):
         session.start_display()
         session.start_bus()
         session.start_login_manager()
+        if scenario is scenario_warning:
+            session.start_notification_server()
         env = session.environment()
         if locale:
             env.update(LANG=locale, LC_ALL=locale)
@@ -332,6 +340,71 @@ def scenario_edit_while_armed(session, app, screenshots):
     check_arrival(calls[0], due, "typed while armed")
 
 
+# Armed this far ahead, the five-minute warning comes at once and the last one
+# eleven seconds later.
+WARNING_LEAD = 71
+LAST_WARNING = 60
+URGENCY_NORMAL, URGENCY_CRITICAL = 1, 2
+
+
+def wait_for_notifications(session, count, timeout):
+    def arrived():
+        found = session.notifications()
+        return found if len(found) >= count else None
+
+    try:
+        return desktop.wait_until(arrived, timeout, "%d notification(s)" % count, interval=0.02)
+    except desktop.SessionError:
+        raise Failure("not %d notification(s) in time: %s" % (count, session.notifications()))
+
+
+def check_notification(notification, urgency, due, what):
+    _, _, arguments = notification
+    app_name, _, icon, summary, body, actions, hints, _ = arguments
+    check(str(app_name) == "Shut Down", what + ": application name %r" % app_name)
+    check(str(icon) == "shutdown-timer", what + ": icon %r" % icon)
+    check(int(hints.get("urgency", -1)) == urgency, what + ": urgency %r" % hints.get("urgency"))
+    shown = time.strftime("%H:%M:%S", time.localtime(due))
+    check(shown in summary, what + ": the summary %r does not give %s" % (summary, shown))
+    check("stop" in [str(a) for a in actions[0::2]], what + ": no Stop action in %s" % actions)
+    check("default" in [str(a) for a in actions[0::2]], what + ": no default action")
+
+
+def scenario_warning(session, app, screenshots):
+    window = session.wait_for_window("Shut down", pid=app.pid, process=app)
+    session.focus(window)
+    due = arm(session, window, WARNING_LEAD, first=True)
+    armed = time.time()
+
+    first = wait_for_notifications(session, 1, 10)[0]
+    print("first warning arrived %.3f s after Go, %.3f s before the moment"
+          % (first[0] - armed, due - first[0]))
+    check_notification(first, URGENCY_NORMAL, due, "first warning")
+    check(first[2][1] == 0, "the first warning replaces another")
+
+    last = wait_for_notifications(session, 2, WARNING_LEAD)[1]
+    offset = last[0] - (due - LAST_WARNING)
+    print("last warning arrived %+.3f s from one minute before the moment" % offset)
+    check_notification(last, URGENCY_CRITICAL, due, "last warning")
+    check(int(last[2][1]) == first[1], "the last warning does not replace the first")
+    # The tick that finds a minute or less left falls in the second after the
+    # minute mark; the bus and the stand-in add a little.
+    check(0 <= offset < 1.3, "the last warning came %+.3f s from the minute mark" % offset)
+
+    session.invoke_action(last[1], "stop")
+    wait_for_state(session, window, False, "idle after Stop in the notification")
+    desktop.wait_until(lambda: last[1] in session.closed_notifications(), 10,
+                       "the warning to be withdrawn")
+    remaining = due - time.time()
+    print("stopped from the notification %.1f s before the moment" % remaining)
+    # Past the moment and its due second: nothing goes out.
+    desktop.wait_until(lambda: session.power_off_calls() or time.time() > due + 2,
+                       remaining + 10, "the moment to pass", interval=0.1)
+    calls = session.power_off_calls()
+    check(not calls, "PowerOff after Stop in the notification: %s" % calls)
+    check(len(session.notifications()) == 2, "more warnings after Stop")
+
+
 # How people write a time and a date in each locale the typing is tried in, as
 # strftime patterns (with glibc's "-" for no leading zero).
 WRITTEN = {
@@ -387,6 +460,9 @@ def main():
     locale = None
     if arguments and arguments[0] == "--edit-while-armed":
         chosen = scenario_edit_while_armed
+        arguments = arguments[1:]
+    elif arguments and arguments[0] == "--warning":
+        chosen = scenario_warning
         arguments = arguments[1:]
     elif len(arguments) > 1 and arguments[0] == "--typed" and arguments[1] in WRITTEN:
         chosen = scenario_typed
