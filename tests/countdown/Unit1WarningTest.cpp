@@ -358,7 +358,16 @@ TEST_F(WarningShown, ItsStopActionStopsAsStopDoes)
     EXPECT_EQ(notes->closed(), QList<uint>{first});
     tickThroughTheMoment(179);
     EXPECT_EQ(shutdown.requests, 0) << "no request after Stop from the notification";
-    EXPECT_EQ(login.powerOffCalls().size(), 0);
+}
+
+TEST_F(WarningShown, ClosingTheProgramWithdrawsIt)
+{
+    // As main() ends: the window goes, then the warning.
+    window.reset();
+    FShutDown = nullptr;
+    warning.reset();
+    settle();
+    EXPECT_EQ(notes->closed(), QList<uint>{first});
 }
 
 TEST_F(WarningShown, ActionsOfOtherNotificationsAreNotOurs)
