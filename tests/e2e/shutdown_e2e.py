@@ -364,7 +364,9 @@ def check_notification(notification, urgency, due, what):
     check(str(app_name) == "Shut Down", what + ": application name %r" % app_name)
     check(str(icon) == "shutdown-timer", what + ": icon %r" % icon)
     check(int(hints.get("urgency", -1)) == urgency, what + ": urgency %r" % hints.get("urgency"))
-    shown = time.strftime("%H:%M:%S", time.localtime(due))
+    # A moment on the minute is given without its seconds.
+    moment = time.localtime(due)
+    shown = time.strftime("%H:%M:%S" if moment.tm_sec else "%H:%M", moment)
     check(shown in summary, what + ": the summary %r does not give %s" % (summary, shown))
     check("stop" in [str(a) for a in actions[0::2]], what + ": no Stop action in %s" % actions)
     check("default" in [str(a) for a in actions[0::2]], what + ": no default action")
