@@ -227,12 +227,12 @@ TEST_P(WarningSchedule, NotificationsComeAtTheirTicksAndGoWithTheRequest)
 {
     const ScheduleCase& c = GetParam();
     ASSERT_NO_FATAL_FAILURE(start(c.server == Serving::Absent ? Server::Absent : Server::Running));
-    if (c.server == Serving::Failing)
+    if (c.server == Serving::Failing) {
         ASSERT_TRUE(notes->failNotify()) << notes->error().toStdString();
-    if (c.canPowerOff.isEmpty())
-        ASSERT_TRUE(login.failCanPowerOff()) << login.error().toStdString();
-    else
-        ASSERT_TRUE(login.answerCanPowerOff(c.canPowerOff)) << login.error().toStdString();
+    }
+    const bool asked =
+        c.canPowerOff.isEmpty() ? login.failCanPowerOff() : login.answerCanPowerOff(c.canPowerOff);
+    ASSERT_TRUE(asked) << login.error().toStdString();
     for (const Lock& lock : c.locks)
         ASSERT_TRUE(login.inhibit(QString::fromUtf8(lock.what), QString::fromUtf8(lock.who),
                                   QString::fromUtf8(lock.why), QString::fromUtf8(lock.mode)))
