@@ -11,13 +11,13 @@ namespace sd::test {
 inline QMessageBox* waitForErrorBox(int timeoutMs = 5000)
 {
     QMessageBox* box = nullptr;
-    QTest::qWaitFor(
+    const bool opened = QTest::qWaitFor(
         [&] {
             box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             return box != nullptr;
         },
         timeoutMs);
-    return box;
+    return opened ? box : nullptr;
 }
 
 } // namespace sd::test
