@@ -46,13 +46,23 @@ if(CMAKE_CROSSCOMPILING_EMULATOR)
     list(REMOVE_DUPLICATES dll_dirs)
     set(winepath "")
     foreach(dir IN LISTS dll_dirs)
-        string(REPLACE "/" "\\\\" dir "${dir}")
-        string(APPEND winepath "Z:${dir}\\;")
+        string(REPLACE "/" "\\" dir "${dir}")
+        string(APPEND winepath "Z:${dir};")
     endforeach()
+    # On the offscreen platform Qt for Windows reads fonts from one folder only;
+    # the window's face is Liberation Sans, as on Linux.
+    find_path(SHUTDOWN_TEST_FONTS LiberationSans-Regular.ttf
+              PATHS /usr/share/fonts/truetype/liberation NO_CMAKE_FIND_ROOT_PATH)
+    set(fontdir "")
+    if(SHUTDOWN_TEST_FONTS)
+        string(REPLACE "/" "\\" fontdir "Z:${SHUTDOWN_TEST_FONTS}")
+    endif()
     set(SHUTDOWN_WINE_RUNNER ${CMAKE_BINARY_DIR}/wine-run)
     file(CONFIGURE OUTPUT ${SHUTDOWN_WINE_RUNNER} @ONLY CONTENT [[#!/bin/sh
 # Runs a Windows program of this build under Wine, with Qt's and MinGW's DLLs.
-WINEPATH="@winepath@${WINEPATH:-}" exec @CMAKE_CROSSCOMPILING_EMULATOR@ "$@"
+export WINEPATH="@winepath@${WINEPATH:-}"
+export QT_QPA_FONTDIR="${QT_QPA_FONTDIR:-@fontdir@}"
+exec @CMAKE_CROSSCOMPILING_EMULATOR@ "$@"
 ]])
     file(CHMOD ${SHUTDOWN_WINE_RUNNER} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
          GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)

@@ -59,7 +59,7 @@ RELAY_INCLUDE = ("advapi32.LookupPrivilegeValueW;advapi32.AdjustTokenPrivileges;
 EWX_SHUTDOWN = 0x1
 # "12345.678:0123:Call user32.ExitWindowsEx(00000001,80000000) ret=..."; the
 # time is Wine's tick count, milliseconds of CLOCK_MONOTONIC_RAW.
-RELAY_CALL = re.compile(r"^(\d+\.\d+):(?:[0-9a-f]+:)+Call (\w+)\.(\w+)\(([^)]*)\)")
+RELAY_CALL = re.compile(r"^\s*(\d+\.\d+):(?:[0-9a-f]+:)+Call (\w+)\.(\w+)\(([^)]*)\)")
 
 
 class Wine:
@@ -74,9 +74,8 @@ class Wine:
             # No .NET or browser engine to offer to fetch, no menu entries in a home.
             WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=",
             LANG=LOCALE, LC_ALL=LOCALE)
-        # No bus here; nor the DLL path of the test programs.
-        self.env = {key: value for key, value in self.env.items()
-                    if value is not None and not key.startswith("DBUS_") and key != "WINEPATH"}
+        # The installed program finds its DLLs beside it, not on the test programs' path.
+        self.env.pop("WINEPATH", None)
         if locale_dir:
             self.env["LOCPATH"] = locale_dir
 
@@ -136,6 +135,9 @@ def raw_to_wall_offset():
 
 
 def prepare_prefix(wine):
+    # A server left over from a run that died serves a display that is gone.
+    subprocess.run(["wineserver", "-k"], env=wine.env, stdin=subprocess.DEVNULL,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     if not os.path.exists(os.path.join(wine.prefix, "system.reg")):
         print("creating the Wine prefix", wine.prefix)
         wine.run("wineboot", "--init", timeout=PREFIX_TIMEOUT)
