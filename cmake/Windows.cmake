@@ -33,6 +33,7 @@ install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION bin/style
 
 # Test programs in the build tree find Qt's DLLs and the runtime through
 # WINEPATH, and Qt finds its plugins beside Qt6Core.dll (offscreen included).
+# ctest runs them through wine-run, which also hands them the QT_ variables.
 if(CMAKE_CROSSCOMPILING_EMULATOR)
     get_target_property(qt_configs Qt6::Core IMPORTED_CONFIGURATIONS)
     list(GET qt_configs 0 qt_config)
@@ -62,6 +63,11 @@ if(CMAKE_CROSSCOMPILING_EMULATOR)
 # Runs a Windows program of this build under Wine, with Qt's and MinGW's DLLs.
 export WINEPATH="@winepath@${WINEPATH:-}"
 export QT_QPA_FONTDIR="${QT_QPA_FONTDIR:-@fontdir@}"
+# Wine keeps the Linux QT_ variables from Windows programs and passes WINEQT_
+# ones on under their QT_ names.
+for var in $(env | sed -n 's/^\(QT_[A-Za-z0-9_]*\)=.*/\1/p'); do
+    export "WINE$var=$(printenv "$var")"
+done
 exec @CMAKE_CROSSCOMPILING_EMULATOR@ "$@"
 ]])
     file(CHMOD ${SHUTDOWN_WINE_RUNNER} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
