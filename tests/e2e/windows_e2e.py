@@ -25,7 +25,7 @@ import time
 sys.dont_write_bytecode = True  # nothing of a run lands in the source tree
 import desktop  # noqa: E402
 from shutdown_e2e import (  # noqa: E402
-    SKIP, Failure, check, digits, pick_timezone, save, state_problems, HOUR_FIELD)
+    SKIP, Failure, check, digits, save, state_problems, HOUR_FIELD)
 
 TOOLS = ("Xvfb", "xdotool", "import", "convert", "wine", "wineboot", "wineserver", "localedef",
          "locale")
@@ -37,7 +37,17 @@ INSTALLED = ("bin/shutdown-timer.exe", "bin/Qt6Core.dll", "bin/Qt6Gui.dll", "bin
              "bin/platforms/qwindows.dll", "bin/styles/qwindowsvistastyle.dll",
              "bin/libstdc++-6.dll", "bin/libgcc_s_seh-1.dll", "bin/libwinpthread-1.dll")
 
+START_MENU_ENTRY = "ProgramData/Microsoft/Windows/Start Menu/Programs/Shut Down/Shut Down.lnk"
+
 CLIENT_SIZE = (126, 243)
+
+# Zones tried in turn, the first not close to midnight used, so that the moment
+# armed lies on today's date. POSIX zones without summer time: glibc, from
+# which Wine takes Windows' zone, and the C runtime, which Qt asks for local
+# time and which sees TZ too, read them alike; a name like Europe/Berlin the
+# runtime cannot read.
+TIMEZONES = ("UTC0", "JST-9")
+MIDNIGHT_MARGIN = 5 * 60
 
 # Wine starts slowly, the more so on a loaded machine the first time; the
 # limits that matter are the ones on the request below.
@@ -96,6 +106,17 @@ class Wine:
 
     def drive_c(self, path=""):
         return os.path.join(self.prefix, "drive_c", path)
+
+
+def pick_timezone():
+    for zone in TIMEZONES:
+        os.environ["TZ"] = zone
+        time.tzset()
+        local = time.localtime()
+        since_midnight = local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec
+        if MIDNIGHT_MARGIN < since_midnight < 24 * 3600 - MIDNIGHT_MARGIN:
+            return zone
+    raise Failure("no time zone in %s is away from midnight" % (TIMEZONES,))
 
 
 def locale_dir(build_dir):
@@ -159,6 +180,7 @@ def install(wine, installer):
     check(not missing, "the installer did not install %s" % ", ".join(missing))
     check(os.path.isfile(os.path.join(target, "Uninstall.exe")),
           "the installer left no uninstaller")
+    check(os.path.isfile(wine.drive_c(START_MENU_ENTRY)), "no Start menu entry")
     print("installed in %.1f s" % (time.monotonic() - started))
 
 
