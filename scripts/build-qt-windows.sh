@@ -43,7 +43,7 @@ src=$work/source
 if [ ! -f "$src/.unpacked" ]; then
     apt=$work/apt
     rm -rf "$apt" "$src"
-    mkdir -p "$apt/sources.list.d" "$apt/lists/partial" "$src"
+    mkdir -p "$apt/sources.list.d" "$apt/lists/partial" "$apt/cache/archives/partial" "$src"
     : >"$apt/sources.list"
     if [ -f /etc/apt/sources.list ]; then
         sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' /etc/apt/sources.list >>"$apt/sources.list"
@@ -59,6 +59,7 @@ if [ ! -f "$src/.unpacked" ]; then
     aptopts=(-o "Dir::Etc::SourceList=$apt/sources.list"
              -o "Dir::Etc::SourceParts=$apt/sources.list.d"
              -o "Dir::State::Lists=$apt/lists"
+             -o "Dir::Cache=$apt/cache"
              -o "Debug::NoLocking=1")
     # A source list without source packages (a third-party repository) makes
     # update fail as a whole; what matters is that qt6-base is found below.
