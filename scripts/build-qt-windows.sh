@@ -70,6 +70,12 @@ fi
 qtsrc=$(find "$src" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
 [ -n "$qtsrc" ] || { echo "no qt6-base source in $src" >&2; exit 1; }
 
+# Without Direct2D, Qt 6.4's Gui leaves out the DirectWrite font database that
+# the Windows platform plugin still refers to; the plugin then keeps to its
+# default GDI font database, as it does unless asked for DirectWrite.
+sed -i 's/^#if QT_CONFIG(directwrite3)$/#if QT_CONFIG(directwrite3) \&\& QT_CONFIG(direct2d)/' \
+    "$qtsrc/src/plugins/platforms/windows/qwindowsintegration.cpp"
+
 # --- Configure, build, install ---------------------------------------------
 build=$work/build
 # Installed straight into its place: Qt remembers its prefix. The marker written
