@@ -32,7 +32,7 @@ fi
 
 work=$cache/qt-$upstream-mingw-w64.work
 mkdir -p "$work"
-exec > >(tee "$work/build.log") 2>&1
+exec > >(tee "$cache/qt-$upstream-mingw-w64.log") 2>&1
 echo "Building Qt $upstream for Windows in $work, installing into $prefix ($(date -u +%FT%TZ))"
 started=$(date +%s)
 
@@ -100,5 +100,7 @@ cmake --build "$build" --parallel "${JOBS:-$(nproc)}"
 cmake --install "$build"
 
 echo "qt6-base $version" >"$marker"
+# The source and the build tree take about 1.8 GB; only the install is kept.
+rm -rf "$work"
 echo "Qt for Windows built in $(( $(date +%s) - started )) s; $(du -sh "$prefix" | cut -f1) installed in $prefix"
 echo "$prefix"

@@ -46,13 +46,20 @@ find "$top" -type f \( -name '*.a' -o -name '*Test.exe' -o -name '*.debug' \) \
     -exec echo "does not belong in the ZIP: {}" \; >>"$problems"
 
 # Windows finds a DLL beside the module's executable or in system32, and
-# compares names without regard to case.
+# compares names without regard to case. API set names (api-ms-win-...) are
+# no files: the loader maps them onto system DLLs.
 found_in() {
     ls "$1" | grep -qixF "$2"
 }
+api_set() {
+    case $(printf '%s' "$1" | tr '[:upper:]' '[:lower:]') in
+        api-ms-win-*|ext-ms-win-*) return 0 ;;
+        *) return 1 ;;
+    esac
+}
 find "$top" -type f \( -iname '*.exe' -o -iname '*.dll' \) | while read -r module; do
     $objdump -p "$module" | sed -n 's/^[[:space:]]*DLL Name: //p' | while read -r dll; do
-        if ! found_in "$bin" "$dll" && ! found_in "$system32" "$dll"; then
+        if ! api_set "$dll" && ! found_in "$bin" "$dll" && ! found_in "$system32" "$dll"; then
             echo "${module#"$top"/} needs $dll, which is neither in the ZIP nor in Windows" \
                 >>"$problems"
         fi
