@@ -13,7 +13,11 @@ build=(cmake ninja-build make g++ pkg-config qt6-base-dev qt6-base-dev-tools lib
 # reads the manual page.
 tests=(clang-format googletest libgtest-dev dbus python3-dbusmock xvfb xauth xdotool imagemagick
        x11-utils desktop-file-utils appstream dpkg-dev file locales man-db debhelper fakeroot lintian)
-windows=(g++-mingw-w64-x86-64-posix wine wine64)
+# The Windows build: the cross compiler, Qt's source for Qt for Windows
+# (apt-get source needs dpkg-dev), Wine to run it, NSIS for the installer,
+# unzip to check the ZIP, locales for the en_GB locale the Windows end-to-end
+# test runs in.
+windows=(g++-mingw-w64-x86-64-posix wine wine64 dpkg-dev nsis unzip locales)
 
 missing() {
     local package

@@ -1,21 +1,30 @@
 #!/bin/sh
-# Cross-builds the Qt-free core and the Windows shutdown code with MinGW-w64 and
-# runs their tests under Wine. scripts/install-deps.sh test installs what it
-# needs; no display.
+# Cross-builds the whole program for 64-bit Windows with MinGW-w64 against a Qt
+# for Windows built from Debian's Qt source (scripts/build-qt-windows.sh, which
+# this runs first when its cache is missing), and runs under Wine: the core and
+# widget tests, the Windows request and resource tests, the ZIP and NSIS
+# packages, and the installed program on a virtual X display.
+# scripts/install-deps.sh test installs what it needs.
 # The build directory is the first argument (default: build-win in the tree).
 set -eu
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build-win}
 
-cmake -S "$root" -B "$build" \
-    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-mingw-w64.cmake" \
-    -DSHUTDOWN_WITH_GUI=OFF -DSHUTDOWN_TESTS=ON
+if ! qt=$("$root/scripts/build-qt-windows.sh" --print-prefix 2>/dev/null); then
+    "$root/scripts/build-qt-windows.sh"
+    qt=$("$root/scripts/build-qt-windows.sh" --print-prefix)
+fi
+
+"$qt/bin/qt-cmake" -S "$root" -B "$build" -G Ninja \
+    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/cmake/toolchain-mingw-w64.cmake" \
+    -DCMAKE_BUILD_TYPE=Release -DSHUTDOWN_TESTS=ON
 cmake --build "$build" --parallel "$(nproc)"
 
-# A Wine prefix of the build's own, quiet, with no display, no menu entries in
-# the home directory, and without the .NET and browser engines that a first
-# start would otherwise offer to fetch.
+# A Wine prefix of the build's own for the test programs, quiet, with no
+# display, no menu entries in the home directory, and without the .NET and
+# browser engines that a first start would otherwise offer to fetch. (The
+# end-to-end test keeps a second prefix, which has a display.)
 export WINEPREFIX="$build/wineprefix"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="

@@ -185,7 +185,8 @@ class Session:
             shutil.rmtree(self.dir, ignore_errors=True)
 
     def environment(self, **extra):
-        """The environment of a program on this desktop: its display and bus only."""
+        """The environment of a program on this desktop: its display and bus (if
+        one was started) only."""
         env = {
             key: value for key, value in os.environ.items()
             if not key.startswith(("DBUS_", "XDG_", "QT_", "WAYLAND", "DISPLAY", "XAUTHORITY",
@@ -198,13 +199,14 @@ class Session:
             "XDG_CONFIG_HOME": os.path.join(self.home, ".config"),
             "XDG_CACHE_HOME": os.path.join(self.home, ".cache"),
             "XDG_DATA_HOME": os.path.join(self.home, ".local", "share"),
-            "DBUS_SYSTEM_BUS_ADDRESS": self.bus_address,
-            # Anything that looks for a session bus finds this one, never the user's.
-            "DBUS_SESSION_BUS_ADDRESS": self.bus_address,
             "TZ": self.timezone,
             "LANG": "C.UTF-8",
             "LC_ALL": "C.UTF-8",
         })
+        if self.bus_address:
+            env["DBUS_SYSTEM_BUS_ADDRESS"] = self.bus_address
+            # Anything that looks for a session bus finds this one, never the user's.
+            env["DBUS_SESSION_BUS_ADDRESS"] = self.bus_address
         env.update(extra)
         return env
 
