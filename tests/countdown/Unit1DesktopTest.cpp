@@ -1,6 +1,7 @@
 // The window in the set-ups people have on their desktops: dark and
 // high-contrast colour schemes, screen readers, the task bar.
 #include "platform/widgets/DialSpot.h"
+#include "support/DialFacts.h"
 #include "support/WindowFixture.h"
 
 #include <QAccessible>
@@ -111,7 +112,7 @@ protected:
                 ASSERT_TRUE(c == scheme.text || c == scheme.window) << x << "," << y;
                 drawn += c == scheme.text;
             }
-        EXPECT_GT(drawn, 109) << "face and hands";
+        EXPECT_GT(drawn, DialFacePixels) << "face and hands";
         EXPECT_GE(contrast(scheme.text, scheme.window), 3.0);
     }
 
