@@ -1,3 +1,5 @@
+#include "QtTranslations.h"
+#include "SingleInstance.h"
 #include "countdown/Unit1.h"
 #include "platform/request/ShutdownRequest.h"
 #include "platform/request/ShutdownWarning.h"
@@ -8,6 +10,7 @@
 #include <QByteArray>
 #include <QIcon>
 #include <QList>
+#include <QLocale>
 #include <cstdio>
 #include <cstdlib>
 
@@ -46,6 +49,12 @@ int main(int argc, char** argv)
     for (const QByteArray& message : std::as_const(startupMessages))
         std::fprintf(stderr, "%s\n", message.constData());
 
+    sd::SingleInstance instance(sd::SingleInstance::sessionDirectory(),
+                                sd::SingleInstance::sessionKey());
+    if (!instance.claim())
+        return EXIT_SUCCESS;
+
+    sd::installQtTranslations(app, QLocale());
     app.setStyle(new sd::HintStyle);
     app.setWindowIcon(QIcon(QStringLiteral(":/icons/shutdown-timer.png")));
 
@@ -55,6 +64,12 @@ int main(int argc, char** argv)
     sd::TFShutDown window(dates, *shutdown);
     window.setWarning(warning.get());
     sd::FShutDown = &window;
+    QObject::connect(&instance, &sd::SingleInstance::raiseRequested, &window, [&window] {
+        window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+        window.show();
+        window.raise();
+        window.activateWindow();
+    });
     window.show();
     return app.exec();
 }

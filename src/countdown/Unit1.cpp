@@ -7,6 +7,7 @@
 #include "platform/widgets/Application.h"
 #include "platform/widgets/DateServices.h"
 #include "platform/widgets/DateTimePicker.h"
+#include "platform/widgets/DialSpot.h"
 #include "platform/widgets/HintStyle.h"
 #include "platform/widgets/ImageCanvas.h"
 #include "platform/widgets/LocaleFormats.h"
@@ -18,6 +19,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
 namespace sd {
 
@@ -47,9 +49,6 @@ QLabel* makeLabel(const QFont& font, QWidget* parent)
     auto* label = new QLabel(parent);
     label->setFont(font);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    label->setPalette(palette);
     label->setHidden(true);
     return label;
 }
@@ -60,6 +59,13 @@ void setHint(QWidget* control, const QString& hint)
     control->setToolTipDuration(static_cast<int>(HintStyle::Shown.count()));
 }
 
+// A picker has no caption of its own; its hint says what it holds.
+void setPickerHint(TDateTimePicker* picker, const QString& hint)
+{
+    setHint(picker, hint);
+    picker->setAccessibleName(hint);
+}
+
 } // namespace
 
 TFShutDown::TFShutDown(const DateServices& dates, ShutdownRequest& shutdown, QWidget* parent)
@@ -67,6 +73,8 @@ TFShutDown::TFShutDown(const DateServices& dates, ShutdownRequest& shutdown, QWi
 {
     setObjectName(QStringLiteral("FShutDown"));
     setWindowTitle(QStringLiteral("Shut down"));
+    // What the task bar shows for the window.
+    setWindowIconText(applicationTitle());
     setFont(uiFont(11));
     createControls();
     connectHandlers();
@@ -95,14 +103,14 @@ void TFShutDown::createControls()
 
     using Kind = TDateTimePicker::Kind;
     DTTimeShutDwn = new TDateTimePicker(Kind::Time, StoredLayout::PickerValue, this);
-    setHint(DTTimeShutDwn, QStringLiteral("Time when to shut down"));
+    setPickerHint(DTTimeShutDwn, QStringLiteral("Time when to shut down"));
     DTDateShutDwn = new TDateTimePicker(Kind::Date, StoredLayout::PickerValue, this);
-    setHint(DTDateShutDwn, QStringLiteral("Date when to shut down"));
+    setPickerHint(DTDateShutDwn, QStringLiteral("Date when to shut down"));
     DTDateToday = new TDateTimePicker(Kind::Date, StoredLayout::PickerValue, this);
-    setHint(DTDateToday, QStringLiteral("Current date"));
+    setPickerHint(DTDateToday, QStringLiteral("Current date"));
     DTDateToday->setEnabled(false);
     DTTimeNow = new TDateTimePicker(Kind::Time, StoredLayout::PickerValue, this);
-    setHint(DTTimeNow, QStringLiteral("Current time"));
+    setPickerHint(DTTimeNow, QStringLiteral("Current time"));
     DTTimeNow->setEnabled(false);
 
     BGo = new QPushButton(QStringLiteral("&Go"), this);
@@ -119,6 +127,11 @@ void TFShutDown::createControls()
 
     CBAnalog = new QCheckBox(QStringLiteral("&Analog"), this);
     CBAnalog->setHidden(true);
+
+    m_dialSpot = new DialSpot(this);
+    using namespace StoredLayout;
+    m_dialSpot->setGeometry(DialCenterX - DialRadius, DialCenterY - DialRadius, 2 * DialRadius + 1,
+                            2 * DialRadius + 1);
 
     fitTitle();
     m_anchors.add(LTime, {20, 152, 65, 13}, Left | Top);
@@ -153,7 +166,8 @@ void TFShutDown::connectHandlers()
     connect(Timer1, &QTimer::timeout, this, guarded([this] { Timer1Timer(Timer1); }));
     connect(BGo, &QPushButton::clicked, this, guarded([this] { BGoClick(BGo); }));
     connect(BStop, &QPushButton::clicked, this, guarded([this] { BStopClick(BStop); }));
-    connect(CBAnalog, &QCheckBox::clicked, this, guarded([this] { CBAnalogClick(CBAnalog); }));
+    // toggled, not clicked: assistive technology toggles the box without a click.
+    connect(CBAnalog, &QCheckBox::toggled, this, guarded([this] { CBAnalogClick(CBAnalog); }));
     connect(&m_shutdown, &ShutdownRequest::failed, this, &TFShutDown::reportShutdownFailure);
 }
 
@@ -215,6 +229,7 @@ void TFShutDown::SetLabels()
         LTime->setHidden(!LTime->isHidden());
     CBAnalog->setHidden(!CBAnalog->isHidden());
     LTitle->setHidden(!LTitle->isHidden());
+    m_dialSpot->setVisible(dialShown());
     repaintNow();
 }
 
@@ -239,10 +254,11 @@ void TFShutDown::Timer1Timer(QObject*)
 
     if (CBAnalog->isChecked()) {
         ImageCanvas canvas = surfaceCanvas();
-        Clock->DrawSecondHand(clBlack, clBtnFace, underADay, canvas);
-        Clock->DrawMinuteHand(clBlack, clBtnFace, underADay, canvas);
-        Clock->DrawHourHand(clBlack, clBtnFace, underADay, canvas);
+        Clock->DrawSecondHand(clWindowText, clBtnFace, underADay, canvas);
+        Clock->DrawMinuteHand(clWindowText, clBtnFace, underADay, canvas);
+        Clock->DrawHourHand(clWindowText, clBtnFace, underADay, canvas);
         update();
+        m_dialSpot->setTimeLeft(QString::fromStdString(formatTime(underADay, m_timeSeparator)));
     } else {
         SetLabelTime(left.months, left.days, left.years, underADay);
     }
@@ -263,19 +279,20 @@ void TFShutDown::SetLabelTime(int months, int days, int years, TDateTime remaini
 void TFShutDown::CBAnalogClick(QObject*)
 {
     LTime->setHidden(!LTime->isHidden());
+    m_dialSpot->setVisible(dialShown());
     repaintNow();
     if (CBAnalog->isChecked()) {
         ImageCanvas canvas = surfaceCanvas();
-        Clock->DrawFace(clBlack, canvas);
+        Clock->DrawFace(clWindowText, canvas);
         update();
     }
 }
 
 void TFShutDown::FormPaint(QObject*)
 {
-    if (CBAnalog->isChecked() && !CBAnalog->isHidden()) {
+    if (dialShown()) {
         ImageCanvas canvas = surfaceCanvas();
-        Clock->DrawFace(clBlack, canvas);
+        Clock->DrawFace(clWindowText, canvas);
     }
 }
 
@@ -298,6 +315,11 @@ void TFShutDown::setWarning(ShutdownWarning* warning)
             [](const QString& reason) { showErrorBox(reason); });
 }
 
+bool TFShutDown::dialShown() const
+{
+    return CBAnalog->isChecked() && !CBAnalog->isHidden();
+}
+
 void TFShutDown::reportShutdownFailure(const QString& reason)
 {
     showErrorBox(tr("The computer could not be shut down: %1").arg(reason));
@@ -312,9 +334,22 @@ void TFShutDown::repaintNow()
     repaint();
 }
 
+void TFShutDown::restoreFace()
+{
+    // A repaint the system asks for: the face is drawn whole again over what the
+    // surface holds, so hands and face pixels that an erased hand wiped come back
+    // together. The program's own repaint (repaintNow) wipes the hands instead.
+    if (!dialShown() || Clock == nullptr)
+        return;
+    ImageCanvas canvas = surfaceCanvas();
+    Clock->DrawFace(clWindowText, canvas);
+    update();
+}
+
 ImageCanvas TFShutDown::surfaceCanvas()
 {
-    return ImageCanvas(m_surface, [this] { return backgroundColor(); });
+    return ImageCanvas(m_surface,
+                       [this](QPalette::ColorRole role) { return palette().color(role); });
 }
 
 QColor TFShutDown::backgroundColor() const
@@ -325,8 +360,12 @@ QColor TFShutDown::backgroundColor() const
 void TFShutDown::resizeSurface()
 {
     const qreal ratio = devicePixelRatio();
-    const QSize pixels = (QSizeF(size()) * ratio).toSize();
-    if (!m_surface.isNull() && m_surface.size() == pixels)
+    QSize pixels = (QSizeF(size()) * ratio).toSize();
+    // Never smaller: what a shrunk window hides, the dial included, is there
+    // again when it grows back.
+    if (!m_surface.isNull() && m_surface.devicePixelRatio() == ratio)
+        pixels = pixels.expandedTo(m_surface.size());
+    if (!m_surface.isNull() && m_surface.size() == pixels && m_surface.devicePixelRatio() == ratio)
         return;
     QImage resized(pixels, QImage::Format_RGB32);
     resized.setDevicePixelRatio(ratio);
@@ -345,6 +384,9 @@ void TFShutDown::showEvent(QShowEvent* event)
     if (m_shown)
         return;
     m_shown = true;
+    // The system's exposes reach the native window, not this widget.
+    if (QWindow* native = windowHandle())
+        native->installEventFilter(this);
     runGuarded([this] { FormShow(this); });
 }
 
@@ -361,6 +403,14 @@ void TFShutDown::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     m_anchors.apply(size());
     resizeSurface();
+    restoreFace();
+}
+
+bool TFShutDown::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed())
+        restoreFace();
+    return QWidget::eventFilter(watched, event);
 }
 
 void TFShutDown::changeEvent(QEvent* event)

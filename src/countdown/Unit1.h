@@ -18,6 +18,7 @@ class QTimer;
 namespace sd {
 
 class DateServices;
+class DialSpot;
 class ImageCanvas;
 class ShutdownRequest;
 class ShutdownWarning;
@@ -70,12 +71,15 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createControls();
     void connectHandlers();
     void fitTitle();
     void repaintNow();
+    void restoreFace();
+    bool dialShown() const;
     void resizeSurface();
     ImageCanvas surfaceCanvas();
     QColor backgroundColor() const;
@@ -88,6 +92,7 @@ private:
     DueRule m_due;
     std::string m_timeSeparator;
     QImage m_surface;
+    DialSpot* m_dialSpot = nullptr;
     bool m_shown = false;
 };
 

@@ -1,9 +1,15 @@
 // The dial on the real window: what a user sees on the window's surface.
+#include "platform/widgets/ImageCanvas.h"
 #include "support/DialFacts.h"
 #include "support/WindowFixture.h"
 
 #include <QApplication>
+#include <QExposeEvent>
 #include <QImage>
+#include <QPainter>
+#include <QWindow>
+#include <functional>
+#include <ostream>
 
 namespace sd::test {
 namespace {
@@ -139,6 +145,85 @@ TEST_F(DialTest, ErasedHandsTakeTheWindowsOwnBackground)
             const QColor c = surface().pixelColor(x, y);
             ASSERT_TRUE(c == QColor(Qt::black) || c == QColor(10, 120, 200)) << x << "," << y;
         }
+}
+
+// The face as a fresh dial draws it, on top of image.
+QImage withFace(QImage image)
+{
+    TClockCircle dial;
+    dial.Radius = StoredLayout::DialRadius;
+    dial.CenterX = StoredLayout::DialCenterX;
+    dial.CenterY = StoredLayout::DialCenterY;
+    ImageCanvas canvas(image, [](QPalette::ColorRole role) {
+        return role == QPalette::WindowText ? QColor(Qt::black) : QColor(Qt::white);
+    });
+    dial.DrawFace(clWindowText, canvas);
+    return image;
+}
+
+struct SystemRepaint
+{
+    const char* what;
+    std::function<void(TFShutDown&)> run;
+};
+
+void PrintTo(const SystemRepaint& repaint, std::ostream* os)
+{
+    *os << repaint.what;
+}
+
+class SystemRepaintTest : public DialTest, public ::testing::WithParamInterface<SystemRepaint>
+{
+};
+
+// Where the system repaints the window, the face is whole again and the hands
+// stay.
+TEST_P(SystemRepaintTest, ShowsTheWholeFaceAndKeepsTheHands)
+{
+    ASSERT_TRUE(armForAnHourAndFifteenSeconds());
+    clickAnalog();
+    tick(); // 01:00:16 left
+    tick();
+    tick(); // the second hand shows 15 s, over the face at (64, 150)
+    tick(); // it moves on to 14 s, and its erase line wipes that face pixel
+    ASSERT_FALSE(isBlack(surface(), 64, 150));
+    const QImage hands = surface().copy(DialArea);
+    const QImage expected = withFace(surface()).copy(DialArea);
+    ASSERT_NE(hands, expected);
+
+    GetParam().run(*window);
+    EXPECT_EQ(surface().copy(DialArea), expected);
+    EXPECT_EQ(window->grab().toImage().copy(DialArea), expected);
+    EXPECT_TRUE(isBlack(surface(), 64, 150));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ExposeAndResize, SystemRepaintTest,
+    ::testing::Values(SystemRepaint{"expose",
+                                    [](TFShutDown& w) {
+                                        QExposeEvent expose(QRegion(QRect(QPoint(0, 0), w.size())));
+                                        QCoreApplication::sendEvent(w.windowHandle(), &expose);
+                                    }},
+                      SystemRepaint{"shrink to 126 x 150 and back", [](TFShutDown& w) {
+                                        const QSize full = w.size();
+                                        for (const QSize size : {QSize(126, 150), full}) {
+                                            w.resize(size);
+                                            ASSERT_TRUE(
+                                                QTest::qWaitFor([&] { return w.size() == size; }));
+                                            QApplication::processEvents();
+                                        }
+                                    }}));
+
+TEST_F(DialTest, TheWindowsOwnRepaintsStillWipeTheHands)
+{
+    ASSERT_TRUE(armForAnHourAndFifteenSeconds());
+    clickAnalog();
+    for (int i = 0; i < 4; ++i)
+        tick();
+    EXPECT_FALSE(isBlack(surface(), 64, 150)) << "a tick is no repaint of the system";
+    window->BStop->click();
+    window->BGo->click();
+    EXPECT_EQ(blackPixels(surface()), DialFacePixels) << "the face alone after Stop and Go";
 }
 
 } // namespace

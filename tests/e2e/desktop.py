@@ -23,7 +23,7 @@ import time
 import dbus
 
 PYTHON = "/usr/bin/python3"
-TOOLS = ("Xvfb", "xdotool", "import", "convert", "xprop", "dbus-daemon")
+TOOLS = ("Xvfb", "xdotool", "import", "convert", "xprop", "xwininfo", "xmessage", "dbus-daemon")
 
 # Generous: a loaded two-core machine starts all of this well within it.
 START_TIMEOUT = 30.0
@@ -101,6 +101,30 @@ class Image:
     def darkest(self, x0, y0, x1, y1):
         """The lowest luminance in the box [x0, x1) x [y0, y1)."""
         return min(self.luminance(x, y) for y in range(y0, y1) for x in range(x0, x1))
+
+    def contrast(self, x, y, background):
+        """WCAG's contrast ratio of the pixel to an (r, g, b) background: 1 to 21."""
+        def relative(rgb):
+            def channel(value):
+                value /= 255
+                return value / 12.92 if value <= 0.03928 else ((value + 0.055) / 1.055) ** 2.4
+            r, g, b = (channel(v) for v in rgb)
+            return 0.2126 * r + 0.7152 * g + 0.0722 * b
+        a, b = relative(self.pixel(x, y)), relative(background)
+        return (max(a, b) + 0.05) / (min(a, b) + 0.05)
+
+    def best_contrast(self, x0, y0, x1, y1, background):
+        """The strongest contrast to background in the box [x0, x1) x [y0, y1)."""
+        return max(self.contrast(x, y, background) for y in range(y0, y1) for x in range(x0, x1))
+
+    def ink_pixels(self, x0, y0, x1, y1, background, least=3.0):
+        """The pixels in the box that stand out from background, on any colour scheme."""
+        return [
+            (x, y)
+            for y in range(y0, y1)
+            for x in range(x0, x1)
+            if self.contrast(x, y, background) >= least
+        ]
 
     def dark_pixels(self, x0, y0, x1, y1, threshold=90):
         return [
@@ -422,6 +446,13 @@ class Session:
         if result.returncode != 0:
             raise SessionError("import failed: " + result.stderr.decode(errors="replace"))
         return Image(result.stdout)
+
+    def stacking(self):
+        """The top-level windows, the topmost first."""
+        result = subprocess.run(["xwininfo", "-root", "-children"], capture_output=True,
+                                text=True, env=self.environment(), timeout=COMMAND_TIMEOUT)
+        return [int(match.group(1), 16)
+                for match in re.finditer(r"^\s+(0x[0-9a-f]+) ", result.stdout, re.MULTILINE)]
 
     def property_of(self, window, name):
         result = subprocess.run(["xprop", "-id", str(window), name], capture_output=True,

@@ -21,8 +21,23 @@ picker and a time a few seconds ahead into the time picker the way people
 write them, separators included, checks that typing never arms the window,
 then presses Alt+G and checks that the request comes for the typed moment.
 
-Usage: shutdown_e2e.py [--edit-while-armed | --warning | --typed LOCALE] PROGRAM
-With SHUTDOWN_E2E_SCREENSHOTS=dir, saves armed.png and dial.png there.
+With --dark instead: on a dark colour scheme (qt6ct's "darker"), checks that the
+texts and the dial stand out from the window, that the task bar gets the
+application title, and that shrinking the window over the dial and growing it
+back leaves the face whole.
+
+With --scale FACTOR instead: at that screen scale (QT_SCALE_FACTOR), checks that
+every pixel of the dial's face lands on its own share of the device pixels and
+nothing of the dial anywhere else.
+
+With --two-starts instead: a second start brings the running window to the
+front and exits with 0; after the first instance is killed, the next start
+opens its window again.
+
+Usage: shutdown_e2e.py [--edit-while-armed | --warning | --typed LOCALE | --dark |
+                        --scale FACTOR | --two-starts] PROGRAM
+With SHUTDOWN_E2E_SCREENSHOTS=dir, saves armed.png and dial.png there, and
+dark.png with --dark.
 """
 
 import functools
@@ -235,7 +250,7 @@ def save(image, directory, name):
         image.save_png(os.path.join(directory, name))
 
 
-def run(scenario, program, screenshots, locale=None):
+def run(scenario, program, screenshots, locale=None, prepare=None):
     zone = pick_timezone()
     with desktop.Session(timezone=zone) as session:
         session.start_display()
@@ -244,6 +259,8 @@ def run(scenario, program, screenshots, locale=None):
         if scenario is scenario_warning:
             session.start_notification_server()
         env = session.environment()
+        if prepare:
+            env.update(prepare(session))
         if locale:
             env.update(LANG=locale, LC_ALL=locale)
             path = locale_path(session, locale)
@@ -257,7 +274,8 @@ def run(scenario, program, screenshots, locale=None):
             scenario = functools.partial(scenario, name=locale)
         app = session.start("shutdown-timer", [program], env=env)
         try:
-            scenario(session, app, screenshots)
+            # A scenario that replaces the program returns the one now running.
+            app = scenario(session, app, screenshots) or app
         except Exception:
             print("--- program output ---\n" + session.output_of(app))
             raise
@@ -407,6 +425,183 @@ def scenario_warning(session, app, screenshots):
     check(len(session.notifications()) == 2, "more warnings after Stop")
 
 
+# qt6ct's dark scheme, as a user would pick it in qt6ct's settings.
+QT6CT_PLUGIN = "/usr/lib/x86_64-linux-gnu/qt6/plugins/platformthemes/libqt6ct.so"
+DARK_SCHEME = "/usr/share/qt6ct/colors/darker.conf"
+# A spot of the client area that nothing ever covers: the window's own colour.
+BACKGROUND_SPOT = (110, 145)
+LDATE_BOX = (20, 120, 77, 133)
+TEXT_CONTRAST = 4.5
+DIAL_CONTRAST = 3.0
+
+
+def dark_scheme(session):
+    """A qt6ct configuration with the dark scheme, in the session's own config home."""
+    directory = os.path.join(session.home, ".config", "qt6ct")
+    os.makedirs(directory, exist_ok=True)
+    with open(os.path.join(directory, "qt6ct.conf"), "w") as config:
+        config.write("[Appearance]\ncolor_scheme_path=%s\ncustom_palette=true\nstyle=Fusion\n"
+                     % DARK_SCHEME)
+    return {"QT_QPA_PLATFORMTHEME": "qt6ct"}
+
+
+def scaled(box, factor):
+    """The device pixels of a box given in logical pixels: [x0, x1) x [y0, y1)."""
+    return tuple(int(math.floor(v * factor)) for v in box)
+
+
+def face_blocks(factor):
+    """The device pixels of each face pixel at the scale: floor(x * s) to floor((x + 1) * s) - 1."""
+    return [[(px, py)
+             for py in range(int(math.floor(y * factor)), int(math.floor((y + 1) * factor)))
+             for px in range(int(math.floor(x * factor)), int(math.floor((x + 1) * factor)))]
+            for x, y in sorted(face_pixels())]
+
+
+def face_drawn(image, background, factor=1.0):
+    """How many face pixels stand out from the background in all their device pixels."""
+    return sum(all(image.contrast(x, y, background) >= DIAL_CONTRAST for x, y in block)
+               for block in face_blocks(factor))
+
+
+def wait_for_image(session, window, shows, what):
+    """The first screenshot of the window for which shows(image) is true."""
+    def shown():
+        image = session.screenshot(window)
+        return image if shows(image) else None
+
+    return desktop.wait_until(shown, 10, what, interval=0.2)
+
+
+def scenario_dark(session, app, screenshots):
+    window = session.wait_for_window("Shut down", pid=app.pid, process=app)
+    session.focus(window)
+    icon_name = session.property_of(window, "_NET_WM_ICON_NAME")
+    check('"Shut Down"' in icon_name, "the task bar text is not the title: " + icon_name)
+    check('"Shut down"' in session.property_of(window, "_NET_WM_NAME"),
+          "the caption changed")
+
+    idle = session.screenshot(window)
+    background = idle.pixel(*BACKGROUND_SPOT)
+    check(idle.luminance(*BACKGROUND_SPOT) < 80,
+          "the window is not dark on the dark scheme: %s" % (background,))
+
+    due = int(time.time()) + 20 * 60 + 40
+    type_moment(session, due)
+    session.key("alt+g")
+    armed = wait_for_image(session, window,
+                           lambda image: image.ink_pixels(*TIME_LABEL, background),
+                           "the time label after Go")
+    figures = {}
+    for name, box in (("title", TITLE_BOX), ("months/days/years", LDATE_BOX),
+                      ("time", TIME_LABEL)):
+        figures[name] = armed.best_contrast(*box, background)
+        check(figures[name] >= TEXT_CONTRAST,
+              "the %s label reads at %.1f:1 on the dark scheme" % (name, figures[name]))
+
+    session.key("alt+a")
+    face = len(face_pixels())
+    dial = wait_for_image(session, window,
+                          lambda image: face_drawn(image, background) >= face - 6
+                          and hand_drawn_on(image, background),
+                          "the dial in the scheme's text colour")
+    figures["dial"] = min(dial.contrast(x, y, background) for x, y in face_pixels()
+                          if dial.contrast(x, y, background) > 1.5)
+    check(figures["dial"] >= DIAL_CONTRAST, "the dial shows at %.1f:1" % figures["dial"])
+    print("contrast on the dark scheme: " + ", ".join(
+        "%s %.1f:1" % item for item in figures.items()))
+    save(dial, screenshots, "dark.png")
+
+    # Shrunk over the dial and grown back, the window shows the whole face.
+    width, height = dial.width, dial.height
+    for size in ((width, 150), (width, height)):
+        result = session.xdotool("windowsize", "--sync", str(window), *map(str, size))
+        check(result.returncode == 0, "xdotool windowsize failed: " + result.stderr)
+    # An erased hand may take a face pixel or two with it until the next repaint.
+    desktop.wait_until(
+        lambda: face_drawn(session.screenshot(window), background) >= face - 6, 5,
+        "the face after shrinking and growing the window")
+
+
+def hand_drawn_on(image, background):
+    """Some line of the scheme's text colour inside the face: the hands."""
+    cx, cy = DIAL_CENTRE
+    return len(image.ink_pixels(cx - 10, cy - 10, cx + 11, cy + 11, background)) >= 10
+
+
+def scenario_scale(session, app, screenshots, factor):
+    window = session.wait_for_window("Shut down", pid=app.pid, process=app)
+    session.focus(window)
+    due = int(time.time()) + 20 * 60 + 40
+    type_moment(session, due)
+    session.key("alt+g")
+    spot = scaled(BACKGROUND_SPOT, factor)
+    title = scaled(TITLE_BOX, factor)
+    wait_for_image(session, window,
+                   lambda image: len(image.ink_pixels(*title, image.pixel(*spot))) >= 30,
+                   "the title label after Go")
+    session.key("alt+a")
+    face = len(face_pixels())
+    image = wait_for_image(session, window,
+                           lambda image: face_drawn(image, image.pixel(*spot), factor) >= face - 6,
+                           "the face at its place at scale %s" % factor)
+    background = image.pixel(*spot)
+    # Between the months/days/years label and Analog nothing but the dial is drawn,
+    # and the dial only in its own device pixels.
+    dial_box = scaled((35, 135, 66, 166), factor)
+    band = scaled((0, 134, 126, 176), factor)
+    ink = image.ink_pixels(*band, background)
+    stray = [(x, y) for x, y in ink
+             if not (dial_box[0] <= x < dial_box[2] and dial_box[1] <= y < dial_box[3])]
+    check(not stray, "at scale %s the dial reaches outside %s: %s" % (factor, dial_box, stray[:5]))
+    xs = [x for x, _ in ink]
+    ys = [y for _, y in ink]
+    print("scale %s: dial drawn in device pixels x %d..%d, y %d..%d (its box %s)"
+          % (factor, min(xs), max(xs), min(ys), max(ys), dial_box))
+
+
+def scenario_two_starts(session, app, screenshots):
+    program = app.args
+    env = session.environment()
+    window = session.wait_for_window("Shut down", pid=app.pid, process=app)
+    # Another program's window lies over it when the user starts the timer again.
+    other = session.start("xmessage", ["xmessage", "-name", "other", "another program"],
+                          env=env)
+    other_window = session.wait_for_window("other", process=other)
+    session.move(other_window, 150, 90)
+    session.xdotool("windowraise", str(other_window))
+
+    def on_top():
+        order = session.stacking()
+        return window in order and other_window in order and \
+            order.index(window) < order.index(other_window)
+
+    desktop.wait_until(lambda: not on_top(), 10, "the other program's window on top")
+
+    second = session.start("second start", program, env=env)
+    try:
+        code = second.wait(desktop.START_TIMEOUT)
+    except subprocess.TimeoutExpired:
+        raise Failure("the second start is still running")
+    check(code == 0, "the second start exited with %d: %s" % (code, session.output_of(second)))
+    check(session.windows("Shut down") == [window],
+          "not the one window: %s" % session.windows("Shut down"))
+    # Without a window manager the X server ignores Qt's request for the focus
+    # (its time stamp is older than the last focus change); the stacking shows.
+    desktop.wait_until(on_top, 10, "the running window to come to the front")
+
+    # A crashed instance leaves its lock and socket behind; they block nothing.
+    app.kill()
+    app.wait(desktop.COMMAND_TIMEOUT)
+    session.wait_for_no_window("Shut down", pid=app.pid)
+    third = session.start("third start", program, env=env)
+    session.wait_for_window("Shut down", pid=third.pid, process=third)
+    fourth = session.start("fourth start", program, env=env)
+    check(fourth.wait(desktop.START_TIMEOUT) == 0, "the fourth start did not give way")
+    check(len(session.windows("Shut down")) == 1, "more than one window after a restart")
+    return third
+
+
 # How people write a time and a date in each locale the typing is tried in, as
 # strftime patterns (with glibc's "-" for no leading zero).
 WRITTEN = {
@@ -460,6 +655,7 @@ def main():
     arguments = sys.argv[1:]
     chosen = scenario
     locale = None
+    prepare = None
     if arguments and arguments[0] == "--edit-while-armed":
         chosen = scenario_edit_while_armed
         arguments = arguments[1:]
@@ -470,15 +666,29 @@ def main():
         chosen = scenario_typed
         locale = arguments[1]
         arguments = arguments[2:]
+    elif arguments and arguments[0] == "--dark":
+        chosen = scenario_dark
+        prepare = dark_scheme
+        arguments = arguments[1:]
+    elif len(arguments) > 1 and arguments[0] == "--scale":
+        factor = arguments[1]
+        chosen = functools.partial(scenario_scale, factor=float(factor))
+        prepare = lambda session: {"QT_SCALE_FACTOR": factor}  # noqa: E731
+        arguments = arguments[2:]
+    elif arguments and arguments[0] == "--two-starts":
+        chosen = scenario_two_starts
+        arguments = arguments[1:]
     if len(arguments) != 1:
         sys.exit(__doc__)
     missing = desktop.missing_tools()
+    if chosen is scenario_dark and not os.path.exists(QT6CT_PLUGIN):
+        missing.append("qt6ct")
     if missing:
         print("skipped: missing " + ", ".join(missing))
         return SKIP
     try:
         run(chosen, os.path.abspath(arguments[0]), os.environ.get("SHUTDOWN_E2E_SCREENSHOTS"),
-            locale)
+            locale, prepare)
     except (Failure, desktop.SessionError) as error:
         print("FAILED: %s" % error)
         return 1

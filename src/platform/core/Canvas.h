@@ -11,6 +11,8 @@ constexpr TColor clBlack = 0x00000000;
 // A system colour: top bit set, the system colour index in the low byte. The
 // surface draws it in the window's own background colour at the time it draws.
 constexpr TColor clBtnFace = 0x8000000F;
+// The system's text colour, drawn in the colour of the window's text.
+constexpr TColor clWindowText = 0x80000008;
 
 class TCanvas
 {

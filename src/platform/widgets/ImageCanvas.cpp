@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <utility>
 
@@ -12,22 +13,31 @@ namespace {
 constexpr TColor SystemColorFlag = 0x80000000;
 constexpr TColor SystemColorIndex = 0xFF;
 
-bool isButtonFace(TColor color)
+bool isSystemColor(TColor color, TColor which)
 {
-    return (color & SystemColorFlag) != 0 && (color & SystemColorIndex) == (clBtnFace & 0xFF);
+    return (color & SystemColorFlag) != 0 && (color & SystemColorIndex) == (which & 0xFF);
+}
+
+// The first device pixel of canvas pixel n. Whole device pixels are counted in
+// 64 bits: a canvas pixel far outside the image is dropped, not wrapped into it.
+std::int64_t deviceStart(std::int64_t n, double ratio)
+{
+    return static_cast<std::int64_t>(std::floor(static_cast<double>(n) * ratio));
 }
 
 } // namespace
 
-ImageCanvas::ImageCanvas(QImage& image, std::function<QColor()> background)
-    : m_image(image), m_background(std::move(background))
+ImageCanvas::ImageCanvas(QImage& image, SystemColors systemColors)
+    : m_image(image), m_systemColors(std::move(systemColors))
 {
 }
 
 QColor ImageCanvas::colorOf(TColor color) const
 {
-    if (isButtonFace(color))
-        return m_background();
+    if (isSystemColor(color, clBtnFace))
+        return m_systemColors(QPalette::Window);
+    if (isSystemColor(color, clWindowText))
+        return m_systemColors(QPalette::WindowText);
     // Windows order: 0x00BBGGRR.
     return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
                   static_cast<int>((color >> 16) & 0xFF));
@@ -35,17 +45,19 @@ QColor ImageCanvas::colorOf(TColor color) const
 
 void ImageCanvas::Plot(int x, int y, TColor color)
 {
-    const std::int64_t scale = std::max(1, qRound(m_image.devicePixelRatio()));
-    const std::int64_t left = x * scale;
-    const std::int64_t top = y * scale;
-    const std::int64_t right = std::min<std::int64_t>(left + scale, m_image.width());
-    const std::int64_t bottom = std::min<std::int64_t>(top + scale, m_image.height());
+    const double ratio = m_image.devicePixelRatio() > 0 ? m_image.devicePixelRatio() : 1.0;
+    const std::int64_t left = std::max<std::int64_t>(deviceStart(x, ratio), 0);
+    const std::int64_t top = std::max<std::int64_t>(deviceStart(y, ratio), 0);
+    const std::int64_t right =
+        std::min<std::int64_t>(deviceStart(x + std::int64_t{1}, ratio), m_image.width());
+    const std::int64_t bottom =
+        std::min<std::int64_t>(deviceStart(y + std::int64_t{1}, ratio), m_image.height());
     if (left >= right || top >= bottom)
         return;
 
     const QColor rgb = colorOf(color);
-    for (std::int64_t py = std::max<std::int64_t>(top, 0); py < bottom; ++py) {
-        for (std::int64_t px = std::max<std::int64_t>(left, 0); px < right; ++px)
+    for (std::int64_t py = top; py < bottom; ++py) {
+        for (std::int64_t px = left; px < right; ++px)
             m_image.setPixelColor(static_cast<int>(px), static_cast<int>(py), rgb);
     }
 }

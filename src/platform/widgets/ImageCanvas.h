@@ -5,6 +5,7 @@
 #include "platform/core/RasterCanvas.h"
 
 #include <QColor>
+#include <QPalette>
 #include <functional>
 
 class QImage;
@@ -14,20 +15,25 @@ namespace sd {
 class ImageCanvas : public RasterCanvas
 {
 public:
-    // background gives the colour that clBtnFace stands for; it is asked each
-    // time such a pixel is drawn, so that it follows the user's palette.
-    ImageCanvas(QImage& image, std::function<QColor()> background);
+    // What a system colour stands for: clBtnFace is the window colour and
+    // clWindowText the text colour of the palette this gives.
+    using SystemColors = std::function<QColor(QPalette::ColorRole)>;
+
+    // systemColors is asked each time such a colour is drawn, so that it follows
+    // the user's palette.
+    ImageCanvas(QImage& image, SystemColors systemColors);
 
     QColor colorOf(TColor color) const;
 
 protected:
-    // One pixel of the canvas covers a block of the image's device pixels when
-    // the image has a device pixel ratio above 1; what falls outside is dropped.
+    // One pixel of the canvas covers the device pixels from floor(x * ratio) to
+    // floor((x + 1) * ratio) - 1 in each direction, for any device pixel ratio,
+    // fractional ones included; what falls outside the image is dropped.
     void Plot(int x, int y, TColor color) override;
 
 private:
     QImage& m_image;
-    std::function<QColor()> m_background;
+    SystemColors m_systemColors;
 };
 
 } // namespace sd

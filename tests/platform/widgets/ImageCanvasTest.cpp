@@ -1,8 +1,10 @@
 #include "platform/widgets/ImageCanvas.h"
 
 #include <QImage>
+#include <QRect>
 #include <QString>
 #include <QStringList>
+#include <cmath>
 #include <cstdint>
 #include <gtest/gtest.h>
 #include <vector>
@@ -52,9 +54,12 @@ protected:
     }
 
     QColor m_background = QColor(0xC0, 0xC0, 0xC0);
-    std::function<QColor()> background()
+    QColor m_text = QColor(0x20, 0x30, 0x40);
+    ImageCanvas::SystemColors background()
     {
-        return [this] { return m_background; };
+        return [this](QPalette::ColorRole role) {
+            return role == QPalette::WindowText ? m_text : m_background;
+        };
     }
 
 private:
@@ -154,6 +159,9 @@ TEST_F(ImageCanvasTest, ColoursAreInWindowsByteOrder)
         {0x0000000F, QColor(15, 0, 0)},
         {clBtnFace, m_background},
         {0xFF00000F, m_background},
+        {clWindowText, m_text},
+        // Index 8 without the system-colour bit is an ordinary dark red.
+        {0x00000008, QColor(8, 0, 0)},
     };
     for (const auto& c : cases) {
         QImage image = blankImage(2, 2);
@@ -163,25 +171,46 @@ TEST_F(ImageCanvasTest, ColoursAreInWindowsByteOrder)
     }
 }
 
-TEST_F(ImageCanvasTest, OneCanvasPixelCoversADevicePixelRatioBlock)
+// Canvas pixel (x, y) covers the device pixels floor(x * ratio) to
+// floor((x + 1) * ratio) - 1 in each direction: at fractional ratios the blocks
+// differ in size, and they tile the image without gaps or overlaps.
+TEST_F(ImageCanvasTest, OneCanvasPixelCoversItsShareOfDevicePixels)
 {
     const struct
     {
         qreal ratio;
-        int block;
-    } cases[] = {{1.0, 1}, {1.25, 1}, {2.0, 2}, {3.0, 3}};
+        QRect block;    // the device pixels of canvas pixel (3, 2)
+        int rowOfEight; // device pixels covered by canvas pixels 0 to 7
+    } cases[] = {
+        {1.0, {3, 2, 1, 1}, 8},   {1.25, {3, 2, 2, 1}, 10}, {1.5, {4, 3, 2, 1}, 12},
+        {1.75, {5, 3, 2, 2}, 14}, {2.0, {6, 4, 2, 2}, 16},  {3.0, {9, 6, 3, 3}, 24},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ratio);
-        QImage image = blankImage(8 * c.block, 6 * c.block);
+        QImage image = blankImage(30, 20);
         image.setDevicePixelRatio(c.ratio);
         ImageCanvas canvas(image, background());
         canvas.SetPixel(3, 2, clBlack);
-
-        EXPECT_EQ(countPixels(image, Qt::black), c.block * c.block);
-        for (int dy = 0; dy < c.block; ++dy) {
-            for (int dx = 0; dx < c.block; ++dx)
-                EXPECT_EQ(image.pixelColor(3 * c.block + dx, 2 * c.block + dy), QColor(Qt::black));
+        EXPECT_EQ(countPixels(image, Qt::black), c.block.width() * c.block.height());
+        for (int y = c.block.top(); y <= c.block.bottom(); ++y) {
+            for (int x = c.block.left(); x <= c.block.right(); ++x)
+                EXPECT_EQ(image.pixelColor(x, y), QColor(Qt::black)) << x << "," << y;
         }
+
+        image.fill(Qt::white);
+        for (int x = 0; x < 8; ++x)
+            canvas.SetPixel(x, 0, x % 2 == 0 ? clBlack : clWindowText);
+        int covered = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, 0);
+            covered += pixel != QColor(Qt::white);
+            if (x < c.rowOfEight) {
+                // The canvas pixel n with floor(n * ratio) <= x < floor((n + 1) * ratio).
+                const int n = static_cast<int>(std::ceil((x + 1) / c.ratio)) - 1;
+                EXPECT_EQ(pixel, n % 2 == 0 ? QColor(Qt::black) : m_text) << "device pixel " << x;
+            }
+        }
+        EXPECT_EQ(covered, c.rowOfEight);
     }
 }
 
