@@ -1,5 +1,6 @@
 // The dial on the real window: what a user sees on the window's surface.
 #include "platform/widgets/ImageCanvas.h"
+#include "support/DialFace.h"
 #include "support/DialFacts.h"
 #include "support/WindowFixture.h"
 
@@ -145,20 +146,6 @@ TEST_F(DialTest, ErasedHandsTakeTheWindowsOwnBackground)
             const QColor c = surface().pixelColor(x, y);
             ASSERT_TRUE(c == QColor(Qt::black) || c == QColor(10, 120, 200)) << x << "," << y;
         }
-}
-
-// The face as a fresh dial draws it, on top of image.
-QImage withFace(QImage image)
-{
-    TClockCircle dial;
-    dial.Radius = StoredLayout::DialRadius;
-    dial.CenterX = StoredLayout::DialCenterX;
-    dial.CenterY = StoredLayout::DialCenterY;
-    ImageCanvas canvas(image, [](QPalette::ColorRole role) {
-        return role == QPalette::WindowText ? QColor(Qt::black) : QColor(Qt::white);
-    });
-    dial.DrawFace(clWindowText, canvas);
-    return image;
 }
 
 struct SystemRepaint

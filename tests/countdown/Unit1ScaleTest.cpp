@@ -1,6 +1,7 @@
 // The dial at the screen scale the test runs under (QT_SCALE_FACTOR): each
 // logical pixel of the dial covers exactly its share of the device pixels.
 #include "platform/widgets/ImageCanvas.h"
+#include "support/DialFace.h"
 #include "support/DialFacts.h"
 #include "support/WindowFixture.h"
 
@@ -34,16 +35,9 @@ TEST_F(WindowTest, TheDialCoversItsOwnDevicePixelsAtTheScreensScale)
     window->CBAnalog->click();
 
     // The face, drawn logical pixel by logical pixel on a scale-1 image.
-    QImage logical(TFShutDown::DesignClientSize, QImage::Format_RGB32);
-    logical.fill(Qt::white);
-    TClockCircle dial;
-    dial.Radius = StoredLayout::DialRadius;
-    dial.CenterX = StoredLayout::DialCenterX;
-    dial.CenterY = StoredLayout::DialCenterY;
-    ImageCanvas canvas(logical, [](QPalette::ColorRole role) {
-        return role == QPalette::WindowText ? QColor(Qt::black) : QColor(Qt::white);
-    });
-    dial.DrawFace(clWindowText, canvas);
+    QImage blank(TFShutDown::DesignClientSize, QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    const QImage logical = withFace(blank);
 
     const QImage shown = window->grab().toImage();
     ASSERT_EQ(shown.size(), window->surface().size());

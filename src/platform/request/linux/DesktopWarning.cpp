@@ -1,5 +1,7 @@
 #include "DesktopWarning.h"
 
+#include "Login1.h"
+
 #include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDBusMetaType>
@@ -15,25 +17,21 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const QString s_notificationsService = QStringLiteral("org.freedesktop.Notifications");
-const QString s_notificationsPath = QStringLiteral("/org/freedesktop/Notifications");
-const QString s_notificationsInterface = QStringLiteral("org.freedesktop.Notifications");
+const QString NotificationsService = QStringLiteral("org.freedesktop.Notifications");
+const QString NotificationsPath = QStringLiteral("/org/freedesktop/Notifications");
+const QString NotificationsInterface = QStringLiteral("org.freedesktop.Notifications");
 
-const QString s_login1Service = QStringLiteral("org.freedesktop.login1");
-const QString s_login1Path = QStringLiteral("/org/freedesktop/login1");
-const QString s_login1ManagerInterface = QStringLiteral("org.freedesktop.login1.Manager");
+const QString StopAction = QStringLiteral("stop");
+const QString DefaultAction = QStringLiteral("default");
 
-const QString s_stopAction = QStringLiteral("stop");
-const QString s_defaultAction = QStringLiteral("default");
+constexpr auto EarlyWarning = 5min;
+constexpr auto LastWarning = 1min;
 
-constexpr auto s_earlyWarning = 5min;
-constexpr auto s_lastWarning = 1min;
-
-constexpr uchar s_urgencyNormal = 1;
-constexpr uchar s_urgencyCritical = 2;
+constexpr uchar UrgencyNormal = 1;
+constexpr uchar UrgencyCritical = 2;
 // The server's own timeout for the early one; the last one stays until the moment.
-constexpr int s_serverTimeout = -1;
-constexpr int s_neverExpires = 0;
+constexpr int ServerTimeout = -1;
+constexpr int NeverExpires = 0;
 
 // One entry of ListInhibitors: what, who, why, mode, uid, pid.
 struct Inhibitor
@@ -91,8 +89,8 @@ QString refusalOf(const QString& answer)
 NotificationSignals::NotificationSignals(const QDBusConnection& bus, QObject* parent)
     // No service name: naming one would make Qt look up its owner, waiting on
     // the bus. Only the notification server sends these signals.
-    : QDBusAbstractInterface(QString(), s_notificationsPath,
-                             s_notificationsInterface.toLatin1().constData(), bus, parent)
+    : QDBusAbstractInterface(QString(), NotificationsPath,
+                             NotificationsInterface.toLatin1().constData(), bus, parent)
 {
 }
 
@@ -149,9 +147,9 @@ void DesktopWarning::tick(UtcTime now, UtcTime moment, const QDateTime& local)
     m_local = local;
     const auto left = moment - now;
     Stage due = Stage::None;
-    if (left > 0ms && left <= s_lastWarning)
+    if (left > 0ms && left <= LastWarning)
         due = Stage::Last;
-    else if (left > s_lastWarning && left <= s_earlyWarning)
+    else if (left > LastWarning && left <= EarlyWarning)
         due = Stage::Early;
 
     if (m_stage == Stage::Done)
@@ -178,7 +176,7 @@ void DesktopWarning::askPermission()
     if (!m_system.isConnected())
         return;
     const QDBusMessage message = QDBusMessage::createMethodCall(
-        s_login1Service, s_login1Path, s_login1ManagerInterface, QStringLiteral("CanPowerOff"));
+        Login1::Service, Login1::Path, Login1::ManagerInterface, QStringLiteral("CanPowerOff"));
     auto* watcher = new QDBusPendingCallWatcher(m_system.asyncCall(message), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this, period = m_period](QDBusPendingCallWatcher* finished) {
@@ -205,7 +203,7 @@ void DesktopWarning::askBlockersThenShow()
         return;
     }
     const QDBusMessage message = QDBusMessage::createMethodCall(
-        s_login1Service, s_login1Path, s_login1ManagerInterface, QStringLiteral("ListInhibitors"));
+        Login1::Service, Login1::Path, Login1::ManagerInterface, QStringLiteral("ListInhibitors"));
     auto* watcher = new QDBusPendingCallWatcher(m_system.asyncCall(message), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this, period = m_period, moment = m_moment](QDBusPendingCallWatcher* finished) {
@@ -246,20 +244,19 @@ void DesktopWarning::show()
         body << QStringLiteral("These programs hold the shutdown back and will stop it: %1.")
                     .arg(m_blockers.join(QStringLiteral("; ")));
 
-    QDBusMessage message =
-        QDBusMessage::createMethodCall(s_notificationsService, s_notificationsPath,
-                                       s_notificationsInterface, QStringLiteral("Notify"));
+    QDBusMessage message = QDBusMessage::createMethodCall(
+        NotificationsService, NotificationsPath, NotificationsInterface, QStringLiteral("Notify"));
     QVariantMap hints;
     hints.insert(QStringLiteral("urgency"),
-                 QVariant::fromValue(last ? s_urgencyCritical : s_urgencyNormal));
+                 QVariant::fromValue(last ? UrgencyCritical : UrgencyNormal));
     hints.insert(QStringLiteral("desktop-entry"), QStringLiteral("shutdown-timer"));
     // The body may be read as markup; names and reasons from other programs
     // must show as they are.
     message << QStringLiteral("Shut Down") << m_id << QStringLiteral("shutdown-timer") << summary
             << body.join(u'\n').toHtmlEscaped()
-            << QStringList{s_defaultAction, QStringLiteral("Show the window"), s_stopAction,
+            << QStringList{DefaultAction, QStringLiteral("Show the window"), StopAction,
                            QStringLiteral("Stop")}
-            << hints << (last ? s_neverExpires : s_serverTimeout);
+            << hints << (last ? NeverExpires : ServerTimeout);
 
     const quint64 serial = ++m_serial;
     auto* watcher = new QDBusPendingCallWatcher(m_session.asyncCall(message), this);
@@ -287,9 +284,9 @@ void DesktopWarning::withdraw()
 
 void DesktopWarning::closeNotification(uint id)
 {
-    QDBusMessage message = QDBusMessage::createMethodCall(
-        s_notificationsService, s_notificationsPath, s_notificationsInterface,
-        QStringLiteral("CloseNotification"));
+    QDBusMessage message =
+        QDBusMessage::createMethodCall(NotificationsService, NotificationsPath,
+                                       NotificationsInterface, QStringLiteral("CloseNotification"));
     message << id;
     auto* watcher = new QDBusPendingCallWatcher(m_session.asyncCall(message), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
@@ -306,9 +303,9 @@ void DesktopWarning::onActionInvoked(uint id, const QString& actionKey)
 {
     if (id == 0 || id != m_id)
         return;
-    if (actionKey == s_stopAction)
+    if (actionKey == StopAction)
         emit stopChosen();
-    else if (actionKey == s_defaultAction)
+    else if (actionKey == DefaultAction)
         emit showChosen();
 }
 

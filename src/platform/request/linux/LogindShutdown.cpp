@@ -1,5 +1,7 @@
 #include "LogindShutdown.h"
 
+#include "Login1.h"
+
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -8,10 +10,6 @@
 namespace sd {
 
 namespace {
-
-const QString Login1Service = QStringLiteral("org.freedesktop.login1");
-const QString Login1Path = QStringLiteral("/org/freedesktop/login1");
-const QString Login1ManagerInterface = QStringLiteral("org.freedesktop.login1.Manager");
 
 const QString ConsoleKitService = QStringLiteral("org.freedesktop.ConsoleKit");
 const QString ConsoleKitPath = QStringLiteral("/org/freedesktop/ConsoleKit/Manager");
@@ -75,8 +73,8 @@ void LogindShutdown::powerOff(Manager manager, quint64 round, const QDBusError& 
 {
     const bool logind = manager == Manager::Logind;
     QDBusMessage message = QDBusMessage::createMethodCall(
-        logind ? Login1Service : ConsoleKitService, logind ? Login1Path : ConsoleKitPath,
-        logind ? Login1ManagerInterface : ConsoleKitManagerInterface, PowerOffMethod);
+        logind ? Login1::Service : ConsoleKitService, logind ? Login1::Path : ConsoleKitPath,
+        logind ? Login1::ManagerInterface : ConsoleKitManagerInterface, PowerOffMethod);
     message << Interactive;
     message.setInteractiveAuthorizationAllowed(true);
 
