@@ -1,5 +1,7 @@
 #include "QtTranslations.h"
+#ifdef SHUTDOWN_ONE_INSTANCE
 #include "SingleInstance.h"
+#endif
 #include "countdown/Unit1.h"
 #include "platform/request/ShutdownRequest.h"
 #include "platform/request/ShutdownWarning.h"
@@ -49,10 +51,12 @@ int main(int argc, char** argv)
     for (const QByteArray& message : std::as_const(startupMessages))
         std::fprintf(stderr, "%s\n", message.constData());
 
+#ifdef SHUTDOWN_ONE_INSTANCE
     sd::SingleInstance instance(sd::SingleInstance::sessionDirectory(),
                                 sd::SingleInstance::sessionKey());
     if (!instance.claim())
         return EXIT_SUCCESS;
+#endif
 
     sd::installQtTranslations(app, QLocale());
     app.setStyle(new sd::HintStyle);
@@ -64,12 +68,14 @@ int main(int argc, char** argv)
     sd::TFShutDown window(dates, *shutdown);
     window.setWarning(warning.get());
     sd::FShutDown = &window;
+#ifdef SHUTDOWN_ONE_INSTANCE
     QObject::connect(&instance, &sd::SingleInstance::raiseRequested, &window, [&window] {
         window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
         window.show();
         window.raise();
         window.activateWindow();
     });
+#endif
     window.show();
     return app.exec();
 }
