@@ -95,14 +95,13 @@ set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 set(CPACK_NSIS_PACKAGE_NAME "Shut Down")
 set(CPACK_NSIS_DISPLAY_NAME "Shut Down")
 set(CPACK_PACKAGE_EXECUTABLES shutdown-timer "Shut Down")
-set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/data/icons/shutdown-timer.ico)
-set(CPACK_NSIS_MUI_UNIICON ${PROJECT_SOURCE_DIR}/data/icons/shutdown-timer.ico)
+set(CPACK_NSIS_MUI_ICON ${SHUTDOWN_ICON_DIR}/shutdown-timer.ico)
+set(CPACK_NSIS_MUI_UNIICON ${SHUTDOWN_ICON_DIR}/shutdown-timer.ico)
 set(CPACK_NSIS_INSTALLED_ICON_NAME "bin\\\\shutdown-timer.exe")
 set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
 # A 64-bit installer too: a 32-bit one does not run where Windows (or Wine)
 # runs 64-bit programs only. CPack puts this line into the script as it is.
 set(CPACK_NSIS_DEFINES "Target amd64-unicode")
-# The project has no licence text of its own to show.
-set(CPACK_NSIS_IGNORE_LICENSE_PAGE ON)
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 
 include(CPack)
