@@ -162,6 +162,9 @@ def prepare_prefix(wine):
     if not os.path.exists(os.path.join(wine.prefix, "system.reg")):
         print("creating the Wine prefix", wine.prefix)
         wine.run("wineboot", "--init", timeout=PREFIX_TIMEOUT)
+    # The server that the kill or the first start left behind must be gone
+    # before a persistent one can start.
+    wine.run("wineserver", "-w", timeout=PREFIX_TIMEOUT)
     # One server for the whole run; ended by the caller.
     wine.run("wineserver", "-p")
     wine.run("wine", "reg", "add", "HKCU\\Software\\Wine\\Debug", "/v", "RelayInclude",
