@@ -69,12 +69,8 @@ int main(int argc, char** argv)
     window.setWarning(warning.get());
     sd::FShutDown = &window;
 #ifdef SHUTDOWN_ONE_INSTANCE
-    QObject::connect(&instance, &sd::SingleInstance::raiseRequested, &window, [&window] {
-        window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
-        window.show();
-        window.raise();
-        window.activateWindow();
-    });
+    QObject::connect(&instance, &sd::SingleInstance::raiseRequested, &window,
+                     &sd::TFShutDown::bringToFront);
 #endif
     window.show();
     return app.exec();

@@ -305,14 +305,17 @@ void TFShutDown::setWarning(ShutdownWarning* warning)
         return;
     // Stop from a notification is the Stop button, and does nothing when idle.
     connect(warning, &ShutdownWarning::stopChosen, BStop, &QPushButton::click);
-    connect(warning, &ShutdownWarning::showChosen, this, [this] {
-        setWindowState(windowState() & ~Qt::WindowMinimized);
-        show();
-        raise();
-        activateWindow();
-    });
+    connect(warning, &ShutdownWarning::showChosen, this, &TFShutDown::bringToFront);
     connect(warning, &ShutdownWarning::notPermitted, this,
             [](const QString& reason) { showErrorBox(reason); });
+}
+
+void TFShutDown::bringToFront()
+{
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
 }
 
 bool TFShutDown::dialShown() const

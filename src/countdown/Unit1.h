@@ -62,6 +62,8 @@ public:
 
     // Warns ahead of the moment from now on; null for no warning.
     void setWarning(ShutdownWarning* warning);
+    // Unminimised, shown and raised, as when the user asks for the window.
+    void bringToFront();
 
     // The surface the dial draws on, as the window presents it.
     const QImage& surface() const { return m_surface; }
