@@ -6,10 +6,14 @@ namespace sd {
 
 using namespace std::chrono_literals;
 
+namespace {
+
 WallTime utcToWall(UtcTime utc, const UtcOffsetAt& offsetAt)
 {
     return WallTime(utc.time_since_epoch() + offsetAt(utc));
 }
+
+} // namespace
 
 UtcTime wallToUtc(WallTime wall, const UtcOffsetAt& offsetAt)
 {

@@ -16,7 +16,4 @@ using UtcOffsetAt = std::function<std::chrono::seconds(UtcTime)>;
 // after the gap.
 UtcTime wallToUtc(WallTime wall, const UtcOffsetAt& offsetAt);
 
-// What the local wall clock reads at an instant.
-WallTime utcToWall(UtcTime utc, const UtcOffsetAt& offsetAt);
-
 } // namespace sd
