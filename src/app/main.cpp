@@ -6,7 +6,7 @@
 #include "platform/request/ShutdownRequest.h"
 #include "platform/request/ShutdownWarning.h"
 #include "platform/widgets/Application.h"
-#include "platform/widgets/DateServices.h"
+#include "platform/clock/DateServices.h"
 #include "platform/widgets/HintStyle.h"
 
 #include <QByteArray>
@@ -65,12 +65,11 @@ int main(int argc, char** argv)
     const sd::DateServices dates;
     const auto shutdown = sd::createSystemShutdownRequest();
     const auto warning = sd::createSystemShutdownWarning();
-    sd::TFShutDown window(dates, *shutdown);
-    window.setWarning(warning.get());
+    sd::TFShutDown window(dates, *shutdown, *warning);
     sd::FShutDown = &window;
 #ifdef SHUTDOWN_ONE_INSTANCE
     QObject::connect(&instance, &sd::SingleInstance::raiseRequested, &window,
-                     &sd::TFShutDown::bringToFront);
+                     [&window] { window.bringToFront(); });
 #endif
     window.show();
     return app.exec();

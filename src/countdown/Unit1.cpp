@@ -1,11 +1,10 @@
 #include "Unit1.h"
 
-#include "countdown/StoredLayout.h"
+#include "countdown/rules/StoredLayout.h"
 #include "dial/ClassCircle.h"
 #include "platform/request/ShutdownRequest.h"
-#include "platform/request/ShutdownWarning.h"
 #include "platform/widgets/Application.h"
-#include "platform/widgets/DateServices.h"
+#include "platform/clock/DateServices.h"
 #include "platform/widgets/DateTimePicker.h"
 #include "platform/widgets/DialSpot.h"
 #include "platform/widgets/HintStyle.h"
@@ -14,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
@@ -68,8 +68,9 @@ void setPickerHint(TDateTimePicker* picker, const QString& hint)
 
 } // namespace
 
-TFShutDown::TFShutDown(const DateServices& dates, ShutdownRequest& shutdown, QWidget* parent)
-    : QWidget(parent), m_dates(dates), m_shutdown(shutdown)
+TFShutDown::TFShutDown(const DateServices& dates, ShutdownRequest& shutdown,
+                       ShutdownWarning& warning, QWidget* parent)
+    : QWidget(parent), m_dates(dates), m_countdown(dates, shutdown, warning)
 {
     setObjectName(QStringLiteral("FShutDown"));
     setWindowTitle(QStringLiteral("Shut down"));
@@ -78,11 +79,17 @@ TFShutDown::TFShutDown(const DateServices& dates, ShutdownRequest& shutdown, QWi
     setFont(uiFont(11));
     createControls();
     connectHandlers();
+    connectCountdown(shutdown, warning);
     m_timeSeparator = timeSeparator(QLocale()).toStdString();
     resize(DesignClientSize);
     move(DesignPosition);
     resizeSurface();
     Timer1->start();
+}
+
+TFShutDown::TFShutDown(const DateServices& dates, ShutdownRequest& shutdown, QWidget* parent)
+    : TFShutDown(dates, shutdown, m_noWarning, parent)
+{
 }
 
 TFShutDown::~TFShutDown() = default;
@@ -168,7 +175,16 @@ void TFShutDown::connectHandlers()
     connect(BStop, &QPushButton::clicked, this, guarded([this] { BStopClick(BStop); }));
     // toggled, not clicked: assistive technology toggles the box without a click.
     connect(CBAnalog, &QCheckBox::toggled, this, guarded([this] { CBAnalogClick(CBAnalog); }));
-    connect(&m_shutdown, &ShutdownRequest::failed, this, &TFShutDown::reportShutdownFailure);
+}
+
+void TFShutDown::connectCountdown(ShutdownRequest& shutdown, ShutdownWarning& warning)
+{
+    connect(&shutdown, &ShutdownRequest::failed, this, &TFShutDown::reportShutdownFailure);
+    connect(&shutdown, &ShutdownRequest::notPermitted, this,
+            [](const QString& reason) { showErrorBox(reason); });
+    // Stop from a warning is the Stop button, and does nothing when idle.
+    connect(&warning, &ShutdownWarning::stopChosen, BStop, &QPushButton::click);
+    connect(&warning, &ShutdownWarning::showChosen, this, &TFShutDown::bringToFront);
 }
 
 void TFShutDown::FormShow(QObject*)
@@ -190,13 +206,9 @@ void TFShutDown::SetToday()
 
 void TFShutDown::BGoClick(QObject*)
 {
-    // An answer to a request of an earlier armed period finds nobody waiting.
-    m_shutdown.forgetPending();
-    m_due.arm(m_dates.now());
-    if (m_warning)
-        m_warning->arm();
     SetButtons();
-    CountdownRunning = true;
+    m_countdown.arm();
+    CountdownRunning = m_countdown.isArmed();
     SetLabels();
     // Never leave the focus on a picker, where the next arrow key would move
     // the armed moment.
@@ -205,12 +217,10 @@ void TFShutDown::BGoClick(QObject*)
 
 void TFShutDown::BStopClick(QObject*)
 {
-    m_shutdown.forgetPending();
     SetButtons();
     SetLabels();
-    CountdownRunning = false;
-    if (m_warning)
-        m_warning->disarm();
+    m_countdown.disarm();
+    CountdownRunning = m_countdown.isArmed();
     BGo->setFocus();
 }
 
@@ -239,18 +249,10 @@ void TFShutDown::Timer1Timer(QObject*)
     if (!CountdownRunning)
         return;
 
-    const UtcTime now = m_dates.now();
     DTTimeShutDwn->SetDate(DTDateShutDwn->Date());
-    const UtcTime target = m_dates.utcFromLocal(DTTimeShutDwn->Time());
-    // Both ends are read in the offset that holds at the shutdown moment, so a
-    // daylight-saving change in between neither adds nor loses an hour.
-    const auto offset = m_dates.utcOffsetAt(target);
-    const Remaining left = splitRemaining(WallTime(now.time_since_epoch() + offset),
-                                          WallTime(target.time_since_epoch() + offset));
+    const Remaining left = m_countdown.tick(DTTimeShutDwn->Time());
     const TDateTime underADay =
         std::chrono::duration<TDateTime, std::chrono::days::period>(left.underADay).count();
-    if (m_warning)
-        m_warning->tick(now, target, wallClock(DTTimeShutDwn->Time()));
 
     if (CBAnalog->isChecked()) {
         ImageCanvas canvas = surfaceCanvas();
@@ -261,12 +263,6 @@ void TFShutDown::Timer1Timer(QObject*)
         m_dialSpot->setTimeLeft(QString::fromStdString(formatTime(underADay, m_timeSeparator)));
     } else {
         SetLabelTime(left.months, left.days, left.years, underADay);
-    }
-
-    if (m_due.tick(now, target)) {
-        if (m_warning)
-            m_warning->requested();
-        m_shutdown.request();
     }
 }
 
@@ -296,22 +292,11 @@ void TFShutDown::FormPaint(QObject*)
     }
 }
 
-void TFShutDown::setWarning(ShutdownWarning* warning)
+void TFShutDown::bringToFront(const QString& activationToken)
 {
-    if (m_warning)
-        disconnect(m_warning, nullptr, this, nullptr);
-    m_warning = warning;
-    if (!warning)
-        return;
-    // Stop from a notification is the Stop button, and does nothing when idle.
-    connect(warning, &ShutdownWarning::stopChosen, BStop, &QPushButton::click);
-    connect(warning, &ShutdownWarning::showChosen, this, &TFShutDown::bringToFront);
-    connect(warning, &ShutdownWarning::notPermitted, this,
-            [](const QString& reason) { showErrorBox(reason); });
-}
-
-void TFShutDown::bringToFront()
-{
+    // Wayland compositors raise a window only for a token of the desktop's.
+    if (!activationToken.isEmpty() && QGuiApplication::platformName() == QLatin1String("wayland"))
+        qputenv("XDG_ACTIVATION_TOKEN", activationToken.toUtf8());
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();

@@ -2,8 +2,9 @@
 // current time and date, and what is left once the countdown is armed.
 #pragma once
 
-#include "countdown/CountdownRules.h"
+#include "countdown/Countdown.h"
 #include "platform/core/DateTime.h"
+#include "platform/request/ShutdownWarning.h"
 #include "platform/widgets/Anchors.h"
 
 #include <QImage>
@@ -21,7 +22,6 @@ class DateServices;
 class DialSpot;
 class ImageCanvas;
 class ShutdownRequest;
-class ShutdownWarning;
 class TClockCircle;
 class TDateTimePicker;
 
@@ -34,6 +34,9 @@ public:
     static constexpr QSize DesignClientSize{126, 243};
     static constexpr QPoint DesignPosition{193, 107};
 
+    TFShutDown(const DateServices& dates, ShutdownRequest& shutdown, ShutdownWarning& warning,
+               QWidget* parent = nullptr);
+    // Without a warning before the moment.
     TFShutDown(const DateServices& dates, ShutdownRequest& shutdown, QWidget* parent = nullptr);
     ~TFShutDown() override;
 
@@ -60,10 +63,9 @@ public:
     void CBAnalogClick(QObject* sender);
     void FormPaint(QObject* sender);
 
-    // Warns ahead of the moment from now on; null for no warning.
-    void setWarning(ShutdownWarning* warning);
-    // Unminimised, shown and raised, as when the user asks for the window.
-    void bringToFront();
+    // Unminimised, shown and raised, as when the user asks for the window; the
+    // token, where the desktop gave one, lets Wayland compositors agree.
+    void bringToFront(const QString& activationToken = QString());
 
     // The surface the dial draws on, as the window presents it.
     const QImage& surface() const { return m_surface; }
@@ -86,12 +88,12 @@ private:
     ImageCanvas surfaceCanvas();
     QColor backgroundColor() const;
     void reportShutdownFailure(const QString& reason);
+    void connectCountdown(ShutdownRequest& shutdown, ShutdownWarning& warning);
 
     const DateServices& m_dates;
-    ShutdownRequest& m_shutdown;
-    ShutdownWarning* m_warning = nullptr;
+    NoWarning m_noWarning;
+    Countdown m_countdown;
     AnchorLayout m_anchors{DesignClientSize};
-    DueRule m_due;
     std::string m_timeSeparator;
     QImage m_surface;
     DialSpot* m_dialSpot = nullptr;

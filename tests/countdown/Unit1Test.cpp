@@ -1,5 +1,5 @@
 // The window as a user meets it: layout, states, accelerators, focus, resizing.
-#include "countdown/StoredLayout.h"
+#include "countdown/rules/StoredLayout.h"
 #include "platform/widgets/HintStyle.h"
 #include "support/WindowFixture.h"
 

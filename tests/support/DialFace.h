@@ -2,7 +2,7 @@
 // on top of an image: what a window's surface should show of it.
 #pragma once
 
-#include "countdown/StoredLayout.h"
+#include "countdown/rules/StoredLayout.h"
 #include "dial/ClassCircle.h"
 #include "platform/widgets/ImageCanvas.h"
 

@@ -1,7 +1,7 @@
 // What the window's dial draws at its stored setting, as the tests check it.
 #pragma once
 
-#include "countdown/StoredLayout.h"
+#include "countdown/rules/StoredLayout.h"
 
 namespace sd::test {
 

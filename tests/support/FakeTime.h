@@ -2,7 +2,7 @@
 // test's choosing rather than the machine's.
 #pragma once
 
-#include "platform/widgets/DateServices.h"
+#include "platform/clock/DateServices.h"
 
 #include <QDateTime>
 #include <QTimeZone>

@@ -17,8 +17,11 @@ int main(int argc, char** argv)
     _putenv("TZ=");
     _tzset();
 #endif
+    ::testing::InitGoogleTest(&argc, argv);
+    // CTest lists the cases before it runs them, where no display may be.
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

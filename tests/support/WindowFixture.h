@@ -3,7 +3,7 @@
 
 #include "countdown/Unit1.h"
 #include "platform/request/ShutdownRequest.h"
-#include "platform/widgets/DateServices.h"
+#include "platform/clock/DateServices.h"
 #include "platform/widgets/DateTimePicker.h"
 #include "support/DatesAndPrinters.h"
 #include "support/FakeTime.h"

@@ -1,8 +1,11 @@
-// Asking the operating system to power the computer off.
+// Asking the operating system to power the computer off, and what it says
+// about that beforehand.
 #pragma once
 
+#include <QMetaObject>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 namespace sd {
@@ -15,8 +18,19 @@ public:
 
     // Sends the request and returns at once; the answer comes as a signal.
     virtual void request() = 0;
+    // Asks whether this user may power the computer off at all; a refusal
+    // comes as notPermitted, a password to come as passwordNeeded. Where the
+    // system cannot tell, nothing comes.
+    virtual void askPermission() {}
+    // Asks which programs hold the shutdown back; the answer, empty where
+    // none are known, always comes as blockersFound.
+    virtual void askBlockers()
+    {
+        QMetaObject::invokeMethod(
+            this, [this, asked = round()] { answerBlockers(asked, {}); }, Qt::QueuedConnection);
+    }
 
-    // Nobody waits for the answers to the requests sent so far any more (the
+    // Nobody waits for the answers to what was asked so far any more (the
     // countdown was stopped or armed anew): they are dropped when they come.
     void forgetPending() { ++m_round; }
 
@@ -24,12 +38,14 @@ signals:
     void accepted();
     // The system refused or could not be reached; reason is its own message.
     void failed(const QString& reason);
+    void notPermitted(const QString& reason);
+    void passwordNeeded();
+    void blockersFound(const QStringList& blockers);
 
 protected:
-    // The round a request is sent in; its answer counts only while the round
+    // The round a question is asked in; its answer counts only while the round
     // is still current.
     quint64 round() const { return m_round; }
-    // The answers to a request sent in round; dropped once the round is over.
     void answerAccepted(quint64 round)
     {
         if (round == m_round)
@@ -39,6 +55,21 @@ protected:
     {
         if (round == m_round)
             emit failed(reason);
+    }
+    void answerNotPermitted(quint64 round, const QString& reason)
+    {
+        if (round == m_round)
+            emit notPermitted(reason);
+    }
+    void answerPasswordNeeded(quint64 round)
+    {
+        if (round == m_round)
+            emit passwordNeeded();
+    }
+    void answerBlockers(quint64 round, const QStringList& blockers)
+    {
+        if (round == m_round)
+            emit blockersFound(blockers);
     }
 
 private:

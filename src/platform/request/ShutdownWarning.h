@@ -1,14 +1,28 @@
 // Warning the people at the computer before the shutdown moment.
 #pragma once
 
-#include "platform/core/DateTime.h"
-
 #include <QDateTime>
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <chrono>
 #include <memory>
 
 namespace sd {
+
+// What a warning says.
+struct WarningNotice
+{
+    // The last one, which stays until the moment; else the early one.
+    bool last = false;
+    // The moment on the wall clock.
+    QDateTime moment;
+    std::chrono::milliseconds left{0};
+    // The system will ask for a password at the moment.
+    bool passwordNeeded = false;
+    // The programs that will hold the shutdown back.
+    QStringList blockers;
+};
 
 class ShutdownWarning : public QObject
 {
@@ -16,30 +30,34 @@ class ShutdownWarning : public QObject
 public:
     using QObject::QObject;
 
-    // Go: a new armed period. Withdraws what an earlier one showed and asks at
-    // once whether this user may power the computer off at all.
-    virtual void arm() = 0;
-    // An armed tick at now for the moment; local is that moment on the wall clock.
-    virtual void tick(UtcTime now, UtcTime moment, const QDateTime& local) = 0;
-    // Stop: withdraws what is shown.
-    virtual void disarm() = 0;
-    // The request has gone out: withdraws what is shown; no more warnings for
-    // this moment.
-    virtual void requested() = 0;
+    // Shows the notice, replacing the one that stands.
+    virtual void warn(const WarningNotice& notice) = 0;
+    // Takes away what stands.
+    virtual void withdraw() = 0;
+    // Whether the person can ask for a later moment from the warning.
+    virtual bool offersLater() const { return false; }
 
 signals:
     // The person chose to stop the countdown from a warning.
     void stopChosen();
-    // The person wants to see the window.
-    void showChosen();
-    // The computer will not shut down at the moment; reason says why.
-    void notPermitted(const QString& reason);
+    // The person chose a moment ten minutes later.
+    void laterChosen();
+    // The person wants to see the window; the token lets the desktop bring
+    // it to the front (empty where none came).
+    void showChosen(const QString& activationToken);
 };
 
-// A local date-time value as Qt's wall-clock date and time.
-QDateTime wallClock(TDateTime local);
+// For where nothing warns.
+class NoWarning final : public ShutdownWarning
+{
+    Q_OBJECT
+public:
+    using ShutdownWarning::ShutdownWarning;
+    void warn(const WarningNotice&) override {}
+    void withdraw() override {}
+};
 
-// The warning for the platform the program runs on; none where it has none yet.
+// The warning for the platform the program runs on.
 std::unique_ptr<ShutdownWarning> createSystemShutdownWarning();
 
 } // namespace sd

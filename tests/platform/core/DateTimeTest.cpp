@@ -1,6 +1,6 @@
 #include "platform/core/DateTime.h"
 
-#include "countdown/StoredLayout.h"
+#include "countdown/rules/StoredLayout.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>

@@ -1,6 +1,6 @@
 #include "platform/widgets/DateTimePicker.h"
 
-#include "countdown/StoredLayout.h"
+#include "countdown/rules/StoredLayout.h"
 #include "support/DatesAndPrinters.h"
 
 #include <QApplication>

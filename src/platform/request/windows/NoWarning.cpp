@@ -2,10 +2,9 @@
 
 namespace sd {
 
-// Windows has no notification server to call; its warning is still to come.
 std::unique_ptr<ShutdownWarning> createSystemShutdownWarning()
 {
-    return nullptr;
+    return std::make_unique<NoWarning>();
 }
 
 } // namespace sd

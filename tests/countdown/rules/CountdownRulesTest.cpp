@@ -1,4 +1,4 @@
-#include "countdown/CountdownRules.h"
+#include "countdown/rules/CountdownRules.h"
 
 #include "support/DatesAndPrinters.h"
 

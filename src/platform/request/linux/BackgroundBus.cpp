@@ -1,0 +1,66 @@
+#include "BackgroundBus.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QPointer>
+#include <QSemaphore>
+#include <QThreadPool>
+#include <chrono>
+#include <memory>
+
+namespace sd {
+
+namespace {
+
+constexpr std::chrono::milliseconds HandOverWait = std::chrono::seconds(5);
+
+QThreadPool& connectingPool()
+{
+    // One at a time: Qt makes every connection on one thread of its own, and
+    // a bus that never answers holds it. Never destroyed, so that leaving the
+    // program does not wait for such a bus either.
+    static QThreadPool* const pool = [] {
+        auto* created = new QThreadPool;
+        created->setMaxThreadCount(1);
+        return created;
+    }();
+    return *pool;
+}
+
+} // namespace
+
+void connectInBackground(QObject* context, BusConnector connector,
+                         std::function<void(const QDBusConnection&)> done)
+{
+    connectingPool().start([context = QPointer<QObject>(context), connector = std::move(connector),
+                            done = std::move(done)]() mutable {
+        const QDBusConnection bus = connector();
+        // Back on the application's thread, where context is looked at safely.
+        QCoreApplication* const app = QCoreApplication::instance();
+        if (!app)
+            return;
+        const auto handedOver = std::make_shared<QSemaphore>();
+        QMetaObject::invokeMethod(
+            app,
+            [context, bus, done = std::move(done), handedOver] {
+                if (context)
+                    done(bus);
+                handedOver->release();
+            },
+            Qt::QueuedConnection);
+        // What done sets up on the bus (signal hooks, watchers) goes through
+        // Qt's bus thread too: the next connection waits until it is in place.
+        handedOver->tryAcquire(1, static_cast<int>(HandOverWait.count()));
+    });
+}
+
+QDBusConnection connectOwnBus(QDBusConnection::BusType type)
+{
+    const QString name = type == QDBusConnection::SystemBus
+                             ? QStringLiteral("shutdown-timer-system-bus")
+                             : QStringLiteral("shutdown-timer-session-bus");
+    QDBusConnection::disconnectFromBus(name);
+    return QDBusConnection::connectToBus(type, name);
+}
+
+} // namespace sd

@@ -1,0 +1,263 @@
+#include "LoginManager.h"
+
+#include "Login1.h"
+
+#include <QDBusArgument>
+#include <QDBusMetaType>
+#include <QDBusPendingCallWatcher>
+#include <QDBusServiceWatcher>
+#include <QStringList>
+
+namespace sd {
+
+namespace {
+
+const QString ConsoleKitService = QStringLiteral("org.freedesktop.ConsoleKit");
+const QString ConsoleKitPath = QStringLiteral("/org/freedesktop/ConsoleKit/Manager");
+const QString ConsoleKitManagerInterface = QStringLiteral("org.freedesktop.ConsoleKit.Manager");
+
+// The errors with which the bus answers when nobody serves the login manager.
+const QStringList ManagerAbsentErrors = {
+    QStringLiteral("org.freedesktop.DBus.Error.ServiceUnknown"),
+    QStringLiteral("org.freedesktop.DBus.Error.NameHasNoOwner"),
+    QStringLiteral("org.freedesktop.DBus.Error.UnknownObject"),
+};
+
+// Asks for the power-off interactively: polkit may ask the user for a password.
+constexpr bool Interactive = true;
+
+// One entry of ListInhibitors: what, who, why, mode, uid, pid.
+struct Inhibitor
+{
+    QString what;
+    QString who;
+    QString why;
+    QString mode;
+    uint uid = 0;
+    uint pid = 0;
+};
+
+const QDBusArgument& operator>>(const QDBusArgument& argument, Inhibitor& inhibitor)
+{
+    argument.beginStructure();
+    argument >> inhibitor.what >> inhibitor.who >> inhibitor.why >> inhibitor.mode >>
+        inhibitor.uid >> inhibitor.pid;
+    argument.endStructure();
+    return argument;
+}
+
+QDBusArgument& operator<<(QDBusArgument& argument, const Inhibitor& inhibitor)
+{
+    argument.beginStructure();
+    argument << inhibitor.what << inhibitor.who << inhibitor.why << inhibitor.mode << inhibitor.uid
+             << inhibitor.pid;
+    argument.endStructure();
+    return argument;
+}
+
+QStringList blockersIn(const QDBusMessage& reply)
+{
+    QStringList blockers;
+    if (reply.arguments().isEmpty())
+        return blockers;
+    QList<Inhibitor> inhibitors;
+    reply.arguments().constFirst().value<QDBusArgument>() >> inhibitors;
+    for (const Inhibitor& inhibitor : std::as_const(inhibitors)) {
+        if (inhibitor.mode == QLatin1String("block") &&
+            inhibitor.what.split(u':').contains(QLatin1String("shutdown")))
+            blockers.append(inhibitor.why.isEmpty()
+                                ? inhibitor.who
+                                : QStringLiteral("%1 (%2)").arg(inhibitor.who, inhibitor.why));
+    }
+    return blockers;
+}
+
+QString refusalOf(const QString& answer)
+{
+    if (answer == QLatin1String("na"))
+        return QStringLiteral("This user may not power the computer off: the system offers no "
+                              "power-off to programs here, so the computer will stay on at the "
+                              "chosen moment");
+    return QStringLiteral("This user may not power the computer off: the system's rules do not "
+                          "allow it, so the computer will stay on at the chosen moment");
+}
+
+QString inWords(std::chrono::milliseconds span)
+{
+    using namespace std::chrono;
+    if (span >= minutes(1) && span % minutes(1) == 0ms) {
+        const auto count = duration_cast<minutes>(span).count();
+        return count == 1 ? QStringLiteral("1 minute") : QStringLiteral("%1 minutes").arg(count);
+    }
+    const auto count = duration_cast<seconds>(span).count();
+    return count == 1 ? QStringLiteral("1 second") : QStringLiteral("%1 seconds").arg(count);
+}
+
+} // namespace
+
+LoginManager::LoginManager(BusConnector connector, std::chrono::milliseconds replyTimeout,
+                           QObject* parent)
+    : ShutdownRequest(parent), m_connector(std::move(connector)), m_bus(QString()),
+      m_replyTimeout(replyTimeout)
+{
+    qDBusRegisterMetaType<Inhibitor>();
+    qDBusRegisterMetaType<QList<Inhibitor>>();
+    connectBus();
+}
+
+LoginManager::LoginManager(const QDBusConnection& bus, QObject* parent)
+    : ShutdownRequest(parent), m_reconnects(false), m_bus(QString()),
+      m_replyTimeout(DefaultReplyTimeout)
+{
+    qDBusRegisterMetaType<Inhibitor>();
+    qDBusRegisterMetaType<QList<Inhibitor>>();
+    useBus(bus);
+}
+
+LoginManager::~LoginManager() = default;
+
+void LoginManager::request()
+{
+    send({QStringLiteral("PowerOff"), {Interactive}, m_replyTimeout, true,
+          [this, asked = round()](const QDBusMessage& reply) {
+              if (reply.type() == QDBusMessage::ErrorMessage)
+                  answerFailed(asked, reasonOf(QDBusError(reply), m_replyTimeout));
+              else
+                  answerAccepted(asked);
+          }});
+}
+
+void LoginManager::askPermission()
+{
+    send({QStringLiteral("CanPowerOff"), {}, QuestionTimeout, false,
+          [this, asked = round()](const QDBusMessage& reply) {
+              // A question that fails tells nothing about the moment.
+              if (reply.type() == QDBusMessage::ErrorMessage || reply.arguments().isEmpty())
+                  return;
+              const QString answer = reply.arguments().constFirst().toString();
+              if (answer == QLatin1String("challenge"))
+                  answerPasswordNeeded(asked);
+              else if (answer == QLatin1String("no") || answer == QLatin1String("na"))
+                  answerNotPermitted(asked, refusalOf(answer));
+          }});
+}
+
+void LoginManager::askBlockers()
+{
+    send({QStringLiteral("ListInhibitors"), {}, QuestionTimeout, false,
+          [this, asked = round()](const QDBusMessage& reply) {
+              answerBlockers(asked, reply.type() == QDBusMessage::ErrorMessage
+                                        ? QStringList()
+                                        : blockersIn(reply));
+          }});
+}
+
+void LoginManager::useBus(const QDBusConnection& bus)
+{
+    m_bus = bus;
+    delete m_watcher;
+    m_watcher = nullptr;
+    if (!m_bus.isConnected())
+        return;
+    m_watcher = new QDBusServiceWatcher(Login1::Service, m_bus,
+                                        QDBusServiceWatcher::WatchForRegistration, this);
+    connect(m_watcher, &QDBusServiceWatcher::serviceRegistered, this,
+            [this] { m_manager = Manager::Logind; });
+}
+
+void LoginManager::connectBus()
+{
+    if (m_connecting)
+        return;
+    m_connecting = true;
+    connectInBackground(this, m_connector, [this](const QDBusConnection& bus) {
+        m_connecting = false;
+        useBus(bus);
+        for (Call& call : std::exchange(m_waiting, {})) {
+            if (m_bus.isConnected()) {
+                sendTo(m_manager, std::move(call));
+            } else {
+                QDBusMessage failure = QDBusMessage::createError(m_bus.lastError());
+                call.handler(failure);
+            }
+        }
+    });
+}
+
+void LoginManager::send(Call call)
+{
+    if (m_bus.isConnected()) {
+        sendTo(m_manager, std::move(call));
+        return;
+    }
+    if (m_reconnects) {
+        // Lost (the bus restarted) or never made: what is asked waits for the
+        // connection, made without holding up the window.
+        m_waiting.push_back(std::move(call));
+        connectBus();
+        return;
+    }
+    // Callers get every answer from the event loop, never from inside the call.
+    QMetaObject::invokeMethod(
+        this,
+        [handler = std::move(call.handler), error = m_bus.lastError()] {
+            handler(QDBusMessage::createError(error));
+        },
+        Qt::QueuedConnection);
+}
+
+void LoginManager::sendTo(Manager manager, Call call, const QDBusError& logindError)
+{
+    const bool logind = manager == Manager::Logind;
+    QDBusMessage message = QDBusMessage::createMethodCall(
+        logind ? Login1::Service : ConsoleKitService, logind ? Login1::Path : ConsoleKitPath,
+        logind ? Login1::ManagerInterface : ConsoleKitManagerInterface, call.method);
+    message.setArguments(call.arguments);
+    message.setInteractiveAuthorizationAllowed(call.interactive);
+
+    auto* watcher = new QDBusPendingCallWatcher(
+        m_bus.asyncCall(message, static_cast<int>(call.timeout.count())), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, manager, call = std::move(call), logindError](QDBusPendingCallWatcher* finished) {
+                finished->deleteLater();
+                const QDBusMessage reply = finished->reply();
+                const bool absent = reply.type() == QDBusMessage::ErrorMessage &&
+                                    ManagerAbsentErrors.contains(reply.errorName());
+                if (manager == Manager::Logind && absent) {
+                    sendTo(Manager::ConsoleKit, call, QDBusError(reply));
+                    return;
+                }
+                if (!absent)
+                    m_manager = manager;
+                // With neither manager on the bus, logind's absence is the one
+                // to explain.
+                if (absent && logindError.isValid())
+                    call.handler(QDBusMessage::createError(logindError));
+                else
+                    call.handler(reply);
+            });
+}
+
+QString LoginManager::reasonOf(const QDBusError& error, std::chrono::milliseconds timeout) const
+{
+    if (error.type() == QDBusError::NoReply || error.type() == QDBusError::Timeout ||
+        error.type() == QDBusError::TimedOut)
+        return tr("The login manager did not answer in %1").arg(inWords(timeout));
+    if (!error.message().isEmpty())
+        return error.message();
+    if (!error.name().isEmpty())
+        return error.name();
+    return tr("No connection to the system bus");
+}
+
+QDBusConnection connectSystemBus()
+{
+    return connectOwnBus(QDBusConnection::SystemBus);
+}
+
+std::unique_ptr<ShutdownRequest> createSystemShutdownRequest()
+{
+    return std::make_unique<LoginManager>(connectSystemBus);
+}
+
+} // namespace sd

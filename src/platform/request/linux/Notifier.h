@@ -1,0 +1,102 @@
+// Desktop notifications (org.freedesktop.Notifications on the session bus):
+// one notification of the program's own at a time, sent, replaced and
+// withdrawn, and the actions the person chooses in it.
+#pragma once
+
+#include "platform/request/linux/BackgroundBus.h"
+
+#include <QDBusAbstractInterface>
+#include <QDBusConnection>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QDBusServiceWatcher;
+
+namespace sd {
+
+// The server's signals, taken only from the current owner of its name.
+class NotificationSignals final : public QDBusAbstractInterface
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(NotificationSignals)
+public:
+    explicit NotificationSignals(const QDBusConnection& bus, QObject* parent = nullptr);
+
+signals:
+    void ActionInvoked(uint id, const QString& actionKey);
+    void ActivationToken(uint id, const QString& token);
+    void NotificationClosed(uint id, uint reason);
+};
+
+class Notifier final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Notifier)
+public:
+    struct Action
+    {
+        QString key;
+        QString label;
+    };
+    struct Notice
+    {
+        QString summary;
+        // Plain text.
+        QString body;
+        bool critical = false;
+        // Stays until withdrawn, where the server's own timeout would end it.
+        bool persistent = false;
+        // Offered only where the server shows actions.
+        QList<Action> actions;
+    };
+
+    // The connection is made in the background.
+    explicit Notifier(BusConnector connector, QObject* parent = nullptr);
+    // A connection that is used as it is.
+    explicit Notifier(const QDBusConnection& bus, QObject* parent = nullptr);
+    ~Notifier() override;
+
+    // Shows notice, replacing the one that stands.
+    void notify(const Notice& notice);
+    void withdraw();
+
+    // What the server said it can do; empty until it has answered.
+    QStringList capabilities() const { return m_capabilities.value_or(QStringList()); }
+
+signals:
+    // An action of the notification that stands, with the token that lets
+    // the desktop bring a window to the front (empty where none came).
+    void actionInvoked(const QString& key, const QString& activationToken);
+    // No server, or one that failed: nothing is shown.
+    void unavailable();
+    // The server says what it can do (again, after it was replaced).
+    void capabilitiesKnown();
+
+private:
+    void useBus(const QDBusConnection& bus);
+    void askCapabilities();
+    void send();
+    void close(uint id);
+    void onOwnerChanged();
+    void onActionInvoked(uint id, const QString& key);
+    void onNotificationClosed(uint id);
+
+    QDBusConnection m_bus;
+    // The connection has been tried: a bus without it has no server.
+    bool m_ready = false;
+    NotificationSignals* m_signals = nullptr;
+    QDBusServiceWatcher* m_watcher = nullptr;
+    std::optional<QStringList> m_capabilities;
+    bool m_asking = false;
+    // What should stand; shown once the server has said what it can do.
+    std::optional<Notice> m_current;
+    // Counts notifications sent and withdrawals: only the newest keeps its id.
+    quint64 m_serial = 0;
+    uint m_id = 0;
+    uint m_tokenId = 0;
+    QString m_token;
+};
+
+} // namespace sd
