@@ -1,0 +1,203 @@
+// The countdown without a window: what it warns of and asks for, on a
+// replaced clock, with a request and a warning that record what they get.
+#include "countdown/Countdown.h"
+
+#include "platform/request/ShutdownRequest.h"
+#include "platform/request/ShutdownWarning.h"
+#include "support/DatesAndPrinters.h"
+#include "support/FakeTime.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+namespace sd::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+const TDateTime Moment = localValue(2026, 12, 15, 22, 0, 0);
+
+class RecordingRequest final : public ShutdownRequest
+{
+public:
+    void request() override { ++requests; }
+    void askPermission() override { ++permissionQuestions; }
+    void askBlockers() override { ++blockerQuestions; }
+
+    // Answers as the system would, to what was asked last.
+    void answerBlockers(const QStringList& blockers)
+    {
+        ShutdownRequest::answerBlockers(round(), blockers);
+    }
+    void answerPasswordNeeded() { ShutdownRequest::answerPasswordNeeded(round()); }
+    quint64 currentRound() const { return round(); }
+    void answerBlockersOf(quint64 round, const QStringList& blockers)
+    {
+        ShutdownRequest::answerBlockers(round, blockers);
+    }
+
+    int requests = 0;
+    int permissionQuestions = 0;
+    int blockerQuestions = 0;
+};
+
+class RecordingWarning final : public ShutdownWarning
+{
+public:
+    void warn(const WarningNotice& notice) override { notices.push_back(notice); }
+    void withdraw() override { ++withdrawals; }
+
+    std::vector<WarningNotice> notices;
+    int withdrawals = 0;
+};
+
+class CountdownTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { time.set(at(10min)); }
+
+    UtcTime at(std::chrono::milliseconds before) const
+    {
+        return dates.utcFromLocal(Moment) - before;
+    }
+
+    void goAt(int secondsBefore)
+    {
+        time.set(at(std::chrono::seconds(secondsBefore)));
+        countdown->arm();
+    }
+
+    Remaining tickAt(int secondsBefore, TDateTime moment = Moment)
+    {
+        time.set(at(std::chrono::seconds(secondsBefore) - 4ms));
+        return countdown->tick(moment);
+    }
+
+    FakeTime time;
+    DateServices dates{time};
+    RecordingRequest request;
+    RecordingWarning warning;
+    std::unique_ptr<Countdown> countdown = std::make_unique<Countdown>(dates, request, warning);
+};
+
+TEST_F(CountdownTest, GoAsksAtOnceWhetherTheUserMayPowerOff)
+{
+    EXPECT_FALSE(countdown->isArmed());
+    goAt(90);
+    EXPECT_TRUE(countdown->isArmed());
+    EXPECT_EQ(request.permissionQuestions, 1);
+}
+
+TEST_F(CountdownTest, DisarmedTicksDoNothing)
+{
+    for (int s = 120; s >= -2; --s)
+        EXPECT_EQ(tickAt(s), Remaining{});
+    EXPECT_EQ(request.requests, 0);
+    EXPECT_TRUE(warning.notices.empty());
+}
+
+TEST_F(CountdownTest, SaysWhatIsLeft)
+{
+    goAt(3 * 3600);
+    EXPECT_EQ(tickAt(2 * 3600 + 5), (Remaining{0, 0, 0, 2h + 5s - 4ms}));
+    EXPECT_EQ(tickAt(1), (Remaining{0, 0, 0, 996ms}));
+    EXPECT_EQ(tickAt(0), Remaining{}) << "a passed moment is zero";
+}
+
+TEST_F(CountdownTest, WarnsTwiceAndAsksOnceInTheDueSecond)
+{
+    goAt(400);
+    for (int s = 399; s >= -2; --s) {
+        tickAt(s);
+        if (s == 60) {
+            // The last warning waits for the names of what holds shutdown back.
+            ASSERT_EQ(warning.notices.size(), 1u);
+            ASSERT_EQ(request.blockerQuestions, 1);
+            request.answerBlockers({QStringLiteral("Disc Burner (Writing a disc)")});
+            QCoreApplication::processEvents();
+        }
+    }
+    EXPECT_EQ(request.requests, 1);
+    ASSERT_EQ(warning.notices.size(), 2u);
+    const WarningNotice& early = warning.notices[0];
+    EXPECT_FALSE(early.last);
+    EXPECT_EQ(early.left, 300s - 4ms);
+    EXPECT_EQ(early.moment, QDateTime(QDate(2026, 12, 15), QTime(22, 0), Qt::UTC));
+    EXPECT_TRUE(early.blockers.isEmpty());
+    const WarningNotice& last = warning.notices[1];
+    EXPECT_TRUE(last.last);
+    EXPECT_EQ(last.left, 60s - 4ms);
+    EXPECT_EQ(last.blockers, QStringList{QStringLiteral("Disc Burner (Writing a disc)")});
+    EXPECT_GE(warning.withdrawals, 2) << "Go and the request take what stands away";
+}
+
+TEST_F(CountdownTest, TheLastWarningComesWithoutNamesThatDoNotCome)
+{
+    goAt(61);
+    tickAt(60);
+    EXPECT_TRUE(warning.notices.empty());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !warning.notices.empty(); }, 10'000));
+    ASSERT_EQ(warning.notices.size(), 1u);
+    EXPECT_TRUE(warning.notices[0].last);
+    EXPECT_TRUE(warning.notices[0].blockers.isEmpty());
+}
+
+TEST_F(CountdownTest, APasswordToComeIsSaidInTheWarningThatStands)
+{
+    goAt(200);
+    tickAt(199);
+    ASSERT_EQ(warning.notices.size(), 1u);
+    EXPECT_FALSE(warning.notices[0].passwordNeeded);
+    request.answerPasswordNeeded();
+    ASSERT_EQ(warning.notices.size(), 2u);
+    EXPECT_TRUE(warning.notices[1].passwordNeeded);
+    EXPECT_FALSE(warning.notices[1].last);
+}
+
+TEST_F(CountdownTest, AnswersToAnEarlierArmedPeriodAreDropped)
+{
+    goAt(61);
+    tickAt(60);
+    const quint64 asked = request.currentRound();
+    countdown->disarm();
+    goAt(59);
+    request.answerBlockersOf(asked, {QStringLiteral("Old")});
+    EXPECT_TRUE(warning.notices.empty());
+}
+
+TEST_F(CountdownTest, StopTakesTheWarningAwayAndNothingFollows)
+{
+    goAt(200);
+    tickAt(199);
+    const int before = warning.withdrawals;
+    countdown->disarm();
+    EXPECT_EQ(warning.withdrawals, before + 1);
+    for (int s = 198; s >= -2; --s)
+        tickAt(s);
+    EXPECT_EQ(request.requests, 0);
+    EXPECT_EQ(warning.notices.size(), 1u);
+}
+
+TEST_F(CountdownTest, ClosingTakesTheWarningAway)
+{
+    goAt(200);
+    tickAt(199);
+    const int before = warning.withdrawals;
+    countdown.reset();
+    EXPECT_EQ(warning.withdrawals, before + 1);
+}
+
+TEST_F(CountdownTest, AMomentChangedWhileArmedIsTheOneAskedFor)
+{
+    const TDateTime later = localValue(2026, 12, 15, 22, 0, 30);
+    goAt(10);
+    for (int s = 9; s >= -40; --s)
+        tickAt(s, s > 5 ? Moment : later);
+    EXPECT_EQ(request.requests, 1);
+    EXPECT_EQ(tickAt(-31, later), Remaining{});
+}
+
+} // namespace
+} // namespace sd::test
