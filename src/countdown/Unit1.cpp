@@ -190,6 +190,8 @@ void TFShutDown::SetToday()
 
 void TFShutDown::BGoClick(QObject*)
 {
+    for (TDateTimePicker* picker : {DTTimeShutDwn, DTDateShutDwn})
+        picker->commitEdit();
     // An answer to a request of an earlier armed period finds nobody waiting.
     m_shutdown.forgetPending();
     m_due.arm(m_dates.now());
