@@ -261,12 +261,10 @@ void TDateTimePicker::takeShown()
 
 void TDateTimePicker::commitEdit()
 {
-    if (!shownTextAcceptable()) {
-        readTypedTwoDigitYear();
-        // What is still unfinished is settled as leaving the picker would.
-        if (!shownTextAcceptable())
-            interpretText();
-    }
+    readTypedTwoDigitYear();
+    // What is still unfinished is settled as leaving the picker would.
+    if (!shownTextAcceptable())
+        interpretText();
     takeShown();
 }
 
@@ -337,12 +335,12 @@ void TDateTimePicker::readTypedTwoDigitYear()
 {
     // The year field takes four digits; "27" typed into it is no year of the
     // picker's range, and the editor would drop the whole date.
-    if (m_kind != Kind::Date)
+    if (m_kind != Kind::Date || shownTextAcceptable())
         return;
     const auto full = withYearInFull(text(), displayFormat(), m_thisYear());
     if (!full)
         return;
-    if (const QDate d = QLocale().toDate(full->text, full->format);
+    if (const QDate d = locale().toDate(full->text, full->format);
         d.isValid() && d >= minimumDate() && d <= maximumDate())
         setDate(d);
 }
