@@ -206,6 +206,9 @@ void TFShutDown::SetToday()
 
 void TFShutDown::BGoClick(QObject*)
 {
+    // Go arms what the pickers show, a field still being typed included.
+    for (TDateTimePicker* picker : {DTTimeShutDwn, DTDateShutDwn})
+        picker->commitEdit();
     SetButtons();
     m_countdown.arm();
     CountdownRunning = m_countdown.isArmed();

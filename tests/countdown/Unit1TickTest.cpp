@@ -246,5 +246,60 @@ TEST_F(WindowTest, StopAndGoAgainAsksForTheSameMomentAnew)
     EXPECT_EQ(shutdown.requests, 1) << "Go after the moment asks nothing";
 }
 
+// The window made in fi_FI, whose time picker shows H.mm.ss.
+class FinnishWindowTest : public WindowTest
+{
+protected:
+    void SetUp() override
+    {
+        QLocale::setDefault(QLocale(QLocale::Finnish, QLocale::Finland));
+        WindowTest::SetUp();
+        time.set(utc(localValue(2026, 12, 15, 2, 14, 0)));
+    }
+    void TearDown() override
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+
+    void typeIntoTheHour(Qt::Key digit)
+    {
+        TDateTimePicker* picker = window->DTTimeShutDwn;
+        picker->setFocus();
+        picker->setCurrentSectionIndex(0);
+        picker->setSelectedSection(QDateTimeEdit::HourSection);
+        QTest::keyClick(picker, digit);
+    }
+};
+
+TEST_F(FinnishWindowTest, AnHourHalfTypedWhileArmedIsNotTheMoment)
+{
+    ASSERT_TRUE(showActive());
+    setShutdown(localValue(2026, 12, 15, 23, 15, 0));
+    window->BGo->click();
+
+    // On the way to "20": "2.15.00" shows, a second before 02:15.
+    typeIntoTheHour(Qt::Key_2);
+    tickAt(utc(localValue(2026, 12, 15, 2, 14, 59, 600)));
+    EXPECT_EQ(shutdown.requests, 0);
+    EXPECT_EQ(window->LTime->text(), QStringLiteral("21.00.00")) << "still counting to 23.15";
+
+    QTest::keyClick(window->DTTimeShutDwn, Qt::Key_0);
+    tickAt(utc(localValue(2026, 12, 15, 2, 15, 0, 600)));
+    EXPECT_EQ(window->LTime->text(), QStringLiteral("17.59.59"));
+    EXPECT_EQ(shutdown.requests, 0);
+}
+
+TEST_F(FinnishWindowTest, GoByItsAcceleratorArmsTheHalfTypedHourShown)
+{
+    // The accelerator leaves the focus in the picker.
+    ASSERT_TRUE(showActive());
+    setShutdown(localValue(2026, 12, 15, 23, 15, 0));
+    typeIntoTheHour(Qt::Key_2);
+    QTest::keyClick(window->windowHandle(), Qt::Key_G, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([] { return CountdownRunning; }));
+    tickAt(utc(localValue(2026, 12, 15, 2, 14, 59, 600)));
+    EXPECT_EQ(shutdown.requests, 1);
+}
+
 } // namespace
 } // namespace sd::test

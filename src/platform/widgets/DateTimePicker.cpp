@@ -3,9 +3,12 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QScopedValueRollback>
+#include <optional>
+#include <vector>
 
 namespace sd {
 
@@ -76,6 +79,80 @@ QString literalText(const QString& format)
     return literal;
 }
 
+// The year meant by a two-digit year: the one in the hundred years from 50
+// before to 49 after thisYear.
+int yearInFull(int twoDigits, int thisYear)
+{
+    const int first = thisYear - 50;
+    return first + ((twoDigits - first) % 100 + 100) % 100;
+}
+
+struct FullYearDate
+{
+    QString text;
+    QString format;
+};
+
+// A date written with a two-digit year, rewritten with the year in full, for
+// a format whose numeric fields the text's numbers match one for one. Qt
+// itself would read such a year in the 1900s. Nothing when the year written
+// is not two digits.
+std::optional<FullYearDate> withYearInFull(const QString& text, const QString& format, int thisYear)
+{
+    // The format's fields as runs of one letter, quoted text left out; day
+    // and month names are no numbers.
+    struct Run
+    {
+        qsizetype start;
+        qsizetype length;
+    };
+    std::vector<Run> numeric;
+    std::optional<std::size_t> yearField;
+    bool quoted = false;
+    for (qsizetype i = 0; i < format.size();) {
+        const QChar c = format[i];
+        if (c == u'\'') {
+            quoted = !quoted;
+            ++i;
+            continue;
+        }
+        qsizetype end = i + 1;
+        while (!quoted && end < format.size() && format[end] == c)
+            ++end;
+        const qsizetype length = end - i;
+        if (!quoted && (c == u'y' || ((c == u'd' || c == u'M') && length <= 2))) {
+            if (c == u'y')
+                yearField = numeric.size();
+            numeric.push_back({i, length});
+        }
+        i = end;
+    }
+    static const QRegularExpression number(QStringLiteral("\\d+"));
+    std::vector<QRegularExpressionMatch> numbers;
+    for (auto it = number.globalMatch(text); it.hasNext();)
+        numbers.push_back(it.next());
+    if (!yearField || numbers.size() != numeric.size() || numbers[*yearField].capturedLength() != 2)
+        return std::nullopt;
+    const QRegularExpressionMatch& year = numbers[*yearField];
+    FullYearDate full{text, format};
+    full.text.replace(year.capturedStart(), year.capturedLength(),
+                      QString::number(yearInFull(year.captured().toInt(), thisYear)));
+    const Run yearRun = numeric[*yearField];
+    full.format.replace(yearRun.start, yearRun.length, QStringLiteral("yyyy"));
+    return full;
+}
+
+// A date as people write it in a format, a two-digit year read as they mean it.
+QDate readDate(const QLocale& locale, const QString& text, const QString& format, int thisYear)
+{
+    if (const auto full = withYearInFull(text, format, thisYear))
+        return locale.toDate(full->text, full->format);
+    // Only years written in full are left to Qt.
+    if (!format.contains(QStringLiteral("yyyy")) && format.contains(QStringLiteral("yy")))
+        return {};
+    return locale.toDate(text, format);
+}
+
 bool isModifierKey(int key)
 {
     switch (key) {
@@ -95,7 +172,8 @@ bool isModifierKey(int key)
 } // namespace
 
 TDateTimePicker::TDateTimePicker(Kind kind, TDateTime value, QWidget* parent)
-    : QDateTimeEdit(parent), m_kind(kind), m_value(value)
+    : QDateTimeEdit(parent), m_kind(kind), m_value(value),
+      m_thisYear([] { return QDate::currentDate().year(); })
 {
     setCalendarPopup(false);
     setButtonSymbols(QAbstractSpinBox::UpDownArrows);
@@ -107,7 +185,19 @@ TDateTimePicker::TDateTimePicker(Kind kind, TDateTime value, QWidget* parent)
                      QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59, 999), Qt::UTC));
     applyLocaleFormat();
     setHeld(value);
-    connect(this, &QDateTimeEdit::dateTimeChanged, this, &TDateTimePicker::takeUserEdit);
+    connect(this, &QDateTimeEdit::dateTimeChanged, this, &TDateTimePicker::noteUserEdit);
+    // A click into another field moves on as a key does.
+    connect(lineEdit(), &QLineEdit::cursorPositionChanged, this, [this] {
+        if (!m_inKeyPress && !m_showing)
+            takeWhenMovedOn();
+    });
+    m_typingPause.setSingleShot(true);
+    m_typingPause.setInterval(TypingPause);
+    connect(&m_typingPause, &QTimer::timeout, this, [this] {
+        // A field left half cleared waits for the focus to leave.
+        if (shownTextAcceptable())
+            takeShown();
+    });
 }
 
 void TDateTimePicker::SetDate(TDateTime v)
@@ -122,11 +212,19 @@ void TDateTimePicker::SetTime(TDateTime v)
 
 void TDateTimePicker::setHeld(TDateTime value)
 {
+    const bool shownPartKept = m_kind == Kind::Time
+                                   ? sameShownTime(toQTime(m_value), toQTime(value))
+                                   : toQDate(m_value) == toQDate(value);
     m_value = value;
+    // A set that leaves the shown part as it is leaves the editor alone, so
+    // that a field the user is typing into is not reset under the cursor
+    // every second; the edit, once finished, keeps the part set here.
+    if (m_editPending && shownPartKept)
+        return;
+    m_editPending = false;
+    m_typingPause.stop();
     // The editor is only the view; what it shows follows the held value, and
-    // its change signal for this set must not write back. A set that leaves the
-    // shown part as it is leaves the editor alone, so that a field the user is
-    // typing into is not reset under the cursor every second.
+    // its change signal for this set must not write back.
     m_showing = true;
     if (m_kind == Kind::Time && !sameShownTime(time(), toQTime(value)))
         setTime(toQTime(value));
@@ -135,21 +233,126 @@ void TDateTimePicker::setHeld(TDateTime value)
     m_showing = false;
 }
 
-void TDateTimePicker::takeUserEdit(const QDateTime& shown)
+void TDateTimePicker::noteUserEdit()
 {
     if (m_showing)
         return;
+    // Taken once the user has finished with the field, so that a tick in
+    // between never reads a half-typed moment ("2" on the way to "20").
+    m_editPending = true;
+    m_editedSection = currentSectionIndex();
+    m_typingPause.start();
+}
+
+void TDateTimePicker::takeShown()
+{
+    m_typingPause.stop();
+    if (!m_editPending)
+        return;
+    m_editPending = false;
     if (m_kind == Kind::Time) {
         // The user sets the time to the second they see; milliseconds kept
         // from an earlier value would move the due second by up to one.
-        const QTime t = shown.time();
+        const QTime t = time();
         m_value = combine(dateOf(m_value), fromQTime(QTime(t.hour(), t.minute(), t.second())));
     } else
-        m_value = combine(fromQDate(shown.date()), timeOf(m_value));
+        m_value = combine(fromQDate(date()), timeOf(m_value));
+}
+
+void TDateTimePicker::commitEdit()
+{
+    readTypedTwoDigitYear();
+    // What is still unfinished is settled as leaving the picker would.
+    if (!shownTextAcceptable())
+        interpretText();
+    takeShown();
+}
+
+void TDateTimePicker::takeWhenFinished()
+{
+    if (!m_editPending)
+        return;
+    if (currentSectionIndex() != m_editedSection || fieldFull(m_editedSection))
+        takeShown();
+    else
+        m_typingPause.start();
+}
+
+void TDateTimePicker::takeWhenMovedOn()
+{
+    if (m_editPending && currentSectionIndex() != m_editedSection)
+        takeShown();
+}
+
+// No further digit could follow what the field shows.
+bool TDateTimePicker::fieldFull(int index) const
+{
+    const Section section = sectionAt(index);
+    // AM or PM is chosen with one key.
+    if (section == AmPmSection)
+        return true;
+    const QString text = sectionText(section).trimmed();
+    bool number = false;
+    const int value = text.toInt(&number);
+    // A month or day name is finished when the editor moves on.
+    if (!number)
+        return false;
+    int most = 0;
+    switch (section) {
+    case HourSection:
+        most = displayedSections().testFlag(AmPmSection) ? 12 : 23;
+        break;
+    case MinuteSection:
+    case SecondSection:
+        most = 59;
+        break;
+    case MSecSection:
+        most = 999;
+        break;
+    case DaySection:
+        most = 31;
+        break;
+    case MonthSection:
+        most = 12;
+        break;
+    case YearSection:
+        most = 9999;
+        break;
+    default:
+        return true;
+    }
+    return text.size() >= QString::number(most).size() || value * 10 > most;
+}
+
+bool TDateTimePicker::shownTextAcceptable() const
+{
+    QString shown = text();
+    int position = lineEdit()->cursorPosition();
+    return validate(shown, position) == QValidator::Acceptable;
+}
+
+void TDateTimePicker::readTypedTwoDigitYear()
+{
+    // The year field takes four digits; "27" typed into it is no year of the
+    // picker's range, and the editor would drop the whole date.
+    if (m_kind != Kind::Date || shownTextAcceptable())
+        return;
+    const auto full = withYearInFull(text(), displayFormat(), m_thisYear());
+    if (!full)
+        return;
+    if (const QDate d = locale().toDate(full->text, full->format);
+        d.isValid() && d >= minimumDate() && d <= maximumDate())
+        setDate(d);
+}
+
+void TDateTimePicker::setThisYear(std::function<int()> thisYear)
+{
+    m_thisYear = std::move(thisYear);
 }
 
 void TDateTimePicker::applyLocaleFormat()
 {
+    takeShown();
     const QLocale locale;
     m_showing = true;
     setDisplayFormat(m_kind == Kind::Time ? timeDisplayFormat(locale) : dateDisplayFormat(locale));
@@ -181,9 +384,16 @@ void TDateTimePicker::changeEvent(QEvent* event)
 
 void TDateTimePicker::keyPressEvent(QKeyEvent* event)
 {
+    const QScopedValueRollback inKeyPress(m_inKeyPress, true);
     if (event->matches(QKeySequence::Paste) && pasteWhole()) {
         m_movedOnByTyping = false;
+        takeShown();
         event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        commitEdit();
+        QDateTimeEdit::keyPressEvent(event);
         return;
     }
     if (isSeparatorKey(*event)) {
@@ -192,11 +402,14 @@ void TDateTimePicker::keyPressEvent(QKeyEvent* event)
         if (!m_movedOnByTyping)
             moveToSection(currentSectionIndex() + 1);
         m_movedOnByTyping = false;
+        // A separator ends the field, the last one too.
+        takeShown();
         event->accept();
         return;
     }
     const int before = currentSectionIndex();
     QDateTimeEdit::keyPressEvent(event);
+    takeWhenFinished();
     // Shift comes as a key of its own before the colon it makes.
     const QString text = event->text();
     if (text.isEmpty() && isModifierKey(event->key()))
@@ -211,10 +424,25 @@ void TDateTimePicker::focusInEvent(QFocusEvent* event)
     QDateTimeEdit::focusInEvent(event);
 }
 
+void TDateTimePicker::focusOutEvent(QFocusEvent* event)
+{
+    readTypedTwoDigitYear();
+    // The editor settles what is left unfinished as it loses the focus.
+    QDateTimeEdit::focusOutEvent(event);
+    takeShown();
+}
+
 void TDateTimePicker::mousePressEvent(QMouseEvent* event)
 {
     m_movedOnByTyping = false;
     QDateTimeEdit::mousePressEvent(event);
+}
+
+void TDateTimePicker::stepBy(int steps)
+{
+    // An arrow key, the wheel or an arrow button gives a whole value.
+    QDateTimeEdit::stepBy(steps);
+    takeShown();
 }
 
 bool TDateTimePicker::isSeparatorKey(const QKeyEvent& event) const
@@ -255,10 +483,12 @@ bool TDateTimePicker::pasteWhole()
             }
         }
     } else {
+        const int thisYear = m_thisYear();
         for (const QString& format :
              {displayFormat(), locale.dateFormat(QLocale::ShortFormat),
               locale.dateFormat(QLocale::LongFormat), QStringLiteral("yyyy-MM-dd")}) {
-            if (const QDate d = locale.toDate(text, format); d.isValid()) {
+            if (const QDate d = readDate(locale, text, format, thisYear);
+                d.isValid() && d >= minimumDate() && d <= maximumDate()) {
                 setDate(d);
                 return true;
             }
@@ -272,6 +502,7 @@ void TDateTimePicker::moveToSection(int index)
     if (index < 0 || index >= sectionCount())
         return;
     setCurrentSectionIndex(index);
+    takeWhenMovedOn();
     setSelectedSection(sectionAt(index));
 }
 

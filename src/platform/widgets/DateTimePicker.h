@@ -4,18 +4,26 @@
 #include "platform/core/DateTime.h"
 
 #include <QDateTimeEdit>
+#include <QTimer>
+#include <chrono>
+#include <functional>
 
 namespace sd {
 
 class TDateTimePicker final : public QDateTimeEdit
 {
     Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TDateTimePicker)
 public:
     enum class Kind
     {
         Date,
         Time
     };
+
+    // A field typed into counts once it is full, once the editor moves on or
+    // the focus leaves, or once it has rested this long without a key.
+    static constexpr std::chrono::milliseconds TypingPause{1000};
 
     explicit TDateTimePicker(Kind kind, TDateTime value, QWidget* parent = nullptr);
 
@@ -27,30 +35,53 @@ public:
     // Keeps the held date and takes the time of day of v.
     void SetTime(TDateTime v);
 
+    // Takes what the picker shows as its value now, a field still being typed
+    // into included.
+    void commitEdit();
+
+    // Two-digit years are read in the hundred years from 50 before to 49
+    // after the year this gives; by default the year of the system's date.
+    void setThisYear(std::function<int()> thisYear);
+
 protected:
     bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     bool focusNextPrevChild(bool next) override;
+    void stepBy(int steps) override;
 
 private:
     void applyLocaleFormat();
     void setHeld(TDateTime value);
-    void takeUserEdit(const QDateTime& shown);
+    void noteUserEdit();
+    void takeShown();
+    void takeWhenFinished();
+    void takeWhenMovedOn();
+    bool fieldFull(int index) const;
+    bool shownTextAcceptable() const;
+    void readTypedTwoDigitYear();
     bool isSeparatorKey(const QKeyEvent& event) const;
     bool pasteWhole();
     void moveToSection(int index);
 
     Kind m_kind;
     TDateTime m_value;
+    std::function<int()> m_thisYear;
     bool m_showing = false;
     // Set while a Tab or Backtab key is handled: only those leave the picker.
     bool m_tabbing = false;
     // The last key filled a field and the editor moved on to the next one by
     // itself; a separator typed now belongs to the field just left.
     bool m_movedOnByTyping = false;
+    // The editor shows a value the user has changed but not yet finished, in
+    // the field m_editedSection; the held value is still the one before it.
+    bool m_editPending = false;
+    int m_editedSection = -1;
+    bool m_inKeyPress = false;
+    QTimer m_typingPause;
 };
 
 } // namespace sd

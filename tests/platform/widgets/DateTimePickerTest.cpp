@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace sd {
 namespace {
@@ -254,6 +255,208 @@ TEST(PickerKeys, PastingAWholeTimeOrDateSetsIt)
         EXPECT_TRUE(form.picker->hasFocus());
     }
 }
+
+void selectField(TDateTimePicker& picker, int index)
+{
+    picker.setCurrentSectionIndex(index);
+    picker.setSelectedSection(picker.sectionAt(index));
+}
+
+// What a picker of a kind holds with the part it shows from one value and the
+// other part from another.
+TDateTime heldWith(Kind kind, TDateTime shown, TDateTime other)
+{
+    return kind == Kind::Time ? combine(dateOf(other), timeOf(shown))
+                              : combine(dateOf(shown), timeOf(other));
+}
+
+// How the person ends a field after its first digit.
+enum class Finish
+{
+    SecondDigit,
+    Tab,
+    Enter,
+    Pause
+};
+
+const char* finishName(Finish finish)
+{
+    switch (finish) {
+    case Finish::SecondDigit:
+        return "SecondDigit";
+    case Finish::Tab:
+        return "Tab";
+    case Finish::Enter:
+        return "Enter";
+    case Finish::Pause:
+        return "Pause";
+    }
+    return "";
+}
+
+struct HalfTypedCase
+{
+    const char* name;
+    QLocale locale;
+    Kind kind;
+    TDateTime start;
+    int field;
+    char first;
+    char second;
+    TDateTime firstDigitAlone; // what the field means with its first digit only
+    TDateTime bothDigits;
+};
+
+void PrintTo(const HalfTypedCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+void PrintTo(Finish finish, std::ostream* out)
+{
+    *out << finishName(finish);
+}
+
+class HalfTyped : public ::testing::TestWithParam<std::tuple<HalfTypedCase, Finish>>
+{
+};
+
+TEST_P(HalfTyped, CountsOnlyOnceTheFieldIsFinished)
+{
+    const auto& [c, finish] = GetParam();
+    PickerBetweenButtons form(c.kind, c.locale);
+    ASSERT_TRUE(form.active);
+    TDateTimePicker& picker = *form.picker;
+    picker.SetDate(c.start);
+    picker.SetTime(c.start);
+    selectField(picker, c.field);
+
+    QTest::keyClick(&picker, c.first);
+    const QString typing = picker.text();
+    EXPECT_EQ(toWallTime(picker.Time()), toWallTime(c.start)) << qPrintable(typing);
+
+    // Every armed tick sets the part the picker does not show.
+    const TDateTime other = localValue(2027, 3, 4, 5, 6, 7);
+    if (c.kind == Kind::Time)
+        picker.SetDate(other);
+    else
+        picker.SetTime(other);
+    EXPECT_EQ(picker.text(), typing);
+    EXPECT_EQ(toWallTime(picker.Time()), toWallTime(heldWith(c.kind, c.start, other)));
+
+    TDateTime finished = c.firstDigitAlone;
+    switch (finish) {
+    case Finish::SecondDigit:
+        QTest::keyClick(&picker, c.second);
+        finished = c.bothDigits;
+        break;
+    case Finish::Tab:
+        QTest::keyClick(&picker, Qt::Key_Tab);
+        EXPECT_TRUE(form.after->hasFocus());
+        break;
+    case Finish::Enter:
+        QTest::keyClick(&picker, Qt::Key_Return);
+        break;
+    case Finish::Pause:
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return picker.Time() != heldWith(c.kind, c.start, other); }, 5000));
+        EXPECT_EQ(picker.text(), typing);
+        break;
+    }
+    EXPECT_EQ(toWallTime(picker.Time()), toWallTime(heldWith(c.kind, finished, other)))
+        << qPrintable(picker.text());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HourDayAndMonth, HalfTyped,
+    ::testing::Combine(
+        ::testing::Values(
+            HalfTypedCase{"FinnishHour", Finnish, Kind::Time, localValue(2026, 12, 15, 23, 15, 0),
+                          0, '2', '0', localValue(2026, 12, 15, 2, 15, 0),
+                          localValue(2026, 12, 15, 20, 15, 0)},
+            HalfTypedCase{"AmericanHour", American, Kind::Time, localValue(2026, 12, 15, 23, 15, 0),
+                          0, '1', '0', localValue(2026, 12, 15, 13, 15, 0),
+                          localValue(2026, 12, 15, 22, 15, 0)},
+            HalfTypedCase{"AmericanDay", American, Kind::Date, localValue(2026, 12, 15, 8, 0, 0), 1,
+                          '2', '5', localValue(2026, 12, 2, 8, 0, 0),
+                          localValue(2026, 12, 25, 8, 0, 0)},
+            HalfTypedCase{"AmericanMonth", American, Kind::Date, localValue(2026, 12, 15, 8, 0, 0),
+                          0, '1', '1', localValue(2026, 1, 15, 8, 0, 0),
+                          localValue(2026, 11, 15, 8, 0, 0)}),
+        ::testing::Values(Finish::SecondDigit, Finish::Tab, Finish::Enter, Finish::Pause)),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).name) + "Then" +
+               finishName(std::get<1>(info.param));
+    });
+
+// How a date with a two-digit year reaches the picker.
+enum class Entry
+{
+    Pasted,
+    TypedThenTab,
+    TypedThenCommitted
+};
+
+struct TwoDigitYearCase
+{
+    const char* name;
+    int thisYear;
+    const char* written; // in en_US, short format M/d/yy
+    Entry entry;
+    TDateTime held;
+};
+
+void PrintTo(const TwoDigitYearCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class TwoDigitYear : public ::testing::TestWithParam<TwoDigitYearCase>
+{
+};
+
+TEST_P(TwoDigitYear, IsReadInTheHundredYearsAroundThisYear)
+{
+    const TwoDigitYearCase& c = GetParam();
+    PickerBetweenButtons form(Kind::Date, American);
+    ASSERT_TRUE(form.active);
+    TDateTimePicker& picker = *form.picker;
+    picker.setThisYear([&c] { return c.thisYear; });
+    const QString written = QString::fromUtf8(c.written);
+    if (c.entry == Entry::Pasted) {
+        QGuiApplication::clipboard()->setText(written);
+        QTest::keyClick(&picker, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        // The year field alone: month and day stay as the picker shows them.
+        selectField(picker, 2);
+        QTest::keyClicks(&picker, written.section(u'/', 2));
+        if (c.entry == Entry::TypedThenTab)
+            QTest::keyClick(&picker, Qt::Key_Tab);
+        else
+            picker.commitEdit();
+    }
+    EXPECT_EQ(toWallTime(picker.Date()), toWallTime(c.held)) << qPrintable(picker.text());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Written, TwoDigitYear,
+    ::testing::Values(TwoDigitYearCase{"NextYear", 2026, "1/2/27", Entry::Pasted,
+                                       localValue(2027, 1, 2, 8, 59, 43)},
+                      TwoDigitYearCase{"FiftyYearsBack", 2026, "1/2/76", Entry::Pasted,
+                                       localValue(1976, 1, 2, 8, 59, 43)},
+                      TwoDigitYearCase{"FortyNineYearsOn", 2026, "1/2/75", Entry::Pasted,
+                                       localValue(2075, 1, 2, 8, 59, 43)},
+                      TwoDigitYearCase{"LeapDayOf2000", 2026, "2/29/00", Entry::Pasted,
+                                       localValue(2000, 2, 29, 8, 59, 43)},
+                      TwoDigitYearCase{"NextCentury", 2080, "1/2/27", Entry::Pasted,
+                                       localValue(2127, 1, 2, 8, 59, 43)},
+                      TwoDigitYearCase{"InFull", 2026, "1/2/1927", Entry::Pasted,
+                                       localValue(1927, 1, 2, 8, 59, 43)},
+                      TwoDigitYearCase{"TypedThenTab", 2026, "12/15/27", Entry::TypedThenTab,
+                                       localValue(2027, 12, 15, 8, 59, 43)},
+                      TwoDigitYearCase{"TypedThenGo", 2026, "12/15/27", Entry::TypedThenCommitted,
+                                       localValue(2027, 12, 15, 8, 59, 43)}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace sd
