@@ -60,7 +60,7 @@ using Request = SingleInstance::Request;
 
 const QString Key = QStringLiteral("session");
 const Request Raise{SingleInstance::RaiseVerb, {}};
-// Long enough for a loaded machine; the cases that wait for nothing use less.
+// How long a later start waits where no answer can come.
 constexpr auto ShortPatience = 300ms;
 constexpr int WaitMs = 10'000;
 
@@ -129,7 +129,8 @@ private:
     QObject m_context;
 };
 
-// The running window's instance, counting its calls to come forward.
+// The running window's instance, counting its calls to come forward. Unless
+// told otherwise it hangs up on a client only for what the client sent.
 class RunningInstance final
 {
     Q_DISABLE_COPY_MOVE(RunningInstance)
