@@ -54,7 +54,7 @@ int main(int argc, char** argv)
 #ifdef SHUTDOWN_ONE_INSTANCE
     sd::SingleInstance instance(sd::SingleInstance::sessionDirectory(),
                                 sd::SingleInstance::sessionKey());
-    if (!instance.claim())
+    if (instance.claim() == sd::SingleInstance::Claim::OtherRuns)
         return EXIT_SUCCESS;
 #endif
 

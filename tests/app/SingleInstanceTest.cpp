@@ -1,33 +1,185 @@
+// The one-window guard: what a later start finds in the session's directory,
+// how the running window answers it, and what the window does with clients
+// that misbehave. A window that answers runs on a thread of its own here, so
+// that the blocking exchange of a later start on the test's thread gets its
+// answer.
 #include "app/SingleInstance.h"
 
-#include <QSignalSpy>
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QLockFile>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <pwd.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 namespace sd {
+
+void PrintTo(const SingleInstance::Answer& answer, std::ostream* os)
+{
+    *os << (answer.ok ? "ok" : "error") << " \"" << answer.text.toStdString() << '"';
+}
+
+void PrintTo(SingleInstance::Claim claim, std::ostream* os)
+{
+    switch (claim) {
+    case SingleInstance::Claim::First:
+        *os << "First";
+        break;
+    case SingleInstance::Claim::OtherRuns:
+        *os << "OtherRuns";
+        break;
+    case SingleInstance::Claim::Unguarded:
+        *os << "Unguarded";
+        break;
+    }
+}
+
 namespace {
 
 using namespace std::chrono_literals;
+using Answer = SingleInstance::Answer;
+using Claim = SingleInstance::Claim;
+using Request = SingleInstance::Request;
 
-TEST(SingleInstance, ALaterStartAsksTheFirstToComeForwardAndGivesWay)
+const QString Key = QStringLiteral("session");
+const Request Raise{SingleInstance::RaiseVerb, {}};
+// How long a later start waits where no answer can come.
+constexpr auto ShortPatience = 300ms;
+constexpr int WaitMs = 10'000;
+
+QString placeOf(const QString& directory, const char* suffix)
+{
+    return QDir(directory).filePath(Key + QLatin1String(suffix));
+}
+
+// Sets environment variables for one test and puts the old values back.
+class Environment final
+{
+    Q_DISABLE_COPY_MOVE(Environment)
+public:
+    Environment() = default;
+    ~Environment()
+    {
+        for (const auto& [name, value] : m_saved) {
+            if (value)
+                qputenv(name.constData(), *value);
+            else
+                qunsetenv(name.constData());
+        }
+    }
+
+    void set(const char* name, const std::optional<QString>& value)
+    {
+        if (std::none_of(m_saved.begin(), m_saved.end(),
+                         [name](const auto& saved) { return saved.first == name; })) {
+            m_saved.emplace_back(name, qEnvironmentVariableIsSet(name)
+                                           ? std::optional(qgetenv(name))
+                                           : std::nullopt);
+        }
+        if (value)
+            qputenv(name, value->toLocal8Bit());
+        else
+            qunsetenv(name);
+    }
+
+private:
+    std::vector<std::pair<QByteArray, std::optional<QByteArray>>> m_saved;
+};
+
+// Runs work on a thread of its own, one piece at a time.
+class Worker final
+{
+    Q_DISABLE_COPY_MOVE(Worker)
+public:
+    Worker()
+    {
+        m_context.moveToThread(&m_thread);
+        m_thread.start();
+    }
+    ~Worker()
+    {
+        m_thread.quit();
+        m_thread.wait();
+    }
+
+    void run(const std::function<void()>& work)
+    {
+        QMetaObject::invokeMethod(&m_context, work, Qt::BlockingQueuedConnection);
+    }
+
+private:
+    QThread m_thread;
+    QObject m_context;
+};
+
+// The running window's instance, counting its calls to come forward. Unless
+// told otherwise it hangs up on a client only for what the client sent.
+class RunningInstance final
+{
+    Q_DISABLE_COPY_MOVE(RunningInstance)
+public:
+    explicit RunningInstance(const QString& directory, SingleInstance::Handler handler = {},
+                             std::chrono::milliseconds clientTimeout = 1h)
+    {
+        m_worker.run([&] {
+            m_instance = std::make_unique<SingleInstance>(directory, Key);
+            m_instance->setHandler(std::move(handler));
+            m_instance->setClientTimeout(clientTimeout);
+            QObject::connect(m_instance.get(), &SingleInstance::raiseRequested, m_instance.get(),
+                             [this] { ++m_raises; });
+            m_claim = m_instance->claim();
+        });
+    }
+    ~RunningInstance()
+    {
+        m_worker.run([this] { m_instance.reset(); });
+    }
+
+    Claim claim() const { return m_claim; }
+    int raises() const { return m_raises; }
+
+private:
+    Worker m_worker;
+    std::unique_ptr<SingleInstance> m_instance;
+    Claim m_claim = Claim::Unguarded;
+    std::atomic<int> m_raises = 0;
+};
+
+TEST(SingleInstance, ALaterStartIsAnsweredByTheRunningWindowAndGivesWay)
 {
     QTemporaryDir directory;
     ASSERT_TRUE(directory.isValid());
-    SingleInstance first(directory.path(), QStringLiteral("session-1"));
-    ASSERT_TRUE(first.claim());
-    QSignalSpy raised(&first, &SingleInstance::raiseRequested);
+    RunningInstance first(directory.path());
+    ASSERT_EQ(first.claim(), Claim::First);
 
     for (int start = 1; start <= 2; ++start) {
-        SingleInstance later(directory.path(), QStringLiteral("session-1"));
-        EXPECT_FALSE(later.claim()) << "start " << start;
-        ASSERT_TRUE(raised.wait(5000)) << "start " << start;
-        EXPECT_EQ(raised.count(), start);
+        SingleInstance later(directory.path(), Key);
+        EXPECT_EQ(later.claim(), Claim::OtherRuns) << "start " << start;
+        // The window answers once it has been asked to come forward.
+        EXPECT_EQ(first.raises(), start);
     }
 
     // Another session, another window.
-    SingleInstance other(directory.path(), QStringLiteral("session-2"));
-    EXPECT_TRUE(other.claim());
-    EXPECT_FALSE(raised.wait(200));
+    SingleInstance other(directory.path(), QStringLiteral("other-session"));
+    EXPECT_EQ(other.claim(), Claim::First);
+    EXPECT_EQ(first.raises(), 2);
 }
 
 TEST(SingleInstance, TheNameBelongsToTheNextStartOnceTheFirstHasEnded)
@@ -35,24 +187,414 @@ TEST(SingleInstance, TheNameBelongsToTheNextStartOnceTheFirstHasEnded)
     QTemporaryDir directory;
     ASSERT_TRUE(directory.isValid());
     {
-        SingleInstance first(directory.path(), QStringLiteral("session"));
-        ASSERT_TRUE(first.claim());
+        SingleInstance first(directory.path(), Key);
+        ASSERT_EQ(first.claim(), Claim::First);
     }
-    SingleInstance next(directory.path(), QStringLiteral("session"));
-    EXPECT_TRUE(next.claim(500ms));
+    SingleInstance next(directory.path(), Key);
+    EXPECT_EQ(next.claim(500ms), Claim::First);
+}
+
+TEST(SingleInstance, TheLockAndSocketOfACrashedWindowAreTakenOver)
+{
+    QTemporaryDir directory;
+    ASSERT_TRUE(directory.isValid());
+    const QByteArray socketPath = QFile::encodeName(placeOf(directory.path(), ".socket"));
+    // The child takes the lock and binds the socket as a window does, and ends
+    // without releasing either.
+    const pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        QLockFile lock(placeOf(directory.path(), ".lock"));
+        const bool locked = lock.tryLock(0);
+        sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, socketPath.constData(), sizeof address.sun_path - 1);
+        const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        const bool bound =
+            ::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+            ::listen(socket, 1) == 0;
+        ::_exit(locked && bound ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(QFile::exists(placeOf(directory.path(), ".lock")));
+    ASSERT_TRUE(QFile::exists(placeOf(directory.path(), ".socket")));
+
+    RunningInstance next(directory.path());
+    EXPECT_EQ(next.claim(), Claim::First);
+    EXPECT_EQ(SingleInstance::send(directory.path(), Key, Raise), (Answer{true, {}}));
+}
+
+struct AnswerCase
+{
+    const char* name;
+    Request request;
+    Answer answer;
+    int raises;
+};
+
+const AnswerCase AnswerCases[] = {
+    {"Raise", {"raise", {}}, {true, {}}, 1},
+    {"VerbOfTheWindow", {"echo", "two words"}, {true, "two words"}, 0},
+    {"LineBreaksOfTheWindowFolded", {"lines", {}}, {true, "one two"}, 0},
+    {"UnknownVerb", {"frobnicate", "now"}, {false, "unknown request: frobnicate"}, 0},
+    // "echo ", the text and the line end fill the longest line.
+    {"LongestRequest",
+     {"echo", QByteArray(SingleInstance::MaxLine - 6, 'x')},
+     {true, QByteArray(SingleInstance::MaxLine - 6, 'x')},
+     0},
+    // Cut to fit "ok ", the text and the line end into the longest line.
+    {"LongAnswerCut", {"long", {}}, {true, QByteArray(SingleInstance::MaxLine - 4, 'y')}, 0},
+};
+
+void PrintTo(const AnswerCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class SingleInstanceAnswer : public ::testing::TestWithParam<AnswerCase>
+{
+};
+
+TEST_P(SingleInstanceAnswer, TheRunningWindowAnswersEachRequestInOneLine)
+{
+    const AnswerCase& c = GetParam();
+    QTemporaryDir directory;
+    ASSERT_TRUE(directory.isValid());
+    RunningInstance running(directory.path(), [](const Request& request) -> std::optional<Answer> {
+        if (request.verb == "echo")
+            return Answer{true, request.arguments};
+        if (request.verb == "lines")
+            return Answer{true, "one\ntwo"};
+        if (request.verb == "long")
+            return Answer{true, QByteArray(10'000, 'y')};
+        return std::nullopt;
+    });
+    ASSERT_EQ(running.claim(), Claim::First);
+
+    const std::optional<Answer> answer = SingleInstance::send(directory.path(), Key, c.request);
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(*answer, c.answer);
+    EXPECT_EQ(running.raises(), c.raises);
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, SingleInstanceAnswer, ::testing::ValuesIn(AnswerCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// What another program, or another user, could leave where the guard looks.
+struct Planting
+{
+    Planting(QString session, QString elsewhere, Environment& environment)
+        : session(std::move(session)), elsewhere(std::move(elsewhere)), environment(environment)
+    {
+    }
+
+    QString session;
+    QString elsewhere;
+    Environment& environment;
+
+    // A held lock and a listening socket of the session's names in directory.
+    void plant(const QString& directory, bool lock, bool socket)
+    {
+        if (lock) {
+            plantedLock = std::make_unique<QLockFile>(placeOf(directory, ".lock"));
+            ASSERT_TRUE(plantedLock->tryLock(0));
+        }
+        if (socket) {
+            ASSERT_TRUE(listener.listen(placeOf(directory, ".socket")));
+        }
+    }
+    // The session's name for the lock or the socket leads to elsewhere.
+    void link(const char* suffix)
+    {
+        ASSERT_TRUE(QFile::link(placeOf(elsewhere, suffix), placeOf(session, suffix)));
+    }
+    void giveAway(const QString& path)
+    {
+        const passwd* nobody = ::getpwnam("nobody");
+        const uid_t uid = nobody ? nobody->pw_uid : 65534;
+        ASSERT_EQ(::chown(QFile::encodeName(path).constData(), uid, uid), 0);
+    }
+
+    std::unique_ptr<QLockFile> plantedLock;
+    QLocalServer listener;
+};
+
+struct UnsafeCase
+{
+    const char* name;
+    // Only the super-user can make files of another user.
+    bool foreignOwner;
+    // Only the lock is not the user's own: a request to the window may go to
+    // the socket.
+    bool socketOwn;
+    // Plants and returns the value of XDG_RUNTIME_DIR; none to unset it.
+    std::function<std::optional<QString>(Planting&)> prepare;
+};
+
+const UnsafeCase UnsafeCases[] = {
+    {"NoRuntimeDirectory", false, false,
+     [](Planting& p) -> std::optional<QString> {
+         // Where a shared temporary directory would be used instead.
+         p.plant(p.session, true, true);
+         p.environment.set("TMPDIR", p.session);
+         return std::nullopt;
+     }},
+    {"DirectoryOfAnotherUser", true, false,
+     [](Planting& p) -> std::optional<QString> {
+         p.plant(p.session, true, true);
+         p.giveAway(p.session);
+         return p.session;
+     }},
+    {"DirectoryOpenToOthers", false, false,
+     [](Planting& p) -> std::optional<QString> {
+         p.plant(p.session, true, true);
+         ::chmod(QFile::encodeName(p.session).constData(), 0755);
+         return p.session;
+     }},
+    {"LockOfAnotherUser", true, true,
+     [](Planting& p) -> std::optional<QString> {
+         p.plant(p.session, true, true);
+         p.giveAway(placeOf(p.session, ".lock"));
+         return p.session;
+     }},
+    {"SocketOfAnotherUser", true, false,
+     [](Planting& p) -> std::optional<QString> {
+         p.plant(p.session, true, true);
+         p.giveAway(placeOf(p.session, ".socket"));
+         return p.session;
+     }},
+    {"LockIsALink", false, true,
+     [](Planting& p) -> std::optional<QString> {
+         p.plant(p.elsewhere, true, false);
+         p.plant(p.session, false, true);
+         p.link(".lock");
+         return p.session;
+     }},
+    {"SocketIsALink", false, false,
+     [](Planting& p) -> std::optional<QString> {
+         p.plant(p.session, true, false);
+         p.plant(p.elsewhere, false, true);
+         p.link(".socket");
+         return p.session;
+     }},
+};
+
+void PrintTo(const UnsafeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class SingleInstanceUnsafePlace : public ::testing::TestWithParam<UnsafeCase>
+{
+};
+
+TEST_P(SingleInstanceUnsafePlace, TheGuardIsSkippedAndNothingThereIsAsked)
+{
+    const UnsafeCase& c = GetParam();
+    if (c.foreignOwner && ::geteuid() != 0)
+        GTEST_SKIP() << "only the super-user can plant files of another user";
+    QTemporaryDir session;
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(session.isValid() && elsewhere.isValid());
+    Environment environment;
+    Planting planting(session.path(), elsewhere.path(), environment);
+    const std::optional<QString> runtimeDirectory = c.prepare(planting);
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+    environment.set("XDG_RUNTIME_DIR", runtimeDirectory);
+
+    const auto asked = [&] {
+        bool timedOut = false;
+        return planting.listener.waitForNewConnection(0, &timedOut);
+    };
+    const QString directory = SingleInstance::sessionDirectory();
+    SingleInstance later(directory, Key);
+    EXPECT_EQ(later.claim(ShortPatience), Claim::Unguarded);
+    EXPECT_FALSE(asked()) << "a start asked the planted socket";
+    EXPECT_TRUE(planting.plantedLock->isLocked());
+
+    // The planted socket answers nothing here either way.
+    EXPECT_EQ(SingleInstance::send(directory, Key, Raise, ShortPatience), std::nullopt);
+    if (!c.socketOwn) {
+        EXPECT_FALSE(asked()) << "a request went to the planted socket";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, SingleInstanceUnsafePlace, ::testing::ValuesIn(UnsafeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Holds the lock and listens on the socket, and answers no request properly.
+struct Holder
+{
+    Q_DISABLE_COPY_MOVE(Holder)
+    Holder() = default;
+    ~Holder()
+    {
+        worker.run([this] { foreign.reset(); });
+    }
+
+    // A listener on the worker that greets every connection with reply, or
+    // hangs up at once when reply is empty.
+    void listen(const QString& directory, const QByteArray& reply)
+    {
+        lock = std::make_unique<QLockFile>(placeOf(directory, ".lock"));
+        ASSERT_TRUE(lock->tryLock(0));
+        bool listening = false;
+        worker.run([&] {
+            foreign = std::make_unique<QLocalServer>();
+            QLocalServer* server = foreign.get();
+            QObject::connect(server, &QLocalServer::newConnection, server, [server, reply] {
+                while (QLocalSocket* client = server->nextPendingConnection()) {
+                    if (reply.isEmpty())
+                        client->abort();
+                    else
+                        client->write(reply);
+                }
+            });
+            listening = server->listen(placeOf(directory, ".socket"));
+        });
+        ASSERT_TRUE(listening);
+    }
+
+    Worker worker;
+    std::unique_ptr<QLockFile> lock;
+    std::unique_ptr<QLocalServer> foreign;
+    std::unique_ptr<SingleInstance> frozen;
+};
+
+struct SilentCase
+{
+    const char* name;
+    void (*start)(const QString& directory, Holder& holder);
+};
+
+const SilentCase SilentCases[] = {
+    // On this thread, which is busy with the later start's own claim.
+    {"FrozenWindow",
+     [](const QString& directory, Holder& holder) {
+         holder.frozen = std::make_unique<SingleInstance>(directory, Key);
+         ASSERT_EQ(holder.frozen->claim(), Claim::First);
+     }},
+    {"ListenerSayingSomethingElse",
+     [](const QString& directory, Holder& holder) { holder.listen(directory, "220 ready\n"); }},
+    {"ListenerHangingUp",
+     [](const QString& directory, Holder& holder) { holder.listen(directory, {}); }},
+};
+
+void PrintTo(const SilentCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class SingleInstanceNoAnswer : public ::testing::TestWithParam<SilentCase>
+{
+};
+
+TEST_P(SingleInstanceNoAnswer, ALaterStartOpensAWindowOfItsOwn)
+{
+    QTemporaryDir directory;
+    ASSERT_TRUE(directory.isValid());
+    Holder holder;
+    GetParam().start(directory.path(), holder);
+    ASSERT_FALSE(testing::Test::HasFatalFailure());
+
+    SingleInstance later(directory.path(), Key);
+    EXPECT_EQ(later.claim(ShortPatience), Claim::Unguarded);
+    EXPECT_EQ(SingleInstance::send(directory.path(), Key, Raise, ShortPatience), std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Holders, SingleInstanceNoAnswer, ::testing::ValuesIn(SilentCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct ClientCase
+{
+    const char* name;
+    QByteArray sent;
+    // What the client gets back before the window hangs up.
+    QByteArray answered;
+    int raises;
+};
+
+const ClientCase ClientCases[] = {
+    {"EightMebibytesWithoutALineEnd", QByteArray(8 << 20, 'x'), {}, 0},
+    {"LineLongerThanAnyRequest", QByteArray(SingleInstance::MaxLine, 'x') + '\n', {}, 0},
+    {"ManyRequestsAtOnce", QByteArray("raise\n").repeated(1000), "ok\n", 1},
+};
+
+void PrintTo(const ClientCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class SingleInstanceClient : public ::testing::TestWithParam<ClientCase>
+{
+};
+
+// What the client got before the window hung up; nullopt when it did not.
+std::optional<QByteArray> exchangeRaw(const QString& directory, const QByteArray& sent)
+{
+    QLocalSocket client;
+    QByteArray received;
+    QObject::connect(&client, &QLocalSocket::readyRead, &client,
+                     [&] { received += client.readAll(); });
+    client.connectToServer(placeOf(directory, ".socket"));
+    if (!client.waitForConnected(WaitMs))
+        return std::nullopt;
+    client.write(sent);
+    if (!QTest::qWaitFor([&] { return client.state() == QLocalSocket::UnconnectedState; }, WaitMs))
+        return std::nullopt;
+    return received + client.readAll();
+}
+
+TEST_P(SingleInstanceClient, IsHungUpOnAndTheWindowStillAnswers)
+{
+    const ClientCase& c = GetParam();
+    QTemporaryDir directory;
+    ASSERT_TRUE(directory.isValid());
+    RunningInstance running(directory.path());
+    ASSERT_EQ(running.claim(), Claim::First);
+
+    EXPECT_EQ(exchangeRaw(directory.path(), c.sent), c.answered);
+    EXPECT_EQ(running.raises(), c.raises);
+    EXPECT_EQ(SingleInstance::send(directory.path(), Key, Raise), (Answer{true, {}}));
+    EXPECT_EQ(running.raises(), c.raises + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Clients, SingleInstanceClient, ::testing::ValuesIn(ClientCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SingleInstance, AClientThatSendsNothingIsHungUpOn)
+{
+    QTemporaryDir directory;
+    ASSERT_TRUE(directory.isValid());
+    RunningInstance running(directory.path(), {}, 50ms);
+    ASSERT_EQ(running.claim(), Claim::First);
+
+    EXPECT_EQ(exchangeRaw(directory.path(), {}), QByteArray());
+    EXPECT_EQ(SingleInstance::send(directory.path(), Key, Raise), (Answer{true, {}}));
+}
+
+TEST(SingleInstance, TheDirectoryIsTheRuntimeDirectoryOrNone)
+{
+    Environment environment;
+    environment.set("XDG_RUNTIME_DIR", QStringLiteral("/run/user/4242"));
+    EXPECT_EQ(SingleInstance::sessionDirectory(), QStringLiteral("/run/user/4242"));
+    environment.set("XDG_RUNTIME_DIR", std::nullopt);
+    EXPECT_EQ(SingleInstance::sessionDirectory(), QString());
 }
 
 TEST(SingleInstance, TheKeyNamesTheUserAndTheDisplay)
 {
+    Environment environment;
     const QString key = SingleInstance::sessionKey();
     EXPECT_TRUE(key.startsWith(QStringLiteral("shutdown-timer-")));
-    qputenv("DISPLAY", ":7.0");
-    qunsetenv("WAYLAND_DISPLAY");
+    environment.set("DISPLAY", QStringLiteral(":7.0"));
+    environment.set("WAYLAND_DISPLAY", std::nullopt);
     const QString onSeven = SingleInstance::sessionKey();
-    qputenv("DISPLAY", ":8");
+    environment.set("DISPLAY", QStringLiteral(":8"));
     EXPECT_NE(SingleInstance::sessionKey(), onSeven);
     EXPECT_FALSE(onSeven.contains(u':')) << onSeven.toStdString();
-    EXPECT_FALSE(SingleInstance::sessionDirectory().isEmpty());
 }
 
 } // namespace

@@ -32,7 +32,8 @@ nothing of the dial anywhere else.
 
 With --two-starts instead: a second start brings the running window to the
 front and exits with 0; after the first instance is killed, the next start
-opens its window again.
+opens its window again; while the running window is frozen, a later start
+opens a window of its own.
 
 Usage: shutdown_e2e.py [--edit-while-armed | --warning | --typed LOCALE | --dark |
                         --scale FACTOR | --two-starts] PROGRAM
@@ -599,6 +600,25 @@ def scenario_two_starts(session, app, screenshots):
     fourth = session.start("fourth start", program, env=env)
     check(fourth.wait(desktop.START_TIMEOUT) == 0, "the fourth start did not give way")
     check(len(session.windows("Shut down")) == 1, "more than one window after a restart")
+
+    # A window that cannot answer does not keep the user from having one.
+    os.kill(third.pid, signal.SIGSTOP)
+    try:
+        fifth = session.start("fifth start", program, env=env)
+
+        def second_window():
+            check(fifth.poll() is None, "the fifth start exited with %s and opened no window: %s"
+                  % (fifth.returncode, session.output_of(fifth)))
+            # Counted: a search by process also finds the windows of others.
+            return len(session.windows("Shut down")) == 2
+
+        desktop.wait_until(second_window, desktop.START_TIMEOUT, "a window of the fifth start")
+        check("does not answer" in session.output_of(fifth),
+              "the fifth start did not say why it opened a window: "
+              + session.output_of(fifth))
+    finally:
+        os.kill(third.pid, signal.SIGCONT)
+    session.stop(fifth)
     return third
 
 
