@@ -1,6 +1,7 @@
 #include "DesktopWarning.h"
 
 #include "Login1.h"
+#include "platform/request/QtOutsideText.h"
 
 #include <QDBusArgument>
 #include <QDBusMessage>
@@ -215,11 +216,12 @@ void DesktopWarning::askBlockersThenShow()
                 if (!reply.isError()) {
                     for (const Inhibitor& inhibitor : reply.value()) {
                         if (inhibitor.mode == QLatin1String("block") &&
-                            inhibitor.what.split(u':').contains(QLatin1String("shutdown")))
+                            inhibitor.what.split(u':').contains(QLatin1String("shutdown"))) {
+                            const QString who = outsideText(inhibitor.who, ProgramNameBound);
+                            const QString why = outsideText(inhibitor.why, ProgramReasonBound);
                             m_blockers.append(
-                                inhibitor.why.isEmpty()
-                                    ? inhibitor.who
-                                    : QStringLiteral("%1 (%2)").arg(inhibitor.who, inhibitor.why));
+                                why.isEmpty() ? who : QStringLiteral("%1 (%2)").arg(who, why));
+                        }
                     }
                 }
                 show();

@@ -1,6 +1,7 @@
 #include "LogindShutdown.h"
 
 #include "Login1.h"
+#include "platform/request/QtOutsideText.h"
 
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -110,8 +111,8 @@ QString LogindShutdown::reasonOf(const QDBusError& error) const
     if (error.type() == QDBusError::NoReply || error.type() == QDBusError::Timeout ||
         error.type() == QDBusError::TimedOut)
         return tr("The login manager did not answer in %1").arg(inWords(m_replyTimeout));
-    if (!error.message().isEmpty())
-        return error.message();
+    if (const QString message = outsideText(error.message(), SystemReasonBound); !message.isEmpty())
+        return message;
     if (!error.name().isEmpty())
         return error.name();
     return tr("No connection to the system bus");
