@@ -13,9 +13,10 @@ namespace sd {
 // The title shown on the task bar and as the caption of error boxes.
 QString applicationTitle();
 
-// The modal error box: the message (with a full stop added by the usual rule),
-// captioned with the application title. It does not block: the program, its
-// timer included, goes on while the box is open.
+// The modal error box: the message as one paragraph (with a full stop added
+// by the usual rule), captioned with the application title, cut where it would
+// not fit on the screen. It does not block: the program, its timer included,
+// goes on while the box is open.
 QMessageBox* showErrorBox(const QString& message);
 
 // Runs a handler; an error escaping it is shown in the error box.

@@ -1,6 +1,7 @@
 #include "LoginManager.h"
 
 #include "Login1.h"
+#include "platform/request/QtOutsideText.h"
 
 #include <QDBusArgument>
 #include <QDBusMetaType>
@@ -64,10 +65,12 @@ QStringList blockersIn(const QDBusMessage& reply)
     reply.arguments().constFirst().value<QDBusArgument>() >> inhibitors;
     for (const Inhibitor& inhibitor : std::as_const(inhibitors)) {
         if (inhibitor.mode == QLatin1String("block") &&
-            inhibitor.what.split(u':').contains(QLatin1String("shutdown")))
-            blockers.append(inhibitor.why.isEmpty()
-                                ? inhibitor.who
-                                : QStringLiteral("%1 (%2)").arg(inhibitor.who, inhibitor.why));
+            inhibitor.what.split(u':').contains(QLatin1String("shutdown"))) {
+            // Other programs' words: one line each, of a bounded length.
+            const QString who = outsideText(inhibitor.who, ProgramNameBound);
+            const QString why = outsideText(inhibitor.why, ProgramReasonBound);
+            blockers.append(why.isEmpty() ? who : QStringLiteral("%1 (%2)").arg(who, why));
+        }
     }
     return blockers;
 }
@@ -243,8 +246,8 @@ QString LoginManager::reasonOf(const QDBusError& error, std::chrono::millisecond
     if (error.type() == QDBusError::NoReply || error.type() == QDBusError::Timeout ||
         error.type() == QDBusError::TimedOut)
         return tr("The login manager did not answer in %1").arg(inWords(timeout));
-    if (!error.message().isEmpty())
-        return error.message();
+    if (const QString message = outsideText(error.message(), SystemReasonBound); !message.isEmpty())
+        return message;
     if (!error.name().isEmpty())
         return error.name();
     return tr("No connection to the system bus");

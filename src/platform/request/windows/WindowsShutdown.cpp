@@ -1,5 +1,7 @@
 #include "WindowsShutdown.h"
 
+#include "platform/core/OutsideText.h"
+
 namespace sd {
 
 namespace {
@@ -77,9 +79,7 @@ std::string systemMessage(DWORD code)
     std::wstring_view text;
     if (length != 0 && buffer.get())
         text = std::wstring_view(buffer.get(), length);
-    while (!text.empty() && (text.back() == L'\n' || text.back() == L'\r' || text.back() == L' '))
-        text.remove_suffix(1);
-    std::string message = toUtf8(text);
+    std::string message = outsideText(toUtf8(text), SystemReasonBound);
     if (message.empty())
         message = "System error " + std::to_string(code);
     return message;

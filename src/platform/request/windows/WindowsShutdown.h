@@ -27,7 +27,7 @@ WindowsError enableShutdownPrivilege(const ShutdownCalls& calls = {});
 // ExitWindowsEx only starts the shutdown: success means it was accepted.
 WindowsError requestWindowsShutdown(const ShutdownCalls& calls = {});
 
-// The system's text for an error code, without its line break, in UTF-8.
+// The system's text for an error code in UTF-8, on one line of bounded length.
 std::string systemMessage(DWORD code);
 
 std::string toUtf8(std::wstring_view text);
