@@ -113,7 +113,7 @@ protected:
                 drawn += c == scheme.text;
             }
         EXPECT_GT(drawn, DialFacePixels) << "face and hands";
-        EXPECT_GE(contrast(scheme.text, scheme.window), 3.0);
+        EXPECT_GE(bestContrast(shown, DialArea, scheme.window), 3.0);
     }
 
     void expectReadableTexts(const Scheme& scheme)
