@@ -182,7 +182,6 @@ void LoginManager::connectBus()
         return;
     m_connecting = true;
     connectInBackground(this, m_connector, [this](const QDBusConnection& bus) {
-        qDebug() << "DEBUG connected" << bus.isConnected() << bus.lastError() << m_waiting.size();
         m_connecting = false;
         useBus(bus);
         for (Call& call : std::exchange(m_waiting, {})) {
@@ -198,7 +197,6 @@ void LoginManager::connectBus()
 
 void LoginManager::send(Call call)
 {
-    qDebug() << "DEBUG send" << call.method << m_bus.isConnected();
     if (m_bus.isConnected()) {
         sendTo(m_manager, std::move(call));
         return;
