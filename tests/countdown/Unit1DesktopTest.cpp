@@ -1,6 +1,7 @@
 // The window in the set-ups people have on their desktops: dark and
 // high-contrast colour schemes, screen readers, the task bar.
 #include "platform/widgets/DialSpot.h"
+#include "support/DialArea.h"
 #include "support/DialFacts.h"
 #include "support/WindowFixture.h"
 
@@ -16,8 +17,6 @@
 
 namespace sd::test {
 namespace {
-
-const QRect DialArea(35, 135, 31, 31);
 
 double luminance(const QColor& c)
 {

@@ -3,6 +3,7 @@
 // lost or never answer.
 #include "platform/request/linux/LoginManager.h"
 
+#include "platform/core/OutsideText.h"
 #include "support/FakeLoginManager.h"
 #include "support/SilentBus.h"
 
@@ -199,6 +200,28 @@ TEST(LoginManagerTest, NoAnswerInTimeIsSaidInPlainWords)
     manager.request();
     ASSERT_TRUE(answers.wait());
     EXPECT_EQ(answers.reason().toStdString(), "The login manager did not answer in 1 second");
+}
+
+TEST(LoginManagerTest, ARefusalOfManyLinesComesAsOneBoundedLine)
+{
+    FakeLoginManager fake;
+    ASSERT_TRUE(fake.isRunning()) << fake.error().toStdString();
+    QString refusal;
+    for (int line = 1; line <= 2000; ++line)
+        refusal += QStringLiteral("Denied by rule %1\n").arg(line);
+    ASSERT_TRUE(fake.refusePowerOff(refusal)) << fake.error().toStdString();
+    ProgramConnection program(fake.address());
+    LoginManager manager(program.connector());
+    Answers answers(manager);
+    manager.request();
+    ASSERT_TRUE(answers.wait());
+    ASSERT_EQ(answers.failed.count(), 1);
+    const QString reason = answers.reason();
+    EXPECT_TRUE(reason.startsWith(QStringLiteral("Denied by rule 1 Denied by rule 2 ")))
+        << reason.left(80).toStdString();
+    EXPECT_FALSE(reason.contains(u'\n'));
+    EXPECT_TRUE(reason.endsWith(QString::fromUtf8(ShortenedMark)));
+    EXPECT_LE(static_cast<std::size_t>(reason.toUcs4().size()), SystemReasonBound);
 }
 
 TEST(LoginManagerTest, AnUnconnectedBusFailsWithItsErrorLater)
