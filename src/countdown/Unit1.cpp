@@ -1,10 +1,11 @@
 #include "Unit1.h"
 
+#include "countdown/TickAligner.h"
 #include "countdown/rules/StoredLayout.h"
 #include "dial/ClassCircle.h"
+#include "platform/clock/DateServices.h"
 #include "platform/request/ShutdownRequest.h"
 #include "platform/widgets/Application.h"
-#include "platform/clock/DateServices.h"
 #include "platform/widgets/DateTimePicker.h"
 #include "platform/widgets/DialSpot.h"
 #include "platform/widgets/HintStyle.h"
@@ -85,6 +86,8 @@ TFShutDown::TFShutDown(const DateServices& dates, ShutdownRequest& shutdown,
     move(DesignPosition);
     resizeSurface();
     Timer1->start();
+    // Ticks just after each whole second, as the desktop's clock turns.
+    new TickAligner(*Timer1, dates, guarded([this] { Timer1Timer(Timer1); }), this);
 }
 
 TFShutDown::TFShutDown(const DateServices& dates, ShutdownRequest& shutdown, QWidget* parent)
