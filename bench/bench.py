@@ -374,6 +374,8 @@ def main():
     parser.add_argument("--startup-runs", type=int, default=15)
     parser.add_argument("--cpu-seconds", type=float, default=60,
                         help="length of each period (idle, armed, armed and loaded)")
+    parser.add_argument("--startup-only", action="store_true",
+                        help="start-up and memory beside the floor, and nothing else")
     options = parser.parse_args()
 
     missing = desktop.missing_tools() + [t for t in ("xev", "stdbuf") if not shutil.which(t)]
@@ -400,6 +402,9 @@ def main():
             print("%s: start-up %s; peak %s KiB" % (
                 name, ", ".join("%.0f ms" % (t * 1000) for t in values["startup"]),
                 ", ".join(str(k) for k in values["peak_kib"])), flush=True)
+        if options.startup_only:
+            report(results, programs, options, time.monotonic() - started)
+            return
 
         results["periods"] = measure_periods(session, programs, os.path.abspath(options.watcher),
                                              options.cpu_seconds)
@@ -460,6 +465,8 @@ def report(results, programs, options, elapsed):
                                              for n in columns])
     row("peak resident memory (VmHWM) %.0f s after the map, median" % SETTLE,
         [against_floor(n, "peak_kib", lambda v: "%.1f MiB" % (v / 1024)) for n in columns])
+    if "periods" not in results:
+        return
     periods = results["periods"]
     seconds = options.cpu_seconds
     for period in ("idle", "armed", "armed, all cores busy"):

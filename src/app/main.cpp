@@ -3,16 +3,18 @@
 #include "SingleInstance.h"
 #endif
 #include "countdown/Unit1.h"
+#include "platform/clock/DateServices.h"
 #include "platform/request/ShutdownRequest.h"
 #include "platform/request/ShutdownWarning.h"
 #include "platform/widgets/Application.h"
-#include "platform/clock/DateServices.h"
 #include "platform/widgets/HintStyle.h"
 
 #include <QByteArray>
 #include <QIcon>
+#include <QImageReader>
 #include <QList>
 #include <QLocale>
+#include <QPixmap>
 #include <cstdio>
 #include <cstdlib>
 
@@ -60,7 +62,11 @@ int main(int argc, char** argv)
 
     sd::installQtTranslations(app, QLocale());
     app.setStyle(new sd::HintStyle);
-    app.setWindowIcon(QIcon(QStringLiteral(":/icons/shutdown-timer.png")));
+    // Qt's own PNG reader, told the format: guessing it would load every image
+    // plugin there is first.
+    QImageReader icon(QStringLiteral(":/icons/shutdown-timer.png"), "png");
+    icon.setAutoDetectImageFormat(false);
+    app.setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
 
     const sd::DateServices dates;
     const auto shutdown = sd::createSystemShutdownRequest();
