@@ -37,6 +37,7 @@ import shutil
 import statistics
 import subprocess
 import sys
+import tempfile
 import time
 
 sys.dont_write_bytecode = True  # nothing of a run lands in the source tree
@@ -196,14 +197,15 @@ def peak_memory_kib(pid):
 
 
 class Program:
-    def __init__(self, name, path):
+    def __init__(self, name, path, runtime_root):
         self.name = name
         self.path = path
+        self.runtime_root = runtime_root
 
     def launch(self, session):
         # A runtime directory of each program's own: two builds side by side
         # would otherwise take each other for the session's one window.
-        runtime = os.path.join(session.dir, "runtime-" + self.name)
+        runtime = os.path.join(self.runtime_root, self.name)
         os.makedirs(runtime, mode=0o700, exist_ok=True)
         return session.start(self.name, [self.path],
                              env=session.environment(XDG_RUNTIME_DIR=runtime))
@@ -382,10 +384,21 @@ def main():
     if missing:
         sys.exit("missing: " + ", ".join(missing))
 
-    programs = [Program("shutdown-timer", os.path.abspath(options.program))]
+    # On a desktop the runtime directory is a tmpfs (/run/user/UID), where the
+    # one-instance lock costs nothing; on a disk its flush waits for the disk.
+    runtime_root = tempfile.mkdtemp(prefix="shutdown-bench-",
+                                    dir="/dev/shm" if os.path.isdir("/dev/shm") else None)
+    programs = [Program("shutdown-timer", os.path.abspath(options.program), runtime_root)]
     if options.before:
-        programs.append(Program("before", os.path.abspath(options.before)))
-    floor = Program("floor", os.path.abspath(options.floor))
+        programs.append(Program("before", os.path.abspath(options.before), runtime_root))
+    floor = Program("floor", os.path.abspath(options.floor), runtime_root)
+    try:
+        run(options, programs, floor)
+    finally:
+        shutil.rmtree(runtime_root, ignore_errors=True)
+
+
+def run(options, programs, floor):
     os.environ["TZ"] = TIMEZONE  # the moments typed here are the program's local times
     time.tzset()
     results = {}
