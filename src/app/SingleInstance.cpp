@@ -131,7 +131,7 @@ int millisecondsLeft(const QDeadlineTimer& deadline)
 }
 
 // A socket descriptor, closed with its owner.
-class Descriptor
+class Descriptor final
 {
 public:
     explicit Descriptor(int fd) : m_fd(fd) {}
