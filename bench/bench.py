@@ -4,26 +4,40 @@
 It runs under Xvfb with a stand-in systemd-logind (python3-dbusmock) on a
 private bus, so no request ever reaches the machine's own login manager.
 
-- start-up: from launch to the main window being mapped (MapNotify seen by an
-  X client watching the root window), median of several runs after a warm-up;
-- memory: peak resident set (VmHWM) of the instance used for the CPU figures;
+- start-up and memory, side by side with a floor (a bare Qt label that
+  repaints its text once a second): launch to the main window being mapped
+  (MapNotify seen by an X client watching the root window), and the peak
+  resident set (VmHWM) two seconds later; the programs take turns, run after
+  run, so that all of them meet the same load;
 - CPU time (utime + stime) and voluntary context switches (wake-ups), summed
   over all threads, over a period idle and a period armed for a moment hours
   away;
+- the ticks' place in the second: every repaint of the window as the X
+  server reports it (XDamage), stamped with the server's own clock; for each
+  second, the time from the system clock's whole second to the first repaint
+  in it; with the machine as it is (in the idle and armed periods above) and
+  with every core busy;
 - punctuality: countdowns to a moment a few seconds ahead, half of them with
   every core busy; each PowerOff's arrival in the stand-in's log, relative to
   the chosen moment.
 
-Usage: bench.py --program PATH [--runs N] [--startup-runs N] [--cpu-seconds S]
+With --before, an earlier build is measured the same way in the same run: it
+takes its turns in the start-up runs and runs beside the program in the
+periods.
+
+Usage: bench.py --program PATH --floor PATH --watcher PATH [--before PATH]
+                [--runs N] [--startup-runs N] [--cpu-seconds S]
 """
 
 import argparse
+import math
 import os
 import select
 import shutil
 import statistics
 import subprocess
 import sys
+import tempfile
 import time
 
 sys.dont_write_bytecode = True  # nothing of a run lands in the source tree
@@ -35,6 +49,9 @@ CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
 LEAD = 4  # seconds between arming and the moment
 BUSY_LOOP = "while True: pass"
 TIMEZONE = "Europe/Berlin"
+SETTLE = 2.0  # seconds after the map at which the peak memory is read
+# Repaints closer together than this are one repaint (one flush of the window).
+BURST = 0.05
 
 
 def wait(seconds):
@@ -99,6 +116,61 @@ class MapWatcher:
         raise desktop.SessionError("no window of process %d was mapped" % pid)
 
 
+class RepaintWatcher:
+    """Every repaint of one window, as the X server reports it."""
+
+    def __init__(self, session, watcher, window):
+        self._process = session.start(
+            "repaints-%d" % window, [watcher, str(window)], env=session.environment(),
+            stdout=subprocess.PIPE)
+        self._session = session
+        self._buffer = b""
+        self.stamps = []  # (server's stamp, arrival), seconds of the system clock
+        line = self._process.stdout.readline()
+        if line.strip() != b"ready":
+            raise desktop.SessionError("the repaint watcher did not start: %r" % line)
+
+    def drain(self):
+        fd = self._process.stdout.fileno()
+        while select.select([fd], [], [], 0)[0]:
+            chunk = os.read(fd, 65536)
+            if not chunk:
+                break
+            self._buffer += chunk
+        *lines, self._buffer = self._buffer.split(b"\n")
+        for line in lines:
+            arrived, _, stamped = line.split()
+            self.stamps.append((int(stamped) / 1e9, int(arrived) / 1e9))
+
+    def stop(self):
+        self.drain()
+        self._session.stop(self._process)
+
+
+def tick_places(stamps, start, end):
+    """For each whole second in [start, end): how long after it the window was
+    first repainted, by the server's stamp; seconds without a repaint; seconds
+    with more than one."""
+    times = sorted(stamp for stamp, _ in stamps)
+    delays, skipped, extra = [], 0, 0
+    lags = [arrived - stamp for stamp, arrived in stamps]
+    for second in range(math.ceil(start), math.floor(end)):
+        inside = [t for t in times if second <= t < second + 1]
+        if not inside:
+            skipped += 1
+            continue
+        delays.append(inside[0] - second)
+        bursts = 1 + sum(1 for a, b in zip(inside, inside[1:]) if b - a > BURST)
+        extra += bursts > 1
+    return {"delays": delays, "skipped": skipped, "extra": extra,
+            "lag": statistics.median(lags) if lags else None}
+
+
+def percentile(values, fraction):
+    ordered = sorted(values)
+    return ordered[min(len(ordered) - 1, int(fraction * len(ordered)))]
+
+
 class Sample:
     def __init__(self, pid):
         with open("/proc/%d/stat" % pid) as stat:
@@ -125,55 +197,57 @@ def peak_memory_kib(pid):
 
 
 class Program:
-    def __init__(self, path):
+    def __init__(self, name, path, runtime_root):
+        self.name = name
         self.path = path
+        self.runtime_root = runtime_root
 
     def launch(self, session):
-        return session.start("shutdown-timer", [self.path], env=session.environment())
+        # A runtime directory of each program's own: two builds side by side
+        # would otherwise take each other for the session's one window.
+        runtime = os.path.join(self.runtime_root, self.name)
+        os.makedirs(runtime, mode=0o700, exist_ok=True)
+        return session.start(self.name, [self.path],
+                             env=session.environment(XDG_RUNTIME_DIR=runtime))
 
     def launch_shown(self, session):
         """A new instance and its window, once shown."""
         process = self.launch(session)
-        return process, session.wait_for_window("Shut down", pid=process.pid, process=process)
+
+        def shown():
+            if process.poll() is not None:
+                raise desktop.SessionError("%s exited: %s" % (self.name,
+                                                              session.output_of(process)))
+            # xdotool's --pid and --name match either, not both.
+            for window in session.windows("Shut down"):
+                owner = session.property_of(window, "_NET_WM_PID").rpartition("=")[2]
+                if owner.strip() == str(process.pid):
+                    return window
+            return None
+
+        return process, desktop.wait_until(shown, desktop.START_TIMEOUT, "the window of " +
+                                           self.name, interval=0.05)
 
 
-def measure_startup(session, watcher, program, runs):
-    times = []
-    for run in range(runs + 1):  # the first run only warms the caches
-        watcher.drain()
-        launched = time.monotonic()
-        process = program.launch(session)
-        stamp, _ = watcher.wait_for_map(session, process.pid, launched)
-        if run > 0:
-            times.append(stamp - launched)
-        session.stop(process)
-    return times
-
-
-def measure_cpu(session, program, seconds):
-    """Idle, then armed for hours ahead: CPU seconds and wake-ups per second."""
-    process, window = program.launch_shown(session)
-    wait(3)  # let start-up work settle
-    before = Sample(process.pid)
-    wait(seconds)
-    results = {"idle": figures(before, Sample(process.pid))}
-
-    session.focus(window)  # the hour field has the focus on first activation
-    e2e.arm(session, window, 2 * 3600, first=True)
-    wait(3)
-    before = Sample(process.pid)
-    wait(seconds)
-    results["armed"] = figures(before, Sample(process.pid))
-    results["peak_kib"] = peak_memory_kib(process.pid)
-    session.stop(process)
+def measure_startup(session, watcher, programs, runs):
+    """Launch to map and peak memory, the programs taking turns; the first
+    round only warms the caches."""
+    results = {program.name: {"startup": [], "peak_kib": []} for program in programs}
+    for run in range(runs + 1):
+        # Each program goes first as often as it goes last.
+        order = programs[run % len(programs):] + programs[:run % len(programs)]
+        for program in order:
+            watcher.drain()
+            launched = time.monotonic()
+            process = program.launch(session)
+            stamp, _ = watcher.wait_for_map(session, process.pid, launched)
+            wait(stamp + SETTLE - time.monotonic())
+            peak = peak_memory_kib(process.pid)
+            session.stop(process)
+            if run > 0:
+                results[program.name]["startup"].append(stamp - launched)
+                results[program.name]["peak_kib"].append(peak)
     return results
-
-
-def figures(before, after):
-    elapsed = after.time - before.time
-    return {"cpu_s": after.cpu - before.cpu,
-            "wakeups_per_s": (after.switches - before.switches) / elapsed,
-            "seconds": elapsed}
 
 
 class Load:
@@ -195,6 +269,56 @@ class Load:
         for loop in self._loops:
             self._session.stop(loop)
         return False
+
+
+def figures(before, after):
+    elapsed = after.time - before.time
+    return {"cpu_s": after.cpu - before.cpu,
+            "wakeups_per_s": (after.switches - before.switches) / elapsed,
+            "seconds": elapsed}
+
+
+def measure_periods(session, programs, watcher_path, seconds):
+    """All programs at once, side by side on the display, each with a watcher
+    of its repaints: idle, armed for hours ahead, and armed with every core
+    busy."""
+    running = []
+    for index, program in enumerate(programs):
+        process, window = program.launch_shown(session)
+        session.move(window, 193 + 200 * index, 107)
+        running.append((program, process, window))
+    # Unfocused while idle: the caret in the focused hour field blinks, which
+    # repaints the window twice a second and wakes the program for it.
+    wait(3)  # let start-up work settle
+
+    def period(name, busy):
+        watchers = [RepaintWatcher(session, watcher_path, window) for _, _, window in running]
+        with Load(session, busy):
+            wait(1)
+            start = time.time()
+            before = [Sample(process.pid) for _, process, _ in running]
+            for _ in range(int(seconds)):
+                wait(1)
+                for watcher in watchers:
+                    watcher.drain()
+            end = time.time()
+            after = [Sample(process.pid) for _, process, _ in running]
+        for (program, _, _), watcher, b, a in zip(running, watchers, before, after):
+            watcher.stop()
+            results[program.name][name] = figures(b, a)
+            results[program.name][name]["ticks"] = tick_places(watcher.stamps, start, end)
+
+    results = {program.name: {} for program in programs}
+    period("idle", False)
+    for program, process, window in running:
+        session.focus(window)  # the hour field has the focus on first activation
+        e2e.arm(session, window, 2 * 3600, first=True)
+    period("armed", False)
+    period("armed, all cores busy", True)
+    for program, process, window in running:
+        results[program.name]["peak_kib"] = peak_memory_kib(process.pid)
+        session.stop(process)
+    return results
 
 
 def punctuality(session, program, runs, busy):
@@ -234,39 +358,47 @@ def summarise(offsets, stray):
     missing = sum(1 for o in offsets if not o)
     repeated = sum(1 for o in offsets if len(o) > 1)
     firsts = sorted(o[0] for o in offsets if o)
-    if firsts:
-        spread = "min %+.3f, median %+.3f, p90 %+.3f, max %+.3f" % (
-            firsts[0], statistics.median(firsts), firsts[int(0.9 * (len(firsts) - 1))],
-            firsts[-1])
-    else:
-        spread = "none arrived"
-    # One instance serves all runs of a condition, so its ticks keep one phase
-    # within the second; how far the arrivals stray from it shows late ticks.
-    phases = sorted(o % 1.0 for o in firsts)
-    jitter = None
-    if phases:
-        widest_gap = max([b - a for a, b in zip(phases, phases[1:])] +
-                         [phases[0] + 1.0 - phases[-1]])
-        jitter = 1.0 - widest_gap
     return {"runs": len(offsets), "on_time": on_time, "before": before, "late": late,
-            "missing": missing, "repeated": repeated + stray, "spread": spread,
-            "jitter": jitter, "offsets": [round(o, 3) for o in firsts]}
+            "missing": missing, "repeated": repeated + stray,
+            "range": (firsts[0], firsts[-1]) if firsts else None,
+            "offsets": [round(o, 3) for o in firsts]}
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--program", required=True)
+    parser.add_argument("--floor", required=True, help="the bare label (bench/floor.cpp)")
+    parser.add_argument("--watcher", required=True,
+                        help="the repaint watcher (bench/repaint_watch.c)")
+    parser.add_argument("--before", help="an earlier build, measured beside the program")
     parser.add_argument("--runs", type=int, default=20,
-                        help="countdowns, half of them under load")
-    parser.add_argument("--startup-runs", type=int, default=7)
-    parser.add_argument("--cpu-seconds", type=float, default=60)
+                        help="countdowns per program, half of them under load")
+    parser.add_argument("--startup-runs", type=int, default=15)
+    parser.add_argument("--cpu-seconds", type=float, default=60,
+                        help="length of each period (idle, armed, armed and loaded)")
+    parser.add_argument("--startup-only", action="store_true",
+                        help="start-up and memory beside the floor, and nothing else")
     options = parser.parse_args()
 
     missing = desktop.missing_tools() + [t for t in ("xev", "stdbuf") if not shutil.which(t)]
     if missing:
         sys.exit("missing: " + ", ".join(missing))
 
-    program = Program(os.path.abspath(options.program))
+    # On a desktop the runtime directory is a tmpfs (/run/user/UID), where the
+    # one-instance lock costs nothing; on a disk its flush waits for the disk.
+    runtime_root = tempfile.mkdtemp(prefix="shutdown-bench-",
+                                    dir="/dev/shm" if os.path.isdir("/dev/shm") else None)
+    programs = [Program("shutdown-timer", os.path.abspath(options.program), runtime_root)]
+    if options.before:
+        programs.append(Program("before", os.path.abspath(options.before), runtime_root))
+    floor = Program("floor", os.path.abspath(options.floor), runtime_root)
+    try:
+        run(options, programs, floor)
+    finally:
+        shutil.rmtree(runtime_root, ignore_errors=True)
+
+
+def run(options, programs, floor):
     os.environ["TZ"] = TIMEZONE  # the moments typed here are the program's local times
     time.tzset()
     results = {}
@@ -277,56 +409,123 @@ def main():
         session.start_login_manager()
         watcher = MapWatcher(session)
 
-        results["startup"] = measure_startup(session, watcher, program, options.startup_runs)
-        print("start-up: %s" % ", ".join("%.0f ms" % (t * 1000) for t in results["startup"]),
-              flush=True)
+        results["startup"] = measure_startup(session, watcher, [floor] + programs,
+                                             options.startup_runs)
+        for name, values in results["startup"].items():
+            print("%s: start-up %s; peak %s KiB" % (
+                name, ", ".join("%.0f ms" % (t * 1000) for t in values["startup"]),
+                ", ".join(str(k) for k in values["peak_kib"])), flush=True)
+        if options.startup_only:
+            report(results, programs, options, time.monotonic() - started)
+            return
 
-        values = measure_cpu(session, program, options.cpu_seconds)
-        results.update(values)
-        print("cpu: %s" % values, flush=True)
+        results["periods"] = measure_periods(session, programs, os.path.abspath(options.watcher),
+                                             options.cpu_seconds)
+        for name, values in results["periods"].items():
+            for period, figures_ in values.items():
+                if isinstance(figures_, dict):
+                    ticks = figures_["ticks"]
+                    print("%s, %s: %.2f s CPU, %.1f wake-ups/s, repaints at %s ms" % (
+                        name, period, figures_["cpu_s"], figures_["wakeups_per_s"],
+                        " ".join("%.0f" % (d * 1000) for d in ticks["delays"])), flush=True)
 
-        for busy in (False, True):
-            count = options.runs // 2 if busy else options.runs - options.runs // 2
-            if count == 0:
-                continue
-            before = len(session.power_off_calls())
-            moments = punctuality(session, program, count, busy)
-            calls = session.power_off_calls()[before:]
-            summary = summarise(*classify(moments, calls))
-            results["loaded" if busy else "unloaded"] = summary
-            print("punctuality %s: %s" % ("loaded" if busy else "idle", summary), flush=True)
+        results["punctuality"] = {}
+        for program in programs:
+            for busy in (False, True):
+                count = options.runs // 2 if busy else options.runs - options.runs // 2
+                if count == 0:
+                    continue
+                before = len(session.power_off_calls())
+                moments = punctuality(session, program, count, busy)
+                calls = session.power_off_calls()[before:]
+                summary = summarise(*classify(moments, calls))
+                results["punctuality"][(program.name, busy)] = summary
+                print("punctuality %s %s: %s" % (program.name, "loaded" if busy else "idle",
+                                                 summary), flush=True)
 
-    report(results, options, time.monotonic() - started)
+    report(results, programs, options, time.monotonic() - started)
 
 
-def report(results, options, elapsed):
+def report(results, programs, options, elapsed):
     print()
-    print("Machine: %d cores; %s" % (os.cpu_count(), os.uname().release))
+    with open("/proc/loadavg") as loadavg:
+        load = " ".join(loadavg.read().split()[:3])
+    print("Machine: %d cores; %s; load average at the end %s" % (
+        os.cpu_count(), os.uname().release, load))
     print("Bench ran %.0f s" % elapsed)
+    names = [program.name for program in programs]
+    columns = ["floor"] + names
 
-    def row(label, value):
-        print("%-44s%s" % (label, value))
+    def row(label, values):
+        print("| %s | %s |" % (label, " | ".join(values)))
 
-    row("start-up to window mapped, median of %d" % len(results["startup"]),
-        "%.0f ms" % (statistics.median(results["startup"]) * 1000))
-    peak = results["peak_kib"]
-    row("peak resident memory (VmHWM)", "%.1f MiB" % (peak / 1024) if peak else "n/a")
-    for state in ("idle", "armed"):
-        row("CPU time over %.0f s %s" % (options.cpu_seconds, state),
-            "%.2f s" % results[state]["cpu_s"])
-        row("wake-ups per second %s" % state, "%.1f" % results[state]["wakeups_per_s"])
-    for load in ("unloaded", "loaded"):
-        summary = results.get(load)
-        if not summary:
-            continue
-        print("punctuality, %s: %d runs, %d inside [S-1 s, S+1 s) (%d of them before S), "
-              "%d late, %d missing, %d repeated; offset from S: %s"
-              % ("all cores busy" if load == "loaded" else "machine as it is",
-                 summary["runs"], summary["on_time"], summary["before"], summary["late"],
-                 summary["missing"], summary["repeated"], summary["spread"]))
-        if summary["jitter"] is not None:
-            print("    spread of the arrivals' phase within the second (one instance): "
-                  "%.0f ms" % (summary["jitter"] * 1000))
+    print()
+    row("", columns)
+    row("---", ["---"] * len(columns))
+    startup = results["startup"]
+    floor = startup["floor"]
+    runs = len(floor["startup"])
+
+    def against_floor(name, key, text):
+        value = statistics.median(startup[name][key])
+        if name == "floor":
+            return text(value)
+        return "%s (%.2f×)" % (text(value), value / statistics.median(floor[key]))
+
+    row("launch to window mapped, median of %d" % runs,
+        [against_floor(n, "startup", lambda v: "%.0f ms" % (v * 1000)) for n in columns])
+    row("launch to window mapped, fastest", ["%.0f ms" % (min(startup[n]["startup"]) * 1000)
+                                             for n in columns])
+    row("peak resident memory (VmHWM) %.0f s after the map, median" % SETTLE,
+        [against_floor(n, "peak_kib", lambda v: "%.1f MiB" % (v / 1024)) for n in columns])
+    if "periods" not in results:
+        return
+    periods = results["periods"]
+    seconds = options.cpu_seconds
+    for period in ("idle", "armed", "armed, all cores busy"):
+        cpu_row, wake_row, place_row, skip_row = [], [], [], []
+        for name in names:
+            figures_ = periods[name][period]
+            ticks = figures_["ticks"]
+            delays = ticks["delays"]
+            cpu_row.append("%.2f s" % figures_["cpu_s"])
+            wake_row.append("%.1f" % figures_["wakeups_per_s"])
+            if delays:
+                place_row.append("%.0f / %.0f / %.0f ms" % (
+                    percentile(delays, 0.5) * 1000, percentile(delays, 0.95) * 1000,
+                    max(delays) * 1000))
+            else:
+                place_row.append("none")
+            skip_row.append("%d / %d" % (ticks["skipped"], ticks["extra"]))
+        row("CPU time over %.0f s, %s" % (seconds, period), ["–"] + cpu_row)
+        row("wake-ups per second, %s" % period, ["–"] + wake_row)
+        row("repaint after the whole second, p50 / p95 / max, %s" % period, ["–"] + place_row)
+        row("seconds without a repaint / with two, %s" % period, ["–"] + skip_row)
+    row("peak resident memory (VmHWM) after the periods",
+        ["–"] + ["%.1f MiB" % (periods[n]["peak_kib"] / 1024) for n in names])
+    for busy in (False, True):
+        values = []
+        for name in names:
+            summary = results["punctuality"].get((name, busy))
+            if not summary:
+                values.append("–")
+                continue
+            text = "%d of %d in [S − 1 s, S)" % (summary["before"], summary["runs"])
+            wrong = summary["late"] + summary["missing"] + summary["repeated"]
+            if summary["range"]:
+                text += ", %+.3f to %+.3f s" % summary["range"]
+            if wrong:
+                text += "; %d late, missing or repeated" % wrong
+            values.append(text)
+        row("request's arrival relative to S, %s" % ("all cores busy" if busy else "idle"),
+            ["–"] + values)
+    print()
+    print("The repaint's place: from the system clock's whole second to the X server's "
+          "first damage report for the window in that second, by the server's own stamp "
+          "(median lag of the watcher behind it: %s)." % ", ".join(
+              "%s %.1f ms" % (name, periods[name][p]["ticks"]["lag"] * 1000)
+              for name in names for p in ("armed, all cores busy",)
+              if periods[name][p]["ticks"]["lag"] is not None))
 
 
 if __name__ == "__main__":

@@ -3,12 +3,15 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QLocalSocket>
-#include <QRegularExpression>
+#include <QSocketNotifier>
 #include <QTimer>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace sd {
@@ -127,32 +130,114 @@ int millisecondsLeft(const QDeadlineTimer& deadline)
     return static_cast<int>(deadline.remainingTime());
 }
 
-void drop(QLocalSocket* client)
+// A socket descriptor, closed with its owner.
+class Descriptor final
 {
-    client->abort();
-    client->deleteLater();
+public:
+    explicit Descriptor(int fd) : m_fd(fd) {}
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+std::optional<sockaddr_un> socketAddress(const QString& path)
+{
+    const QByteArray encoded = QFile::encodeName(path);
+    sockaddr_un address = {};
+    if (encoded.size() >= static_cast<qsizetype>(sizeof address.sun_path))
+        return std::nullopt;
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, encoded.constData(), encoded.size());
+    return address;
 }
 
-// Blocks: a later start decides before it has a window, and a command line has none.
+bool waitFor(int fd, short events, const QDeadlineTimer& deadline)
+{
+    pollfd entry = {fd, events, 0};
+    for (;;) {
+        const int ready = ::poll(&entry, 1, millisecondsLeft(deadline));
+        if (ready > 0)
+            return true;
+        if (ready == 0 || errno != EINTR)
+            return false;
+    }
+}
+
+// Blocks: a later start decides before it has a window, and a command line has
+// none. Plain sockets rather than Qt's network module, which would be loaded
+// on every start for this alone.
 std::optional<SingleInstance::Answer> exchange(const QString& socketPath, const QByteArray& line,
                                                const QDeadlineTimer& deadline)
 {
-    QLocalSocket socket;
-    socket.setReadBufferSize(SingleInstance::MaxLine);
-    socket.connectToServer(socketPath);
-    if (!socket.waitForConnected(millisecondsLeft(deadline)))
+    const std::optional<sockaddr_un> address = socketAddress(socketPath);
+    if (!address)
         return std::nullopt;
-    socket.write(line);
-    socket.flush();
-    while (!socket.canReadLine()) {
-        if (socket.bytesAvailable() >= SingleInstance::MaxLine ||
-            !socket.waitForReadyRead(millisecondsLeft(deadline)))
+    const Descriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    if (socket.get() < 0)
+        return std::nullopt;
+    // A listener that does not accept fills its backlog: then the connection
+    // waits its turn, as long as patience lasts.
+    while (::connect(socket.get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address) !=
+           0) {
+        if ((errno != EAGAIN && errno != EINTR) || deadline.hasExpired())
             return std::nullopt;
+        ::poll(nullptr, 0, 10);
     }
-    return parsedAnswer(socket.readLine(SingleInstance::MaxLine + 1));
+    for (qsizetype sent = 0; sent < line.size();) {
+        if (!waitFor(socket.get(), POLLOUT, deadline))
+            return std::nullopt;
+        const ssize_t count =
+            ::send(socket.get(), line.constData() + sent, line.size() - sent, MSG_NOSIGNAL);
+        if (count < 0 && errno != EAGAIN && errno != EINTR)
+            return std::nullopt;
+        sent += std::max<ssize_t>(count, 0);
+    }
+    QByteArray received;
+    while (!received.contains('\n')) {
+        if (received.size() >= SingleInstance::MaxLine || !waitFor(socket.get(), POLLIN, deadline))
+            return std::nullopt;
+        char buffer[SingleInstance::MaxLine];
+        const ssize_t count =
+            ::recv(socket.get(), buffer, SingleInstance::MaxLine - received.size(), 0);
+        if (count == 0 || (count < 0 && errno != EAGAIN && errno != EINTR))
+            return std::nullopt;
+        received.append(buffer, std::max<ssize_t>(count, 0));
+    }
+    return parsedAnswer(received.left(received.indexOf('\n') + 1));
 }
 
 } // namespace
+
+// One later start, connected; it is hung up on once it has its answer, after a
+// line too long, or when it has not sent its request in time.
+class SingleInstance::Client final : public QObject
+{
+public:
+    Client(int fd, QObject* parent)
+        : QObject(parent), m_socket(fd), m_readable(fd, QSocketNotifier::Read)
+    {
+    }
+    int fd() const { return m_socket.get(); }
+    QSocketNotifier& readable() { return m_readable; }
+    void hangUp()
+    {
+        m_readable.setEnabled(false);
+        deleteLater();
+    }
+    QByteArray received;
+
+private:
+    Descriptor m_socket;
+    QSocketNotifier m_readable;
+};
 
 SingleInstance::SingleInstance(const QString& directory, const QString& key, QObject* parent)
     : QObject(parent), m_directory(directory), m_socketPath(pathIn(directory, key, ".socket")),
@@ -160,10 +245,16 @@ SingleInstance::SingleInstance(const QString& directory, const QString& key, QOb
 {
     // Held for the whole run: only a lock whose process has gone is stale.
     m_lock.setStaleLockTime(0);
-    connect(&m_server, &QLocalServer::newConnection, this, &SingleInstance::acceptClients);
 }
 
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance()
+{
+    if (m_listener >= 0) {
+        // Later starts find no socket rather than one nobody listens on.
+        ::unlink(QFile::encodeName(m_socketPath).constData());
+        ::close(m_listener);
+    }
+}
 
 SingleInstance::Claim SingleInstance::claim(std::chrono::milliseconds patience)
 {
@@ -228,50 +319,66 @@ std::optional<SingleInstance::Answer> SingleInstance::send(const QString& direct
 
 void SingleInstance::listen()
 {
+    const QByteArray path = QFile::encodeName(m_socketPath);
     // A socket left by an instance that crashed would keep the name taken.
-    QLocalServer::removeServer(m_socketPath);
-    m_server.setSocketOptions(QLocalServer::UserAccessOption);
-    if (!m_server.listen(m_socketPath))
-        qWarning("shutdown-timer: later starts cannot reach this window: %s",
-                 qPrintable(m_server.errorString()));
+    ::unlink(path.constData());
+    const std::optional<sockaddr_un> address = socketAddress(m_socketPath);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    // Others cannot reach into the user's own directory; the mode says so too.
+    const bool listening =
+        address && fd >= 0 &&
+        ::bind(fd, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) == 0 &&
+        ::chmod(path.constData(), S_IRUSR | S_IWUSR) == 0 && ::listen(fd, 16) == 0;
+    if (!listening) {
+        qWarning("shutdown-timer: later starts cannot reach this window: %s: %s",
+                 qPrintable(m_socketPath),
+                 address ? std::strerror(errno) : "the path is too long for a socket");
+        if (fd >= 0)
+            ::close(fd);
+        return;
+    }
+    m_listener = fd;
+    auto* incoming = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(incoming, &QSocketNotifier::activated, this, &SingleInstance::acceptClients);
 }
 
 void SingleInstance::acceptClients()
 {
-    while (QLocalSocket* client = m_server.nextPendingConnection()) {
-        // Never more than one line is held for a client.
-        client->setReadBufferSize(MaxLine);
-        connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
-        auto* timeout = new QTimer(client);
-        timeout->setSingleShot(true);
-        connect(timeout, &QTimer::timeout, client, [client] { drop(client); });
-        timeout->start(m_clientTimeout);
-        connect(client, &QLocalSocket::readyRead, this, [this, client] { readRequest(client); });
-        if (client->bytesAvailable() > 0)
-            readRequest(client);
+    for (;;) {
+        const int fd = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (fd < 0)
+            return;
+        auto* client = new Client(fd, this);
+        QTimer::singleShot(m_clientTimeout, client, [client] { client->hangUp(); });
+        connect(&client->readable(), &QSocketNotifier::activated, client,
+                [this, client] { readRequest(client); });
     }
 }
 
-void SingleInstance::readRequest(QLocalSocket* client)
+void SingleInstance::readRequest(Client* client)
 {
-    if (!client->canReadLine()) {
+    // Never more than one line is held for a client.
+    char buffer[MaxLine];
+    const ssize_t count = ::recv(client->fd(), buffer, MaxLine - client->received.size(), 0);
+    if (count < 0 && (errno == EAGAIN || errno == EINTR))
+        return;
+    if (count <= 0) {
+        client->hangUp();
+        return;
+    }
+    client->received.append(buffer, count);
+    const qsizetype end = client->received.indexOf('\n');
+    if (end < 0) {
         // The buffer is full and holds no line end: longer than any request.
-        if (client->bytesAvailable() >= MaxLine) {
-            client->disconnect(this);
-            drop(client);
-        }
+        if (client->received.size() >= MaxLine)
+            client->hangUp();
         return;
     }
     // One request for each connection; whatever follows it is not read.
-    client->disconnect(this);
-    QByteArray line = client->readLine(MaxLine + 1);
-    if (!line.endsWith('\n')) {
-        drop(client);
-        return;
-    }
-    line.chop(1);
-    client->write(answerLine(answer(parsedRequest(line))));
-    client->disconnectFromServer();
+    client->readable().setEnabled(false);
+    const QByteArray reply = answerLine(answer(parsedRequest(client->received.left(end))));
+    ::send(client->fd(), reply.constData(), reply.size(), MSG_NOSIGNAL);
+    client->hangUp();
 }
 
 SingleInstance::Answer SingleInstance::answer(const Request& request)
@@ -302,8 +409,12 @@ QString SingleInstance::sessionKey()
     QString display = qEnvironmentVariable("WAYLAND_DISPLAY");
     if (display.isEmpty())
         display = qEnvironmentVariable("DISPLAY");
-    static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9._-]"));
-    display.replace(unsafe, QStringLiteral("_"));
+    for (QChar& c : display) {
+        const bool safe = (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') ||
+                          (c >= u'0' && c <= u'9') || c == u'.' || c == u'_' || c == u'-';
+        if (!safe)
+            c = u'_';
+    }
     return QStringLiteral("shutdown-timer-%1-%2").arg(QString::number(::getuid()), display);
 }
 

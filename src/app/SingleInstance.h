@@ -11,15 +11,12 @@
 #pragma once
 
 #include <QByteArray>
-#include <QLocalServer>
 #include <QLockFile>
 #include <QObject>
 #include <QString>
 #include <chrono>
 #include <functional>
 #include <optional>
-
-class QLocalSocket;
 
 namespace sd {
 
@@ -92,15 +89,17 @@ signals:
     void raiseRequested();
 
 private:
+    class Client;
+
     void listen();
     void acceptClients();
-    void readRequest(QLocalSocket* client);
+    void readRequest(Client* client);
     Answer answer(const Request& request);
 
     QString m_directory;
     QString m_socketPath;
     QLockFile m_lock;
-    QLocalServer m_server;
+    int m_listener = -1;
     Handler m_handler;
     std::chrono::milliseconds m_clientTimeout;
 };

@@ -11,8 +11,10 @@
 
 #include <QByteArray>
 #include <QIcon>
+#include <QImageReader>
 #include <QList>
 #include <QLocale>
+#include <QPixmap>
 #include <cstdio>
 #include <cstdlib>
 
@@ -61,7 +63,11 @@ int main(int argc, char** argv)
 
     sd::installQtTranslations(app, QLocale());
     app.setStyle(new sd::HintStyle);
-    app.setWindowIcon(QIcon(QStringLiteral(":/icons/shutdown-timer.png")));
+    // Qt's own PNG reader, told the format: guessing it would load every image
+    // plugin there is first.
+    QImageReader icon(QStringLiteral(":/icons/shutdown-timer.png"), "png");
+    icon.setAutoDetectImageFormat(false);
+    app.setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
 
     const sd::DateServices dates;
     const auto shutdown = sd::createSystemShutdownRequest();

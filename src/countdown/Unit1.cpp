@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "countdown/TickAligner.h"
 #include "countdown/rules/StoredLayout.h"
 #include "dial/ClassCircle.h"
 #include "platform/clock/DateServices.h"
@@ -85,6 +86,8 @@ TFShutDown::TFShutDown(const DateServices& dates, ShutdownRequest& shutdown,
     move(DesignPosition);
     resizeSurface();
     Timer1->start();
+    // Ticks just after each whole second, as the desktop's clock turns.
+    new TickAligner(*Timer1, dates, guarded([this] { Timer1Timer(Timer1); }), this);
 }
 
 TFShutDown::TFShutDown(const DateServices& dates, ShutdownRequest& shutdown, QWidget* parent)

@@ -1,9 +1,12 @@
 // The countdown tick on the real window, driven by a replaced clock in
 // Europe/Berlin (set for every test program by CTest).
+#include "countdown/TickAligner.h"
+#include "countdown/rules/TickPlan.h"
 #include "support/ErrorBox.h"
 #include "support/WindowFixture.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLocale>
 #include <QMessageBox>
 #include <ostream>
@@ -299,6 +302,105 @@ TEST_F(FinnishWindowTest, GoByItsAcceleratorArmsTheHalfTypedHourShown)
     ASSERT_TRUE(QTest::qWaitFor([] { return CountdownRunning; }));
     tickAt(utc(localValue(2026, 12, 15, 2, 14, 59, 600)));
     EXPECT_EQ(shutdown.requests, 1);
+}
+
+// The window's own timer on the replaced clock: wherever in the second a tick
+// finds the clock, the next one is due just after the next whole second.
+class TicksInStep : public WindowTest
+{
+protected:
+    void SetUp() override
+    {
+        // Mid-second, as a window is made at any moment.
+        time.set(utc(localValue(2026, 12, 15, 10, 0, 0, 437)));
+        sinceCreated.start();
+        window = std::make_unique<TFShutDown>(dates, shutdown);
+        FShutDown = window.get();
+        aligner = window->findChild<TickAligner*>();
+        window->show();
+        exposed = QTest::qWaitForWindowExposed(window.get());
+    }
+
+    // A tick of the window's timer, now, with the clock at instant.
+    void timerTickAt(UtcTime instant)
+    {
+        time.set(instant);
+        QTimerEvent event(window->Timer1->timerId());
+        QCoreApplication::sendEvent(window->Timer1, &event);
+    }
+
+    // The timers count real time while the test asks them: what they have
+    // left is up to sinceTick less than what was set at the tick.
+    void expectNextTickJustAfter(UtcTime second, const QElapsedTimer& sinceTick)
+    {
+        const milliseconds left = aligner->nextTickIn();
+        const milliseconds slack(sinceTick.elapsed() + 1);
+        const UtcTime landing = time.now() + left;
+        EXPECT_GE(landing + slack, second) << "due in " << left.count() << " ms";
+        EXPECT_LE(landing, second + TickPlan::Latest) << "due in " << left.count() << " ms";
+        EXPECT_EQ(window->Timer1->interval(), 1000);
+        EXPECT_TRUE(window->Timer1->isActive());
+    }
+
+    QElapsedTimer sinceCreated;
+    TickAligner* aligner = nullptr;
+    bool exposed = false;
+};
+
+TEST_F(TicksInStep, TheFirstTickComesAtTheNextWholeSecondAndShowsIt)
+{
+    ASSERT_NE(aligner, nullptr);
+    ASSERT_TRUE(exposed);
+    expectNextTickJustAfter(utc(localValue(2026, 12, 15, 10, 0, 1)), sinceCreated);
+
+    // The clock as it reads when that tick comes; the periodic timer then
+    // starts afresh from it.
+    time.set(utc(localValue(2026, 12, 15, 10, 0, 1, 2)));
+    const WallTime shown = toWallTime(localValue(2003, 4, 6, 10, 0, 1, 2));
+    QTRY_VERIFY_WITH_TIMEOUT(toWallTime(window->DTTimeNow->Time()) == shown, 5000);
+    const milliseconds left = aligner->nextTickIn();
+    EXPECT_LE(left, 1s);
+    EXPECT_LE(time.now() + left, utc(localValue(2026, 12, 15, 10, 0, 2)) + TickPlan::Latest);
+}
+
+TEST_F(TicksInStep, AfterAStepOrALateTickTheNextTickIsBackInStep)
+{
+    // Summer time ends at 03:00 summer time: an hour later than 02:00 winter time.
+    const UtcTime autumn = utc(localValue(2026, 10, 25, 3, 0, 0)) - 1h;
+    struct Step
+    {
+        const char* what;
+        UtcTime tick;       // the clock when the timer ticks
+        UtcTime nextSecond; // the whole second the next tick follows
+    };
+    const Step steps[] = {
+        {"in its place", utc(localValue(2026, 12, 15, 10, 0, 1, 2)),
+         utc(localValue(2026, 12, 15, 10, 0, 2))},
+        {"a little late", utc(localValue(2026, 12, 15, 10, 0, 2, 7)),
+         utc(localValue(2026, 12, 15, 10, 0, 3))},
+        {"late by half a second", utc(localValue(2026, 12, 15, 10, 0, 3, 640)),
+         utc(localValue(2026, 12, 15, 10, 0, 4))},
+        {"the machine stopped for a minute", utc(localValue(2026, 12, 15, 10, 1, 4, 211)),
+         utc(localValue(2026, 12, 15, 10, 1, 5))},
+        {"the clock set forward", utc(localValue(2026, 12, 15, 10, 30, 5, 302)),
+         utc(localValue(2026, 12, 15, 10, 30, 6))},
+        {"the clock set back", utc(localValue(2026, 12, 15, 10, 20, 5, 702)),
+         utc(localValue(2026, 12, 15, 10, 20, 6))},
+        {"just before the whole second", utc(localValue(2026, 12, 15, 10, 20, 6, 999)),
+         utc(localValue(2026, 12, 15, 10, 20, 7))},
+        {"summer time begins at the next second", utc(localValue(2026, 3, 29, 1, 59, 59, 400)),
+         utc(localValue(2026, 3, 29, 3, 0, 0))},
+        {"summer time ends at the next second", autumn - 600ms, autumn},
+    };
+    ASSERT_NE(aligner, nullptr);
+    ASSERT_TRUE(exposed);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        QElapsedTimer sinceTick;
+        sinceTick.start();
+        timerTickAt(step.tick);
+        expectNextTickJustAfter(step.nextSecond, sinceTick);
+    }
 }
 
 } // namespace

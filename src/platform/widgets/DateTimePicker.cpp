@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QScopedValueRollback>
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -26,9 +27,25 @@ bool sameShownTime(QTime a, QTime b)
 // The locale's time format with seconds and without a time zone.
 QString timeDisplayFormat(const QLocale& locale)
 {
-    QString format = locale.timeFormat(QLocale::LongFormat);
-    format.remove(QRegularExpression(QStringLiteral("\\s*t+")));
-    return format.trimmed();
+    // Each run of 't' (the zone) goes with the spaces before it. No regular
+    // expression: this runs as the window is made, and would bring in their
+    // compiler for nothing else.
+    const QString format = locale.timeFormat(QLocale::LongFormat);
+    QString kept;
+    for (qsizetype i = 0; i < format.size();) {
+        qsizetype end = i;
+        while (end < format.size() && format[end].isSpace())
+            ++end;
+        if (end < format.size() && format[end] == u't') {
+            while (end < format.size() && format[end] == u't')
+                ++end;
+        } else {
+            end = std::max(end, i + 1);
+            kept += QStringView(format).sliced(i, end - i);
+        }
+        i = end;
+    }
+    return kept.trimmed();
 }
 
 // The locale's short date format, with the year in full so that typing a year
