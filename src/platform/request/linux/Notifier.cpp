@@ -147,9 +147,8 @@ void Notifier::send()
 
     QDBusMessage message = callOf(QStringLiteral("Notify"));
     //: The program's name, as the desktop shows it with the warning; as in the menu entry
-    message << tr("Shut Down") << m_id << QStringLiteral("shutdown-timer")
-            << notice.summary << body << actions << hints
-            << (notice.persistent ? NeverExpires : ServerTimeout);
+    message << tr("Shut Down") << m_id << QStringLiteral("shutdown-timer") << notice.summary << body
+            << actions << hints << (notice.persistent ? NeverExpires : ServerTimeout);
 
     const quint64 serial = ++m_serial;
     auto* watcher = new QDBusPendingCallWatcher(
