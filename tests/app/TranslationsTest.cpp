@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTranslator>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -83,7 +84,10 @@ struct Window
 TEST(ProgramTranslations, EachShippedLanguageLoadsForItsLocale)
 {
     const std::vector<std::string> languages = shippedLanguages();
-    ASSERT_GE(languages.size(), 12u) << "the translations are not built into the program";
+    for (const char* promised :
+         {"de", "fr", "es", "it", "pt_BR", "pl", "nl", "ru", "uk", "tr", "ja", "zh_CN"})
+        EXPECT_NE(std::find(languages.begin(), languages.end(), promised), languages.end())
+            << promised << " is not built into the program";
     for (const std::string& language : languages) {
         const Installed translation(programTranslator(QLocale(QString::fromStdString(language))));
         ASSERT_TRUE(translation) << language;
