@@ -62,6 +62,7 @@ void startupMessageHandler(QtMsgType type, const QMessageLogContext&, const QStr
 
 int main(int argc, char** argv)
 {
+    sd::prepareSystemServices();
     qInstallMessageHandler(startupMessageHandler);
     sd::TApplication app(argc, argv);
     qInstallMessageHandler(nullptr);

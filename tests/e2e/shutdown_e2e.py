@@ -35,13 +35,17 @@ front and exits with 0; after the first instance is killed, the next start
 opens its window again; while the running window is frozen, a later start
 opens a window of its own.
 
+With --silent-buses instead: with both buses at a socket that takes connections
+and never answers, the window still comes at once, arms and stops.
+
 With --language LOCALE instead: in that locale, with the stand-in notification
 server, checks that the window speaks the locale's language with no text cut
 off its control (idle, armed and with Analog shown), and that the warning a
 minute before the moment says so in that language.
 
 Usage: shutdown_e2e.py [--edit-while-armed | --warning | --typed LOCALE | --dark |
-                        --scale FACTOR | --two-starts | --language LOCALE] PROGRAM
+                        --scale FACTOR | --two-starts | --silent-buses |
+                        --language LOCALE] PROGRAM
 With SHUTDOWN_E2E_SCREENSHOTS=dir, saves armed.png and dial.png there, dark.png
 with --dark and armed-LANGUAGE.png with --language.
 """
@@ -50,14 +54,19 @@ import functools
 import math
 import os
 import signal
+import socket
 import subprocess
 import sys
+import threading
 import time
 
 sys.dont_write_bytecode = True  # nothing of a run lands in the source tree
 import desktop  # noqa: E402
 
 SKIP = 77
+# With both buses silent the window still comes at once: it once waited 120 s.
+# Generous for a loaded machine; the figure is printed.
+SILENT_BUS_WINDOW = 5
 
 # Zones whose local time is checked in turn: the first that is not close to
 # midnight is used, so that every moment armed here lies on today's date.
@@ -281,6 +290,7 @@ def run(scenario, program, screenshots, locale=None, prepare=None):
             import locale as pylocale
             pylocale.setlocale(pylocale.LC_ALL, "")
             scenario = functools.partial(scenario, name=locale)
+        session.started_at = time.monotonic()
         app = session.start("shutdown-timer", [program], env=env)
         try:
             # A scenario that replaces the program returns the one now running.
@@ -650,6 +660,41 @@ WRITTEN = {
 }
 
 
+def silent_buses(session):
+    """Both buses at a socket that takes connections and never answers."""
+    path = os.path.join(session.dir, "silent-bus")
+    listener = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+    listener.bind(path)
+    listener.listen(16)
+    held = []
+
+    def accept():
+        while True:
+            try:
+                connection, _ = listener.accept()
+            except OSError:
+                return
+            held.append(connection)  # kept open, never read or answered
+
+    threading.Thread(target=accept, daemon=True).start()
+    session.silent_listener = listener
+    address = "unix:path=" + path
+    return {"DBUS_SYSTEM_BUS_ADDRESS": address, "DBUS_SESSION_BUS_ADDRESS": address}
+
+
+def scenario_silent_buses(session, app, screenshots):
+    # The window must not wait for buses: it comes, counts down and stops
+    # while neither connection is made.
+    window = session.wait_for_window("Shut down", pid=app.pid, timeout=SILENT_BUS_WINDOW,
+                                     process=app)
+    print("window mapped %.2f s after the start, with both buses silent"
+          % (time.monotonic() - session.started_at))
+    session.focus(window)
+    arm(session, window, 600, first=True)
+    session.key("alt+s")
+    wait_for_state(session, window, False, "Stop with both buses silent")
+
+
 def font_for(locale):
     """Whether fontconfig has a font for the locale's language."""
     language = locale.split(".")[0].split("_")[0]
@@ -840,6 +885,10 @@ def main():
         chosen = functools.partial(scenario_scale, factor=float(factor))
         prepare = lambda session: {"QT_SCALE_FACTOR": factor}  # noqa: E731
         arguments = arguments[2:]
+    elif arguments and arguments[0] == "--silent-buses":
+        chosen = scenario_silent_buses
+        prepare = silent_buses
+        arguments = arguments[1:]
     elif arguments and arguments[0] == "--two-starts":
         chosen = scenario_two_starts
         arguments = arguments[1:]

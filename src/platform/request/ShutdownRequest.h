@@ -79,4 +79,9 @@ private:
 // The request for the platform the program runs on.
 std::unique_ptr<ShutdownRequest> createSystemShutdownRequest();
 
+// Run first, before the application object: sets aside what the request and
+// the warning would talk to and that cannot answer (on Linux, a bus that takes
+// the connection and stays silent would hold up the window).
+void prepareSystemServices();
+
 } // namespace sd

@@ -1,12 +1,17 @@
 #include "BackgroundBus.h"
 
+#include "platform/request/ShutdownRequest.h"
+#include "platform/request/linux/BusProbe.h"
+
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QPointer>
 #include <QSemaphore>
 #include <QThreadPool>
 #include <chrono>
+#include <cstdio>
 #include <memory>
+#include <thread>
 
 namespace sd {
 
@@ -52,6 +57,43 @@ void connectInBackground(QObject* context, BusConnector connector,
         // Qt's bus thread too: the next connection waits until it is in place.
         handedOver->tryAcquire(1, static_cast<int>(HandOverWait.count()));
     });
+}
+
+void avoidSilentBuses(std::chrono::milliseconds wait)
+{
+    struct Bus
+    {
+        const char* variable;
+        const char* fallback;
+        const char* name;
+        BusAnswer answer = BusAnswer::Unknown;
+    };
+    Bus buses[] = {
+        {"DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/run/dbus/system_bus_socket", "system"},
+        {"DBUS_SESSION_BUS_ADDRESS", nullptr, "session"},
+    };
+    const auto addressOf = [](const Bus& bus) {
+        const QByteArray set = qgetenv(bus.variable);
+        return set.isEmpty() && bus.fallback ? QByteArray(bus.fallback) : set;
+    };
+    // Both at once: the wait is for the slower one only.
+    std::thread system(
+        [&] { buses[0].answer = probeBus(addressOf(buses[0]).toStdString(), wait); });
+    buses[1].answer = probeBus(addressOf(buses[1]).toStdString(), wait);
+    system.join();
+    for (const Bus& bus : buses) {
+        if (bus.answer != BusAnswer::Silent)
+            continue;
+        std::fprintf(stderr,
+                     "shutdown-timer: the %s bus at %s does not answer; going on without it\n",
+                     bus.name, addressOf(bus).constData());
+        qputenv(bus.variable, "unix:path=/dev/null/silent-bus");
+    }
+}
+
+void prepareSystemServices()
+{
+    avoidSilentBuses();
 }
 
 QDBusConnection connectOwnBus(QDBusConnection::BusType type)

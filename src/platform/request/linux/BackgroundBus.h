@@ -3,6 +3,7 @@
 
 #include <QDBusConnection>
 #include <QObject>
+#include <chrono>
 #include <functional>
 
 namespace sd {
@@ -17,6 +18,12 @@ using BusConnector = std::function<QDBusConnection()>;
 // is gone.
 void connectInBackground(QObject* context, BusConnector connector,
                          std::function<void(const QDBusConnection&)> done);
+
+// Before anything connects to a bus (Qt's accessibility bridge does, as the
+// first widget is made): a bus that does not answer in a moment is replaced by
+// an address that fails at once, so that it holds up neither the window nor
+// the other bus. Its address is said on standard error.
+void avoidSilentBuses(std::chrono::milliseconds wait = std::chrono::milliseconds(500));
 
 // A connection of the program's own to the system or session bus, made anew
 // on each call: the shared default connections cannot be made again once lost.

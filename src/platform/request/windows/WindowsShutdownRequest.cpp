@@ -31,6 +31,9 @@ public:
 
 } // namespace
 
+// ExitWindowsEx needs nothing set up beforehand.
+void prepareSystemServices() {}
+
 std::unique_ptr<ShutdownRequest> createSystemShutdownRequest()
 {
     return std::make_unique<WindowsShutdownRequest>();

@@ -1,0 +1,143 @@
+#include "BusProbe.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace sd {
+
+namespace {
+
+class Socket
+{
+public:
+    Socket() : m_fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0)) {}
+    ~Socket()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Socket(const Socket&) = delete;
+    Socket& operator=(const Socket&) = delete;
+    int fd() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// An address's values escape bytes as %XX.
+std::string unescaped(std::string_view value)
+{
+    std::string out;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (value[i] == '%' && i + 2 < value.size() && hexDigit(value[i + 1]) >= 0 &&
+            hexDigit(value[i + 2]) >= 0) {
+            out += static_cast<char>(hexDigit(value[i + 1]) * 16 + hexDigit(value[i + 2]));
+            i += 2;
+        } else {
+            out += value[i];
+        }
+    }
+    return out;
+}
+
+bool waitFor(int fd, short events, std::chrono::steady_clock::time_point deadline)
+{
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+            return false;
+        pollfd entry{fd, events, 0};
+        const int ready = ::poll(&entry, 1, static_cast<int>(left.count()));
+        if (ready > 0)
+            return true;
+        if (ready < 0 && errno != EINTR)
+            return false;
+    }
+}
+
+} // namespace
+
+std::string socketOf(std::string_view address)
+{
+    while (!address.empty()) {
+        const std::size_t end = address.find(';');
+        std::string_view entry = address.substr(0, end);
+        address = end == std::string_view::npos ? std::string_view() : address.substr(end + 1);
+        if (entry.substr(0, 5) != "unix:")
+            continue;
+        entry.remove_prefix(5);
+        while (!entry.empty()) {
+            const std::size_t comma = entry.find(',');
+            const std::string_view pair = entry.substr(0, comma);
+            entry = comma == std::string_view::npos ? std::string_view() : entry.substr(comma + 1);
+            const std::size_t equals = pair.find('=');
+            if (equals == std::string_view::npos)
+                continue;
+            const std::string_view key = pair.substr(0, equals);
+            const std::string value = unescaped(pair.substr(equals + 1));
+            if (key == "path")
+                return value;
+            if (key == "abstract")
+                return std::string(1, '\0') + value;
+        }
+    }
+    return {};
+}
+
+BusAnswer probeBus(std::string_view address, std::chrono::milliseconds wait)
+{
+    const std::string path = socketOf(address);
+    sockaddr_un where{};
+    if (path.empty() || path.size() >= sizeof(where.sun_path))
+        return BusAnswer::Unknown;
+    where.sun_family = AF_UNIX;
+    std::memcpy(where.sun_path, path.data(), path.size());
+    const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + path.size() +
+                                               (path.front() == '\0' ? 0 : 1));
+
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    const Socket socket;
+    if (socket.fd() < 0)
+        return BusAnswer::Unknown;
+    if (::connect(socket.fd(), reinterpret_cast<const sockaddr*>(&where), length) != 0) {
+        if (errno != EINPROGRESS && errno != EAGAIN)
+            return BusAnswer::Unknown;
+        if (!waitFor(socket.fd(), POLLOUT, deadline))
+            return BusAnswer::Silent;
+    }
+    // The handshake's first line; any answer to it means a bus that talks.
+    std::string hello("\0AUTH EXTERNAL ", 15);
+    for (const char digit : std::to_string(::getuid())) {
+        static const char hex[] = "0123456789abcdef";
+        hello += hex[static_cast<unsigned char>(digit) >> 4];
+        hello += hex[static_cast<unsigned char>(digit) & 0xf];
+    }
+    hello += "\r\n";
+    if (::send(socket.fd(), hello.data(), hello.size(), MSG_NOSIGNAL) !=
+        static_cast<ssize_t>(hello.size()))
+        return BusAnswer::Unknown;
+    if (!waitFor(socket.fd(), POLLIN, deadline))
+        return BusAnswer::Silent;
+    char answer[64];
+    return ::recv(socket.fd(), answer, sizeof answer, 0) > 0 ? BusAnswer::Answers
+                                                             : BusAnswer::Unknown;
+}
+
+} // namespace sd
