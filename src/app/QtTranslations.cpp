@@ -17,4 +17,24 @@ bool installQtTranslations(QCoreApplication& app, const QLocale& locale)
     return QCoreApplication::installTranslator(translator);
 }
 
+std::unique_ptr<QTranslator> programTranslator(const QLocale& locale)
+{
+    // Built into the program by the build (translations/), so that no
+    // installation, the Windows one included, can lose them.
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(locale, QStringLiteral("shutdown-timer"), QStringLiteral("_"),
+                          QStringLiteral(":/i18n")))
+        return nullptr;
+    return translator;
+}
+
+bool installProgramTranslations(QCoreApplication& app, const QLocale& locale)
+{
+    std::unique_ptr<QTranslator> translator = programTranslator(locale);
+    if (!translator)
+        return false;
+    translator->setParent(&app);
+    return QCoreApplication::installTranslator(translator.release());
+}
+
 } // namespace sd

@@ -45,18 +45,23 @@ QString lstatError(const QString& path)
 QString distrustDirectory(const QString& directory)
 {
     if (directory.isEmpty())
-        return QStringLiteral("XDG_RUNTIME_DIR is not set");
+        //: Why the program does not look for a window it already has open (on the terminal)
+        return SingleInstance::tr("XDG_RUNTIME_DIR is not set");
     struct stat status = {};
     if (::lstat(QFile::encodeName(directory).constData(), &status) != 0)
         return lstatError(directory);
     if (S_ISLNK(status.st_mode))
-        return QStringLiteral("%1 is a symbolic link").arg(directory);
+        //: %1 is a path
+        return SingleInstance::tr("%1 is a symbolic link").arg(directory);
     if (!S_ISDIR(status.st_mode))
-        return QStringLiteral("%1 is not a directory").arg(directory);
+        //: %1 is a path
+        return SingleInstance::tr("%1 is not a directory").arg(directory);
     if (status.st_uid != ::getuid())
-        return QStringLiteral("%1 belongs to user %2").arg(directory).arg(status.st_uid);
+        //: %1 is a path, %2 a user's number
+        return SingleInstance::tr("%1 belongs to user %2").arg(directory).arg(status.st_uid);
     if ((status.st_mode & (S_IRWXG | S_IRWXO)) != 0)
-        return QStringLiteral("%1 is open to other users (mode %2)")
+        //: %1 is a folder's path, %2 its permissions in octal, as 0755
+        return SingleInstance::tr("%1 is open to other users (mode %2)")
             .arg(directory)
             .arg(status.st_mode & 07777, 4, 8, QLatin1Char('0'));
     return {};
@@ -68,12 +73,15 @@ QString distrustEntry(const QString& path, Kind kind)
     if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
         return errno == ENOENT ? QString() : lstatError(path);
     if (S_ISLNK(status.st_mode))
-        return QStringLiteral("%1 is a symbolic link").arg(path);
+        return SingleInstance::tr("%1 is a symbolic link").arg(path);
     if (status.st_uid != ::getuid())
-        return QStringLiteral("%1 belongs to user %2").arg(path).arg(status.st_uid);
-    if (kind == Kind::Socket ? !S_ISSOCK(status.st_mode) : !S_ISREG(status.st_mode))
-        return QStringLiteral("%1 is not a %2")
-            .arg(path, kind == Kind::Socket ? QStringLiteral("socket") : QStringLiteral("file"));
+        return SingleInstance::tr("%1 belongs to user %2").arg(path).arg(status.st_uid);
+    if (kind == Kind::Socket && !S_ISSOCK(status.st_mode))
+        //: %1 is a path
+        return SingleInstance::tr("%1 is not a socket").arg(path);
+    if (kind == Kind::File && !S_ISREG(status.st_mode))
+        //: %1 is a path
+        return SingleInstance::tr("%1 is not a file").arg(path);
     return {};
 }
 
@@ -264,7 +272,9 @@ SingleInstance::Claim SingleInstance::claim(std::chrono::milliseconds patience)
     if (distrust.isEmpty())
         distrust = distrustEntry(m_socketPath, Kind::Socket);
     if (!distrust.isEmpty()) {
-        qWarning("shutdown-timer: not checking for another window: %s", qPrintable(distrust));
+        //: On the terminal; %1 says why
+        qWarning("shutdown-timer: %s",
+                 qPrintable(tr("not checking for another window: %1").arg(distrust)));
         return Claim::Unguarded;
     }
 
@@ -278,8 +288,10 @@ SingleInstance::Claim SingleInstance::claim(std::chrono::milliseconds patience)
             return Claim::First;
         }
         if (m_lock.error() != QLockFile::LockFailedError) {
-            qWarning("shutdown-timer: not checking for another window: cannot create %s",
-                     qPrintable(m_lock.fileName()));
+            //: On the terminal; %1 is the path of a lock file
+            qWarning("shutdown-timer: %s",
+                     qPrintable(tr("not checking for another window: cannot create %1")
+                                    .arg(m_lock.fileName())));
             return Claim::Unguarded;
         }
         if (exchange(m_socketPath, raise, deadline))
@@ -287,8 +299,10 @@ SingleInstance::Claim SingleInstance::claim(std::chrono::milliseconds patience)
     } while (!deadline.hasExpired());
     // A frozen instance, or something else that holds the lock: the user still
     // gets a window.
-    qWarning("shutdown-timer: another window holds %s but does not answer; opening one more",
-             qPrintable(m_lock.fileName()));
+    //: On the terminal; %1 is the path of a lock file
+    qWarning("shutdown-timer: %s",
+             qPrintable(tr("another window holds %1 but does not answer; opening one more")
+                            .arg(m_lock.fileName())));
     return Claim::Unguarded;
 }
 
@@ -330,9 +344,12 @@ void SingleInstance::listen()
         ::bind(fd, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) == 0 &&
         ::chmod(path.constData(), S_IRUSR | S_IWUSR) == 0 && ::listen(fd, 16) == 0;
     if (!listening) {
-        qWarning("shutdown-timer: later starts cannot reach this window: %s: %s",
-                 qPrintable(m_socketPath),
-                 address ? std::strerror(errno) : "the path is too long for a socket");
+        const QString reason = address ? QString::fromLocal8Bit(std::strerror(errno))
+                                       : QStringLiteral("the path is too long for a socket");
+        //: On the terminal; %1 is the system's reason
+        qWarning("shutdown-timer: %s",
+                 qPrintable(tr("later starts cannot reach this window: %1")
+                                .arg(QStringLiteral("%1: %2").arg(m_socketPath, reason))));
         if (fd >= 0)
             ::close(fd);
         return;

@@ -15,12 +15,22 @@
 #include <QList>
 #include <QLocale>
 #include <QPixmap>
+#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
 
 QList<QByteArray> startupMessages;
+
+// A text of the program's for a message while the application is still being
+// made, before any translation can be installed into it.
+QString startupText(const char* text)
+{
+    const std::unique_ptr<QTranslator> translator = sd::programTranslator(QLocale());
+    const QString translated = translator ? translator->translate("main", text) : QString();
+    return translated.isEmpty() ? QString::fromUtf8(text) : translated;
+}
 
 // Until the window system is reached, Qt's messages are held back: without a
 // display Qt would print several lines and abort; the user gets one line and
@@ -34,11 +44,18 @@ void startupMessageHandler(QtMsgType type, const QMessageLogContext&, const QStr
     const QByteArray display = qgetenv("DISPLAY");
     const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
     if (display.isEmpty() && wayland.isEmpty())
-        std::fprintf(stderr, "shutdown-timer: no display to open the window on "
-                             "(neither DISPLAY nor WAYLAND_DISPLAY is set)\n");
+        std::fprintf(stderr, "shutdown-timer: %s\n",
+                     //: On the terminal, when the program is started outside a desktop
+                     qPrintable(startupText(QT_TRANSLATE_NOOP(
+                         "main", "no display to open the window on "
+                                 "(neither DISPLAY nor WAYLAND_DISPLAY is set)"))));
     else
-        std::fprintf(stderr, "shutdown-timer: cannot open the window on display %s\n",
-                     (display.isEmpty() ? wayland : display).constData());
+        std::fprintf(
+            stderr, "shutdown-timer: %s\n",
+            //: On the terminal; %1 names the display, as :0
+            qPrintable(
+                startupText(QT_TRANSLATE_NOOP("main", "cannot open the window on display %1"))
+                    .arg(QString::fromLocal8Bit(display.isEmpty() ? wayland : display))));
     std::fflush(stderr);
     std::_Exit(EXIT_FAILURE);
 }
@@ -53,6 +70,7 @@ int main(int argc, char** argv)
     qInstallMessageHandler(nullptr);
     for (const QByteArray& message : std::as_const(startupMessages))
         std::fprintf(stderr, "%s\n", message.constData());
+    sd::installProgramTranslations(app, QLocale());
 
 #ifdef SHUTDOWN_ONE_INSTANCE
     sd::SingleInstance instance(sd::SingleInstance::sessionDirectory(),

@@ -74,7 +74,8 @@ TFShutDown::TFShutDown(const DateServices& dates, ShutdownRequest& shutdown,
     : QWidget(parent), m_dates(dates), m_countdown(dates, shutdown, warning)
 {
     setObjectName(QStringLiteral("FShutDown"));
-    setWindowTitle(QStringLiteral("Shut down"));
+    //: The main window's caption. The program's name ("Shut Down") is translated apart.
+    setWindowTitle(tr("Shut down"));
     // What the task bar shows for the window.
     setWindowIconText(applicationTitle());
     setFont(uiFont(11));
@@ -104,27 +105,36 @@ void TFShutDown::createControls()
     // that needs 14-pixel lines and three of them run into LDate, while 11
     // pixels wraps to the stored 87 x 39 box.
     LTitle = makeLabel(uiFont(11, true), this);
-    LTitle->setText(QStringLiteral("Your computer will shut down for:"));
+    //: Bold, above the time that is left; it must wrap into three short lines (87 pixels wide)
+    LTitle->setText(tr("Your computer will shut down for:"));
     LTitle->setWordWrap(true);
     LTime = makeLabel(uiFont(11), this);
-    setHint(LTime, QStringLiteral("For this time your computer will shut down"));
+    //: Hint of the label that shows the hours, minutes and seconds left
+    setHint(LTime, tr("For this time your computer will shut down"));
     LDate = makeLabel(uiFont(11), this);
-    setHint(LDate, QStringLiteral("How many months. days, years left to shut down."));
+    //: Hint of the label that shows the months/days/years left, as 0/2/0
+    setHint(LDate, tr("How many months. days, years left to shut down."));
 
     using Kind = TDateTimePicker::Kind;
     DTTimeShutDwn = new TDateTimePicker(Kind::Time, StoredLayout::PickerValue, this);
-    setPickerHint(DTTimeShutDwn, QStringLiteral("Time when to shut down"));
+    //: Hint and accessible name of the picker for the time of the shutdown
+    setPickerHint(DTTimeShutDwn, tr("Time when to shut down"));
     DTDateShutDwn = new TDateTimePicker(Kind::Date, StoredLayout::PickerValue, this);
-    setPickerHint(DTDateShutDwn, QStringLiteral("Date when to shut down"));
+    //: Hint and accessible name of the picker for the date of the shutdown
+    setPickerHint(DTDateShutDwn, tr("Date when to shut down"));
     DTDateToday = new TDateTimePicker(Kind::Date, StoredLayout::PickerValue, this);
-    setPickerHint(DTDateToday, QStringLiteral("Current date"));
+    //: Hint and accessible name of the greyed picker that shows today's date
+    setPickerHint(DTDateToday, tr("Current date"));
     DTDateToday->setEnabled(false);
     DTTimeNow = new TDateTimePicker(Kind::Time, StoredLayout::PickerValue, this);
-    setPickerHint(DTTimeNow, QStringLiteral("Current time"));
+    //: Hint and accessible name of the greyed picker that shows the time now
+    setPickerHint(DTTimeNow, tr("Current time"));
     DTTimeNow->setEnabled(false);
 
-    BGo = new QPushButton(QStringLiteral("&Go"), this);
-    BStop = new QPushButton(QStringLiteral("&Stop"), this);
+    //: Button that arms the countdown; & marks the access key (Alt+letter)
+    BGo = new QPushButton(tr("&Go"), this);
+    //: Button that disarms the countdown; & marks the access key, not the letter of Go
+    BStop = new QPushButton(tr("&Stop"), this);
     BStop->setEnabled(false);
     for (QPushButton* button : {BGo, BStop})
         button->setAutoDefault(false);
@@ -135,7 +145,9 @@ void TFShutDown::createControls()
     // the due second is one second wide.
     Timer1->setTimerType(Qt::PreciseTimer);
 
-    CBAnalog = new QCheckBox(QStringLiteral("&Analog"), this);
+    //: Check box that shows the time left on a small clock face instead of as digits; 96 pixels
+    //: wide with its box; & marks the access key, not the letter of Go or Stop
+    CBAnalog = new QCheckBox(tr("&Analog"), this);
     CBAnalog->setHidden(true);
 
     m_dialSpot = new DialSpot(this);
@@ -320,6 +332,7 @@ bool TFShutDown::dialShown() const
 
 void TFShutDown::reportShutdownFailure(const QString& reason)
 {
+    //: %1 is the reason that the system or the login manager gave
     showErrorBox(tr("The computer could not be shut down: %1").arg(reason));
 }
 

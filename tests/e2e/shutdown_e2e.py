@@ -38,10 +38,16 @@ opens a window of its own.
 With --silent-buses instead: with both buses at a socket that takes connections
 and never answers, the window still comes at once, arms and stops.
 
+With --language LOCALE instead: in that locale, with the stand-in notification
+server, checks that the window speaks the locale's language with no text cut
+off its control (idle, armed and with Analog shown), and that the warning a
+minute before the moment says so in that language.
+
 Usage: shutdown_e2e.py [--edit-while-armed | --warning | --typed LOCALE | --dark |
-                        --scale FACTOR | --two-starts | --silent-buses] PROGRAM
-With SHUTDOWN_E2E_SCREENSHOTS=dir, saves armed.png and dial.png there, and
-dark.png with --dark.
+                        --scale FACTOR | --two-starts | --silent-buses |
+                        --language LOCALE] PROGRAM
+With SHUTDOWN_E2E_SCREENSHOTS=dir, saves armed.png and dial.png there, dark.png
+with --dark and armed-LANGUAGE.png with --language.
 """
 
 import functools
@@ -265,7 +271,7 @@ def run(scenario, program, screenshots, locale=None, prepare=None):
         session.start_display()
         session.start_bus()
         session.start_login_manager()
-        if scenario is scenario_warning:
+        if scenario in (scenario_warning, scenario_language):
             session.start_notification_server()
             offer_actions(session)
         env = session.environment()
@@ -273,6 +279,8 @@ def run(scenario, program, screenshots, locale=None, prepare=None):
             env.update(prepare(session))
         if locale:
             env.update(LANG=locale, LC_ALL=locale)
+            # Else it would come before LC_ALL for the program's language.
+            env.pop("LANGUAGE", None)
             path = locale_path(session, locale)
             if path:
                 env["LOCPATH"] = path
@@ -687,6 +695,14 @@ def scenario_silent_buses(session, app, screenshots):
     wait_for_state(session, window, False, "Stop with both buses silent")
 
 
+def font_for(locale):
+    """Whether fontconfig has a font for the locale's language."""
+    language = locale.split(".")[0].split("_")[0]
+    found = subprocess.run(["fc-list", ":lang=" + language, "family"], capture_output=True,
+                           text=True)
+    return found.returncode == 0 and bool(found.stdout.strip())
+
+
 def locale_path(session, name):
     """A LOCPATH holding the glibc locale name, made in the session when the
     machine lacks it; None when the machine has it."""
@@ -725,6 +741,124 @@ def scenario_typed(session, app, screenshots, name):
     check_arrival(calls[0], due, "typed in " + name)
 
 
+# What the window and the warning say in each locale the program is tried in:
+# its caption, its name on the task bar and the warning, the start of the last
+# warning's text, and the warning's buttons.
+SPOKEN = {
+    "de_DE.UTF-8": {
+        "caption": "Herunterfahren",
+        "name": "Herunterfahren",
+        "summary": "Der Computer wird um %s heruntergefahren",
+        "body": "Er schaltet sich in 1 Minute aus, am ",
+        "actions": {"default": "Fenster anzeigen", "stop": "Stopp"},
+    },
+    "ja_JP.UTF-8": {
+        "caption": "シャットダウン",
+        "name": "シャットダウン",
+        "summary": "コンピューターは %s にシャットダウンします",
+        "body": "1 分後の ",
+        "actions": {"default": "ウィンドウを表示", "stop": "停止"},
+    },
+}
+
+# The window's texts and the boxes they must stay inside: the enabled
+# button's and the check box's with their frame and margins off, and the room
+# of the title above the months/days/years label.
+GO_BUTTON = (0, 0, 125, 17)
+STOP_BUTTON = (0, 16, 125, 33)
+ANALOG_BOX = (0, 176, 96, 193)
+TITLE_ROOM = (9, 80, 96, 120)
+BUTTON_MARGIN = 4
+
+
+def ink_box(image, box, background):
+    """The bounds (x0, y0, x1, y1) of what stands out from background in box."""
+    ink = image.ink_pixels(*box, background)
+    if not ink:
+        return None
+    xs = [x for x, _ in ink]
+    ys = [y for _, y in ink]
+    return min(xs), min(ys), max(xs) + 1, max(ys) + 1
+
+
+def button_text_problems(image, box):
+    """Dark text inside the enabled button, away from its sides."""
+    x0, y0, x1, y1 = box
+    dark = image.dark_pixels(x0 + 1, y0 + 2, x1 - 1, y1 - 2)
+    if not dark:
+        return ["no text on the enabled button"]
+    xs = [x for x, _ in dark]
+    if min(xs) < x0 + BUTTON_MARGIN or max(xs) >= x1 - BUTTON_MARGIN:
+        return ["the button's text runs from x %d to %d, into its sides"
+                % (min(xs), max(xs))]
+    return []
+
+
+def title_problems(image):
+    """The bold title whole inside its room, its last line clear of the label below."""
+    x0, y0, x1, y1 = TITLE_ROOM
+    dark = image.dark_pixels(0, y0, 126, y1)
+    if len(dark) < 30:
+        return ["the title is not shown"]
+    xs = [x for x, _ in dark]
+    ys = [y for _, y in dark]
+    problems = []
+    if min(xs) < x0 or max(xs) >= x1:
+        problems.append("the title runs from x %d to %d, outside %d..%d"
+                        % (min(xs), max(xs), x0, x1))
+    # Cut at the bottom of its box, a line's lower half would end right there.
+    if max(ys) >= y1 - 1:
+        problems.append("the title reaches y %d, the bottom of its box" % max(ys))
+    return problems
+
+
+def scenario_language(session, app, screenshots, name):
+    spoken = SPOKEN[name]
+    window = session.wait_for_window(spoken["caption"], pid=app.pid, process=app)
+    session.focus(window)
+    icon_name = session.property_of(window, "_NET_WM_ICON_NAME")
+    check('"%s"' % spoken["name"] in icon_name, "the task bar text is not the name: " + icon_name)
+
+    idle = session.screenshot(window)
+    problems = button_text_problems(idle, GO_BUTTON)
+    check(not problems, "idle: " + "; ".join(problems))
+
+    # A moment off the whole minute: the warning gives it with its seconds.
+    due = int(time.time()) + WARNING_LEAD
+    if due % 60 == 0:
+        due += 1
+    type_moment(session, due)
+    # Go by the mouse: its access key is the language's.
+    session.click(window, 62, 8)
+    before = wait_for_state(session, window, True, "armed after Go")
+    armed = wait_for_image(session, window,
+                           lambda image: image.dark_pixels(*TIME_LABEL)
+                           and image.dark_pixels(*TIME_LABEL) != before.dark_pixels(*TIME_LABEL),
+                           "the time label after Go")
+    problems = button_text_problems(armed, STOP_BUTTON) + title_problems(armed)
+    check(not problems, "armed: " + "; ".join(problems))
+    analog = ink_box(armed, (ANALOG_BOX[0], ANALOG_BOX[1] + 2, ANALOG_BOX[2], ANALOG_BOX[3] - 2),
+                     armed.pixel(*BACKGROUND_SPOT))
+    check(analog is not None and analog[2] < ANALOG_BOX[2] - 2,
+          "the Analog box's text runs to %s, past %d" % (analog, ANALOG_BOX[2] - 2))
+    language = name.split(".")[0].split("_")[0]
+    save(armed, screenshots, "armed-%s.png" % language)
+
+    last = wait_for_notifications(session, 2, WARNING_LEAD)[1]
+    _, _, arguments = last
+    app_name, _, _, summary, body, actions, _, _ = arguments
+    print("last warning in %s: %s / %s / %s" % (name, summary, body, list(actions)))
+    check(str(app_name) == spoken["name"], "the warning's application name %r" % app_name)
+    shown = time.strftime("%H:%M:%S", time.localtime(due))
+    check(str(summary) == spoken["summary"] % shown, "the warning's summary %r" % summary)
+    check(str(body).startswith(spoken["body"]), "the warning's text %r" % body)
+    labels = {str(key): str(label) for key, label in zip(actions[0::2], actions[1::2])}
+    check(labels == spoken["actions"], "the warning's buttons %s" % labels)
+
+    session.invoke_action(last[1], "stop")
+    wait_for_state(session, window, False, "idle after Stop in the notification")
+
+
 def main():
     # CTest ends a test that runs too long with SIGTERM: clean up as on failure.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit("terminated"))
@@ -758,11 +892,17 @@ def main():
     elif arguments and arguments[0] == "--two-starts":
         chosen = scenario_two_starts
         arguments = arguments[1:]
+    elif len(arguments) > 1 and arguments[0] == "--language" and arguments[1] in SPOKEN:
+        chosen = scenario_language
+        locale = arguments[1]
+        arguments = arguments[2:]
     if len(arguments) != 1:
         sys.exit(__doc__)
     missing = desktop.missing_tools()
     if chosen is scenario_dark and not os.path.exists(QT6CT_PLUGIN):
         missing.append("qt6ct")
+    if chosen is scenario_language and not font_for(locale):
+        missing.append("a font for %s (fonts-noto-cjk)" % locale)
     if missing:
         print("skipped: missing " + ", ".join(missing))
         return SKIP

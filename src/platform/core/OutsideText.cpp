@@ -93,6 +93,12 @@ bool isBlank(char32_t c)
 
 std::string outsideText(std::string_view text, std::size_t maxCharacters)
 {
+    return outsideText(text, maxCharacters, ShortenedMark);
+}
+
+std::string outsideText(std::string_view text, std::size_t maxCharacters,
+                        std::string_view shortenedMark)
+{
     std::u32string folded;
     bool blank = false;
     // One character past the bound is enough to know that the text is cut.
@@ -110,9 +116,9 @@ std::string outsideText(std::string_view text, std::size_t maxCharacters)
 
     std::string_view mark;
     if (folded.size() > maxCharacters) {
-        constexpr std::size_t markLength = characters(ShortenedMark);
+        const std::size_t markLength = characters(shortenedMark);
         if (maxCharacters > markLength)
-            mark = ShortenedMark;
+            mark = shortenedMark;
         else if (maxCharacters > 0)
             mark = Ellipsis;
         folded.resize(maxCharacters - characters(mark));

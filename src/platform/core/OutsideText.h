@@ -6,6 +6,12 @@
 #include <string>
 #include <string_view>
 
+// Marks a text for translation without Qt (Qt's own definition, word for word);
+// the Qt side translates it.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, x) x
+#endif
+
 namespace sd {
 
 // Bounds, in characters, for the texts that come from outside.
@@ -15,7 +21,9 @@ inline constexpr std::size_t SystemReasonBound = 500;  // the system's refusal o
 
 // Ends a text that was cut to its bound: "… (shortened)", spelled in UTF-8
 // bytes whatever the compiler's own character set.
-inline constexpr std::string_view ShortenedMark = "\xE2\x80\xA6 (shortened)";
+//: Ends a text from the system or another program that was cut short
+inline constexpr std::string_view ShortenedMark =
+    QT_TRANSLATE_NOOP("sd::OutsideText", "\xE2\x80\xA6 (shortened)");
 
 // The UTF-8 text on one line: line breaks, tabs, other control characters and
 // blanks are folded into single spaces and trimmed at both ends. Longer than
@@ -23,5 +31,7 @@ inline constexpr std::string_view ShortenedMark = "\xE2\x80\xA6 (shortened)";
 // with ShortenedMark, the whole still within maxCharacters. Bytes that are not
 // UTF-8 become U+FFFD.
 std::string outsideText(std::string_view text, std::size_t maxCharacters);
+// The same, ending a cut text with mark (ShortenedMark in the user's language).
+std::string outsideText(std::string_view text, std::size_t maxCharacters, std::string_view mark);
 
 } // namespace sd

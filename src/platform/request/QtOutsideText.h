@@ -3,13 +3,16 @@
 
 #include "platform/core/OutsideText.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace sd {
 
 inline QString outsideText(const QString& text, std::size_t maxCharacters)
 {
-    return QString::fromStdString(outsideText(text.toStdString(), maxCharacters));
+    const QString mark = QCoreApplication::translate("sd::OutsideText", ShortenedMark.data());
+    return QString::fromStdString(
+        outsideText(text.toStdString(), maxCharacters, mark.toStdString()));
 }
 
 } // namespace sd

@@ -1,5 +1,6 @@
 #include "WarningText.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QStringList>
 
@@ -9,8 +10,12 @@ namespace {
 
 QString minutesText(std::chrono::milliseconds left)
 {
-    const auto minutes = std::chrono::ceil<std::chrono::minutes>(left).count();
-    return minutes == 1 ? QStringLiteral("1 minute") : QStringLiteral("%1 minutes").arg(minutes);
+    const auto minutes = static_cast<int>(std::chrono::ceil<std::chrono::minutes>(left).count());
+    if (minutes == 1)
+        //: Put in for %1 of "It powers off in %1, on %2 at %3."
+        return QCoreApplication::translate("sd::WarningText", "1 minute");
+    //: Put in for %1 of "It powers off in %1, on %2 at %3."; one minute has a text of its own
+    return QCoreApplication::translate("sd::WarningText", "%n minutes", nullptr, minutes);
 }
 
 QString timeText(const QTime& time)
@@ -24,22 +29,34 @@ QString timeText(const QTime& time)
 
 QString warningSummary(const WarningNotice& notice)
 {
-    return QStringLiteral("The computer will shut down at %1").arg(timeText(notice.moment.time()));
+    //: The warning's title; %1 is the time of day, as 22:30
+    return QCoreApplication::translate("sd::WarningText", "The computer will shut down at %1")
+        .arg(timeText(notice.moment.time()));
 }
 
 QString warningBody(const WarningNotice& notice)
 {
     QStringList body;
-    body << QStringLiteral("It powers off in %1, on %2 at %3. Save your work in other programs, "
-                           "or choose Stop to keep the computer on.")
+    //: The warning's text: %1 is the time left ("5 minutes"), %2 the date ("Tuesday, 15
+    //: December 2026"), %3 the time of day. Stop is the warning's button of that name.
+    body << QCoreApplication::translate(
+                "sd::WarningText",
+                "It powers off in %1, on %2 at %3. Save your work in other programs, "
+                "or choose Stop to keep the computer on.")
                 .arg(minutesText(notice.left),
                      QLocale().toString(notice.moment.date(), QLocale::LongFormat),
                      timeText(notice.moment.time()));
     if (notice.passwordNeeded)
-        body << QStringLiteral("The system will ask for a password at that moment; without it "
+        //: Added to the warning's text when the system will ask for a password to power off
+        body << QCoreApplication::translate(
+            "sd::WarningText", "The system will ask for a password at that moment; without it "
                                "the computer stays on.");
     if (notice.last && !notice.blockers.isEmpty())
-        body << QStringLiteral("These programs hold the shutdown back and will stop it: %1.")
+        //: Added to the last warning; %1 lists other programs (with their reasons) that block
+        //: the shutdown, separated by semicolons
+        body << QCoreApplication::translate(
+                    "sd::WarningText",
+                    "These programs hold the shutdown back and will stop it: %1.")
                     .arg(notice.blockers.join(QStringLiteral("; ")));
     return body.join(u'\n');
 }

@@ -82,7 +82,8 @@ void showException(const std::exception_ptr& error)
     } catch (const std::exception& e) {
         showErrorBox(QString::fromUtf8(e.what()));
     } catch (...) {
-        showErrorBox(QObject::tr("Unknown error"));
+        //: An error box's text for a failure that carries no text of its own
+        showErrorBox(TApplication::tr("Unknown error"));
     }
 }
 
@@ -90,7 +91,9 @@ void showException(const std::exception_ptr& error)
 
 QString applicationTitle()
 {
-    return QStringLiteral("Shut Down");
+    //: The program's name, on the task bar and as the caption of its error boxes; as in
+    //: the menu entry
+    return TApplication::tr("Shut Down");
 }
 
 QMessageBox* showErrorBox(const QString& message)

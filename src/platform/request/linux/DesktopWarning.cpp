@@ -40,8 +40,11 @@ void DesktopWarning::warn(const WarningNotice& notice)
                        warningBody(notice),
                        notice.last,
                        notice.last,
-                       {{DefaultAction, QStringLiteral("Show the window")},
-                        {StopAction, QStringLiteral("Stop")}}});
+                       //: Button of the warning notification that brings the window up
+                       {{DefaultAction, tr("Show the window")},
+                        //: Button of the warning notification that disarms the countdown, as
+                        //: the window's Stop does; the warning's text names it
+                        {StopAction, tr("Stop")}}});
 }
 
 void DesktopWarning::withdraw()

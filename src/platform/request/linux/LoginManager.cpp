@@ -78,11 +78,14 @@ QStringList blockersIn(const QDBusMessage& reply)
 QString refusalOf(const QString& answer)
 {
     if (answer == QLatin1String("na"))
-        return QStringLiteral("This user may not power the computer off: the system offers no "
-                              "power-off to programs here, so the computer will stay on at the "
-                              "chosen moment");
-    return QStringLiteral("This user may not power the computer off: the system's rules do not "
-                          "allow it, so the computer will stay on at the chosen moment");
+        //: Shown in an error box (which adds a full stop) when the system offers programs no
+        //: power-off at all
+        return LoginManager::tr("This user may not power the computer off: the system offers no "
+                                "power-off to programs here, so the computer will stay on at the "
+                                "chosen moment");
+    //: Shown in an error box (which adds a full stop) when the system's rules (polkit) refuse
+    return LoginManager::tr("This user may not power the computer off: the system's rules do not "
+                            "allow it, so the computer will stay on at the chosen moment");
 }
 
 QString inWords(std::chrono::milliseconds span)
@@ -90,10 +93,20 @@ QString inWords(std::chrono::milliseconds span)
     using namespace std::chrono;
     if (span >= minutes(1) && span % minutes(1) == 0ms) {
         const auto count = duration_cast<minutes>(span).count();
-        return count == 1 ? QStringLiteral("1 minute") : QStringLiteral("%1 minutes").arg(count);
+        if (count == 1)
+            //: Put in for %1 of "The login manager did not answer in %1"
+            return LoginManager::tr("1 minute");
+        //: Put in for %1 of "The login manager did not answer in %1"; one minute has a text of
+        //: its own
+        return LoginManager::tr("%n minutes", nullptr, static_cast<int>(count));
     }
     const auto count = duration_cast<seconds>(span).count();
-    return count == 1 ? QStringLiteral("1 second") : QStringLiteral("%1 seconds").arg(count);
+    if (count == 1)
+        //: Put in for %1 of "The login manager did not answer in %1"
+        return LoginManager::tr("1 second");
+    //: Put in for %1 of "The login manager did not answer in %1"; one second has a text of its
+    //: own
+    return LoginManager::tr("%n seconds", nullptr, static_cast<int>(count));
 }
 
 } // namespace
@@ -254,11 +267,13 @@ QString LoginManager::reasonOf(const QDBusError& error, std::chrono::millisecond
 {
     if (error.type() == QDBusError::NoReply || error.type() == QDBusError::Timeout ||
         error.type() == QDBusError::TimedOut)
+        //: In an error box; %1 is how long the program waited, as "25 seconds"
         return tr("The login manager did not answer in %1").arg(inWords(timeout));
     if (const QString message = outsideText(error.message(), SystemReasonBound); !message.isEmpty())
         return message;
     if (!error.name().isEmpty())
         return error.name();
+    //: In an error box: the program could not reach the system's message bus (D-Bus)
     return tr("No connection to the system bus");
 }
 

@@ -146,9 +146,9 @@ void Notifier::send()
         capabilities.contains(BodyMarkup) ? notice.body.toHtmlEscaped() : notice.body;
 
     QDBusMessage message = callOf(QStringLiteral("Notify"));
-    message << QStringLiteral("Shut Down") << m_id << QStringLiteral("shutdown-timer")
-            << notice.summary << body << actions << hints
-            << (notice.persistent ? NeverExpires : ServerTimeout);
+    //: The program's name, as the desktop shows it with the warning; as in the menu entry
+    message << tr("Shut Down") << m_id << QStringLiteral("shutdown-timer") << notice.summary << body
+            << actions << hints << (notice.persistent ? NeverExpires : ServerTimeout);
 
     const quint64 serial = ++m_serial;
     auto* watcher = new QDBusPendingCallWatcher(

@@ -1,0 +1,278 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl_NL">
+<context>
+    <name>main</name>
+    <message>
+        <source>no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
+        <extracomment>On the terminal, when the program is started outside a desktop</extracomment>
+        <translation>geen beeldscherm om het venster op te openen (DISPLAY noch WAYLAND_DISPLAY is ingesteld)</translation>
+    </message>
+    <message>
+        <source>cannot open the window on display %1</source>
+        <extracomment>On the terminal; %1 names the display, as :0</extracomment>
+        <translation>kan het venster niet openen op beeldscherm %1</translation>
+    </message>
+</context>
+<context>
+    <name>sd::DesktopWarning</name>
+    <message>
+        <source>Show the window</source>
+        <extracomment>Button of the warning notification that brings the window up</extracomment>
+        <translation>Venster tonen</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <extracomment>Button of the warning notification that disarms the countdown, as the window&apos;s Stop does; the warning&apos;s text names it</extracomment>
+        <translation>Stoppen</translation>
+    </message>
+</context>
+<context>
+    <name>sd::DialSpot</name>
+    <message>
+        <source>Analog dial</source>
+        <extracomment>Accessible name of the clock face that shows the time left (read by screen readers)</extracomment>
+        <translation>Analoge wijzerplaat</translation>
+    </message>
+    <message>
+        <source>Time left: %1</source>
+        <extracomment>Read by screen readers for the clock face; %1 is the time left, as 01:20:05</extracomment>
+        <translation>Resterende tijd: %1</translation>
+    </message>
+</context>
+<context>
+    <name>sd::LoginManager</name>
+    <message>
+        <source>This user may not power the computer off: the system offers no power-off to programs here, so the computer will stay on at the chosen moment</source>
+        <extracomment>Shown in an error box (which adds a full stop) when the system offers programs no power-off at all</extracomment>
+        <translation>Deze gebruiker mag de computer niet uitschakelen: het systeem biedt programma’s hier geen uitschakeling aan, dus de computer blijft op het gekozen moment aan</translation>
+    </message>
+    <message>
+        <source>This user may not power the computer off: the system&apos;s rules do not allow it, so the computer will stay on at the chosen moment</source>
+        <extracomment>Shown in an error box (which adds a full stop) when the system&apos;s rules (polkit) refuse</extracomment>
+        <translation>Deze gebruiker mag de computer niet uitschakelen: de regels van het systeem staan het niet toe, dus de computer blijft op het gekozen moment aan</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <extracomment>Put in for %1 of &quot;The login manager did not answer in %1&quot;</extracomment>
+        <translation>1 minuut</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <extracomment>Put in for %1 of &quot;The login manager did not answer in %1&quot;; one minute has a text of its own</extracomment>
+        <translation>
+            <numerusform>%n minuut</numerusform>
+            <numerusform>%n minuten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <extracomment>Put in for %1 of &quot;The login manager did not answer in %1&quot;</extracomment>
+        <translation>1 seconde</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <extracomment>Put in for %1 of &quot;The login manager did not answer in %1&quot;; one second has a text of its own</extracomment>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n seconden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The login manager did not answer in %1</source>
+        <extracomment>In an error box; %1 is how long the program waited, as &quot;25 seconds&quot;</extracomment>
+        <translation>De aanmeldbeheerder antwoordde niet binnen %1</translation>
+    </message>
+    <message>
+        <source>No connection to the system bus</source>
+        <extracomment>In an error box: the program could not reach the system&apos;s message bus (D-Bus)</extracomment>
+        <translation>Geen verbinding met de systeembus</translation>
+    </message>
+</context>
+<context>
+    <name>sd::Notifier</name>
+    <message>
+        <source>Shut Down</source>
+        <extracomment>The program&apos;s name, as the desktop shows it with the warning; as in the menu entry</extracomment>
+        <translation>Afsluiten</translation>
+    </message>
+</context>
+<context>
+    <name>sd::OutsideText</name>
+    <message>
+        <source>… (shortened)</source>
+        <extracomment>Ends a text from the system or another program that was cut short</extracomment>
+        <translation>… (ingekort)</translation>
+    </message>
+</context>
+<context>
+    <name>sd::SingleInstance</name>
+    <message>
+        <source>XDG_RUNTIME_DIR is not set</source>
+        <extracomment>Why the program does not look for a window it already has open (on the terminal)</extracomment>
+        <translation>XDG_RUNTIME_DIR is niet ingesteld</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link</source>
+        <extracomment>%1 is a path</extracomment>
+        <translation>%1 is een symbolische koppeling</translation>
+    </message>
+    <message>
+        <source>%1 is not a directory</source>
+        <extracomment>%1 is a path</extracomment>
+        <translation>%1 is geen map</translation>
+    </message>
+    <message>
+        <source>%1 belongs to user %2</source>
+        <extracomment>%1 is a path, %2 a user&apos;s number</extracomment>
+        <translation>%1 is van gebruiker %2</translation>
+    </message>
+    <message>
+        <source>%1 is open to other users (mode %2)</source>
+        <extracomment>%1 is a folder&apos;s path, %2 its permissions in octal, as 0755</extracomment>
+        <translation>%1 staat open voor andere gebruikers (modus %2)</translation>
+    </message>
+    <message>
+        <source>%1 is not a socket</source>
+        <extracomment>%1 is a path</extracomment>
+        <translation>%1 is geen socket</translation>
+    </message>
+    <message>
+        <source>%1 is not a file</source>
+        <extracomment>%1 is a path</extracomment>
+        <translation>%1 is geen bestand</translation>
+    </message>
+    <message>
+        <source>not checking for another window: %1</source>
+        <extracomment>On the terminal; %1 says why</extracomment>
+        <translation>er wordt niet naar een ander venster gezocht: %1</translation>
+    </message>
+    <message>
+        <source>not checking for another window: cannot create %1</source>
+        <extracomment>On the terminal; %1 is the path of a lock file</extracomment>
+        <translation>er wordt niet naar een ander venster gezocht: %1 kan niet worden aangemaakt</translation>
+    </message>
+    <message>
+        <source>another window holds %1 but does not answer; opening one more</source>
+        <extracomment>On the terminal; %1 is the path of a lock file</extracomment>
+        <translation>een ander venster houdt %1 vast maar antwoordt niet; er wordt nog een geopend</translation>
+    </message>
+    <message>
+        <source>later starts cannot reach this window: %1</source>
+        <extracomment>On the terminal; %1 is the system&apos;s reason</extracomment>
+        <translation>latere starts kunnen dit venster niet bereiken: %1</translation>
+    </message>
+</context>
+<context>
+    <name>sd::TApplication</name>
+    <message>
+        <source>Unknown error</source>
+        <extracomment>An error box&apos;s text for a failure that carries no text of its own</extracomment>
+        <translation>Onbekende fout</translation>
+    </message>
+    <message>
+        <source>Shut Down</source>
+        <extracomment>The program&apos;s name, on the task bar and as the caption of its error boxes; as in the menu entry</extracomment>
+        <translation>Afsluiten</translation>
+    </message>
+</context>
+<context>
+    <name>sd::TFShutDown</name>
+    <message>
+        <source>Shut down</source>
+        <extracomment>The main window&apos;s caption. The program&apos;s name (&quot;Shut Down&quot;) is translated apart.</extracomment>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Your computer will shut down for:</source>
+        <extracomment>Bold, above the time that is left; it must wrap into three short lines (87 pixels wide)</extracomment>
+        <translation>Uw computer sluit af over:</translation>
+    </message>
+    <message>
+        <source>For this time your computer will shut down</source>
+        <extracomment>Hint of the label that shows the hours, minutes and seconds left</extracomment>
+        <translation>Tijd tot uw computer afsluit</translation>
+    </message>
+    <message>
+        <source>How many months. days, years left to shut down.</source>
+        <extracomment>Hint of the label that shows the months/days/years left, as 0/2/0</extracomment>
+        <translation>Aantal maanden, dagen en jaren tot het afsluiten.</translation>
+    </message>
+    <message>
+        <source>Time when to shut down</source>
+        <extracomment>Hint and accessible name of the picker for the time of the shutdown</extracomment>
+        <translation>Tijdstip van afsluiten</translation>
+    </message>
+    <message>
+        <source>Date when to shut down</source>
+        <extracomment>Hint and accessible name of the picker for the date of the shutdown</extracomment>
+        <translation>Datum van afsluiten</translation>
+    </message>
+    <message>
+        <source>Current date</source>
+        <extracomment>Hint and accessible name of the greyed picker that shows today&apos;s date</extracomment>
+        <translation>Huidige datum</translation>
+    </message>
+    <message>
+        <source>Current time</source>
+        <extracomment>Hint and accessible name of the greyed picker that shows the time now</extracomment>
+        <translation>Huidige tijd</translation>
+    </message>
+    <message>
+        <source>&amp;Go</source>
+        <extracomment>Button that arms the countdown; &amp; marks the access key (Alt+letter)</extracomment>
+        <translation>&amp;Starten</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <extracomment>Button that disarms the countdown; &amp; marks the access key, not the letter of Go</extracomment>
+        <translation>S&amp;toppen</translation>
+    </message>
+    <message>
+        <source>&amp;Analog</source>
+        <extracomment>Check box that shows the time left on a small clock face instead of as digits; 96 pixels wide with its box; &amp; marks the access key, not the letter of Go or Stop</extracomment>
+        <translation>&amp;Analoog</translation>
+    </message>
+    <message>
+        <source>The computer could not be shut down: %1</source>
+        <extracomment>%1 is the reason that the system or the login manager gave</extracomment>
+        <translation>De computer kon niet worden afgesloten: %1</translation>
+    </message>
+</context>
+<context>
+    <name>sd::WarningText</name>
+    <message>
+        <source>1 minute</source>
+        <extracomment>Put in for %1 of &quot;It powers off in %1, on %2 at %3.&quot;</extracomment>
+        <translation>1 minuut</translation>
+    </message>
+    <message>
+        <source>The computer will shut down at %1</source>
+        <extracomment>The warning&apos;s title; %1 is the time of day, as 22:30</extracomment>
+        <translation>De computer sluit af om %1</translation>
+    </message>
+    <message>
+        <source>It powers off in %1, on %2 at %3. Save your work in other programs, or choose Stop to keep the computer on.</source>
+        <extracomment>The warning&apos;s text: %1 is the time left (&quot;5 minutes&quot;), %2 the date (&quot;Tuesday, 15 December 2026&quot;), %3 the time of day. Stop is the warning&apos;s button of that name.</extracomment>
+        <translation>Hij schakelt uit over %1, op %2 om %3. Sla uw werk in andere programma’s op, of kies ‘Stoppen’ om de computer aan te laten.</translation>
+    </message>
+    <message>
+        <source>The system will ask for a password at that moment; without it the computer stays on.</source>
+        <extracomment>Added to the warning&apos;s text when the system will ask for a password to power off</extracomment>
+        <translation>Het systeem vraagt op dat moment om een wachtwoord; zonder wachtwoord blijft de computer aan.</translation>
+    </message>
+    <message>
+        <source>These programs hold the shutdown back and will stop it: %1.</source>
+        <extracomment>Added to the last warning; %1 lists other programs (with their reasons) that block the shutdown, separated by semicolons</extracomment>
+        <translation>Deze programma’s houden het afsluiten tegen en zullen het verhinderen: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <extracomment>Put in for %1 of &quot;It powers off in %1, on %2 at %3.&quot;; one minute has a text of its own</extracomment>
+        <translation>
+            <numerusform>%n minuut</numerusform>
+            <numerusform>%n minuten</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>

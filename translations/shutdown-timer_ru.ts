@@ -1,0 +1,281 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU">
+<context>
+    <name>main</name>
+    <message>
+        <source>no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
+        <extracomment>On the terminal, when the program is started outside a desktop</extracomment>
+        <translation>нет дисплея, на котором можно открыть окно (не задана ни DISPLAY, ни WAYLAND_DISPLAY)</translation>
+    </message>
+    <message>
+        <source>cannot open the window on display %1</source>
+        <extracomment>On the terminal; %1 names the display, as :0</extracomment>
+        <translation>не удаётся открыть окно на дисплее %1</translation>
+    </message>
+</context>
+<context>
+    <name>sd::DesktopWarning</name>
+    <message>
+        <source>Show the window</source>
+        <extracomment>Button of the warning notification that brings the window up</extracomment>
+        <translation>Показать окно</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <extracomment>Button of the warning notification that disarms the countdown, as the window&apos;s Stop does; the warning&apos;s text names it</extracomment>
+        <translation>Стоп</translation>
+    </message>
+</context>
+<context>
+    <name>sd::DialSpot</name>
+    <message>
+        <source>Analog dial</source>
+        <extracomment>Accessible name of the clock face that shows the time left (read by screen readers)</extracomment>
+        <translation>Аналоговый циферблат</translation>
+    </message>
+    <message>
+        <source>Time left: %1</source>
+        <extracomment>Read by screen readers for the clock face; %1 is the time left, as 01:20:05</extracomment>
+        <translation>Осталось: %1</translation>
+    </message>
+</context>
+<context>
+    <name>sd::LoginManager</name>
+    <message>
+        <source>This user may not power the computer off: the system offers no power-off to programs here, so the computer will stay on at the chosen moment</source>
+        <extracomment>Shown in an error box (which adds a full stop) when the system offers programs no power-off at all</extracomment>
+        <translation>Этому пользователю нельзя выключать компьютер: система здесь не позволяет программам выключать его, поэтому в выбранный момент компьютер останется включённым</translation>
+    </message>
+    <message>
+        <source>This user may not power the computer off: the system&apos;s rules do not allow it, so the computer will stay on at the chosen moment</source>
+        <extracomment>Shown in an error box (which adds a full stop) when the system&apos;s rules (polkit) refuse</extracomment>
+        <translation>Этому пользователю нельзя выключать компьютер: правила системы этого не разрешают, поэтому в выбранный момент компьютер останется включённым</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <extracomment>Put in for %1 of &quot;The login manager did not answer in %1&quot;</extracomment>
+        <translation>1 минуту</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <extracomment>Put in for %1 of &quot;The login manager did not answer in %1&quot;; one minute has a text of its own</extracomment>
+        <translation>
+            <numerusform>%n минуту</numerusform>
+            <numerusform>%n минуты</numerusform>
+            <numerusform>%n минут</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <extracomment>Put in for %1 of &quot;The login manager did not answer in %1&quot;</extracomment>
+        <translation>1 секунду</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <extracomment>Put in for %1 of &quot;The login manager did not answer in %1&quot;; one second has a text of its own</extracomment>
+        <translation>
+            <numerusform>%n секунду</numerusform>
+            <numerusform>%n секунды</numerusform>
+            <numerusform>%n секунд</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The login manager did not answer in %1</source>
+        <extracomment>In an error box; %1 is how long the program waited, as &quot;25 seconds&quot;</extracomment>
+        <translation>Диспетчер входа в систему не ответил за %1</translation>
+    </message>
+    <message>
+        <source>No connection to the system bus</source>
+        <extracomment>In an error box: the program could not reach the system&apos;s message bus (D-Bus)</extracomment>
+        <translation>Нет соединения с системной шиной</translation>
+    </message>
+</context>
+<context>
+    <name>sd::Notifier</name>
+    <message>
+        <source>Shut Down</source>
+        <extracomment>The program&apos;s name, as the desktop shows it with the warning; as in the menu entry</extracomment>
+        <translation>Выключение</translation>
+    </message>
+</context>
+<context>
+    <name>sd::OutsideText</name>
+    <message>
+        <source>… (shortened)</source>
+        <extracomment>Ends a text from the system or another program that was cut short</extracomment>
+        <translation>… (сокращено)</translation>
+    </message>
+</context>
+<context>
+    <name>sd::SingleInstance</name>
+    <message>
+        <source>XDG_RUNTIME_DIR is not set</source>
+        <extracomment>Why the program does not look for a window it already has open (on the terminal)</extracomment>
+        <translation>Переменная XDG_RUNTIME_DIR не задана</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link</source>
+        <extracomment>%1 is a path</extracomment>
+        <translation>%1 — символическая ссылка</translation>
+    </message>
+    <message>
+        <source>%1 is not a directory</source>
+        <extracomment>%1 is a path</extracomment>
+        <translation>%1 не является каталогом</translation>
+    </message>
+    <message>
+        <source>%1 belongs to user %2</source>
+        <extracomment>%1 is a path, %2 a user&apos;s number</extracomment>
+        <translation>%1 принадлежит пользователю %2</translation>
+    </message>
+    <message>
+        <source>%1 is open to other users (mode %2)</source>
+        <extracomment>%1 is a folder&apos;s path, %2 its permissions in octal, as 0755</extracomment>
+        <translation>%1 открыт для других пользователей (режим %2)</translation>
+    </message>
+    <message>
+        <source>%1 is not a socket</source>
+        <extracomment>%1 is a path</extracomment>
+        <translation>%1 не является сокетом</translation>
+    </message>
+    <message>
+        <source>%1 is not a file</source>
+        <extracomment>%1 is a path</extracomment>
+        <translation>%1 не является файлом</translation>
+    </message>
+    <message>
+        <source>not checking for another window: %1</source>
+        <extracomment>On the terminal; %1 says why</extracomment>
+        <translation>другое окно не ищется: %1</translation>
+    </message>
+    <message>
+        <source>not checking for another window: cannot create %1</source>
+        <extracomment>On the terminal; %1 is the path of a lock file</extracomment>
+        <translation>другое окно не ищется: не удаётся создать %1</translation>
+    </message>
+    <message>
+        <source>another window holds %1 but does not answer; opening one more</source>
+        <extracomment>On the terminal; %1 is the path of a lock file</extracomment>
+        <translation>другое окно удерживает %1, но не отвечает; открывается ещё одно</translation>
+    </message>
+    <message>
+        <source>later starts cannot reach this window: %1</source>
+        <extracomment>On the terminal; %1 is the system&apos;s reason</extracomment>
+        <translation>следующие запуски не смогут обратиться к этому окну: %1</translation>
+    </message>
+</context>
+<context>
+    <name>sd::TApplication</name>
+    <message>
+        <source>Unknown error</source>
+        <extracomment>An error box&apos;s text for a failure that carries no text of its own</extracomment>
+        <translation>Неизвестная ошибка</translation>
+    </message>
+    <message>
+        <source>Shut Down</source>
+        <extracomment>The program&apos;s name, on the task bar and as the caption of its error boxes; as in the menu entry</extracomment>
+        <translation>Выключение</translation>
+    </message>
+</context>
+<context>
+    <name>sd::TFShutDown</name>
+    <message>
+        <source>Shut down</source>
+        <extracomment>The main window&apos;s caption. The program&apos;s name (&quot;Shut Down&quot;) is translated apart.</extracomment>
+        <translation>Выключение</translation>
+    </message>
+    <message>
+        <source>Your computer will shut down for:</source>
+        <extracomment>Bold, above the time that is left; it must wrap into three short lines (87 pixels wide)</extracomment>
+        <translation>Компьютер выключится через:</translation>
+    </message>
+    <message>
+        <source>For this time your computer will shut down</source>
+        <extracomment>Hint of the label that shows the hours, minutes and seconds left</extracomment>
+        <translation>Время до выключения компьютера</translation>
+    </message>
+    <message>
+        <source>How many months. days, years left to shut down.</source>
+        <extracomment>Hint of the label that shows the months/days/years left, as 0/2/0</extracomment>
+        <translation>Сколько месяцев, дней и лет осталось до выключения.</translation>
+    </message>
+    <message>
+        <source>Time when to shut down</source>
+        <extracomment>Hint and accessible name of the picker for the time of the shutdown</extracomment>
+        <translation>Время выключения</translation>
+    </message>
+    <message>
+        <source>Date when to shut down</source>
+        <extracomment>Hint and accessible name of the picker for the date of the shutdown</extracomment>
+        <translation>Дата выключения</translation>
+    </message>
+    <message>
+        <source>Current date</source>
+        <extracomment>Hint and accessible name of the greyed picker that shows today&apos;s date</extracomment>
+        <translation>Текущая дата</translation>
+    </message>
+    <message>
+        <source>Current time</source>
+        <extracomment>Hint and accessible name of the greyed picker that shows the time now</extracomment>
+        <translation>Текущее время</translation>
+    </message>
+    <message>
+        <source>&amp;Go</source>
+        <extracomment>Button that arms the countdown; &amp; marks the access key (Alt+letter)</extracomment>
+        <translation>&amp;Пуск</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <extracomment>Button that disarms the countdown; &amp; marks the access key, not the letter of Go</extracomment>
+        <translation>&amp;Стоп</translation>
+    </message>
+    <message>
+        <source>&amp;Analog</source>
+        <extracomment>Check box that shows the time left on a small clock face instead of as digits; 96 pixels wide with its box; &amp; marks the access key, not the letter of Go or Stop</extracomment>
+        <translation>&amp;Циферблат</translation>
+    </message>
+    <message>
+        <source>The computer could not be shut down: %1</source>
+        <extracomment>%1 is the reason that the system or the login manager gave</extracomment>
+        <translation>Не удалось выключить компьютер: %1</translation>
+    </message>
+</context>
+<context>
+    <name>sd::WarningText</name>
+    <message>
+        <source>1 minute</source>
+        <extracomment>Put in for %1 of &quot;It powers off in %1, on %2 at %3.&quot;</extracomment>
+        <translation>1 минуту</translation>
+    </message>
+    <message>
+        <source>The computer will shut down at %1</source>
+        <extracomment>The warning&apos;s title; %1 is the time of day, as 22:30</extracomment>
+        <translation>Компьютер выключится в %1</translation>
+    </message>
+    <message>
+        <source>It powers off in %1, on %2 at %3. Save your work in other programs, or choose Stop to keep the computer on.</source>
+        <extracomment>The warning&apos;s text: %1 is the time left (&quot;5 minutes&quot;), %2 the date (&quot;Tuesday, 15 December 2026&quot;), %3 the time of day. Stop is the warning&apos;s button of that name.</extracomment>
+        <translation>Он выключится через %1 (%2, в %3). Сохраните работу в других программах или выберите «Стоп», чтобы компьютер остался включённым.</translation>
+    </message>
+    <message>
+        <source>The system will ask for a password at that moment; without it the computer stays on.</source>
+        <extracomment>Added to the warning&apos;s text when the system will ask for a password to power off</extracomment>
+        <translation>В этот момент система запросит пароль; без него компьютер останется включённым.</translation>
+    </message>
+    <message>
+        <source>These programs hold the shutdown back and will stop it: %1.</source>
+        <extracomment>Added to the last warning; %1 lists other programs (with their reasons) that block the shutdown, separated by semicolons</extracomment>
+        <translation>Эти программы задерживают выключение и не дадут ему произойти: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <extracomment>Put in for %1 of &quot;It powers off in %1, on %2 at %3.&quot;; one minute has a text of its own</extracomment>
+        <translation>
+            <numerusform>%n минуту</numerusform>
+            <numerusform>%n минуты</numerusform>
+            <numerusform>%n минут</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>
