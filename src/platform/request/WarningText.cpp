@@ -7,10 +7,23 @@ namespace sd {
 
 namespace {
 
-QString minutesText(std::chrono::milliseconds left)
+QString leftText(std::chrono::milliseconds left)
 {
-    const auto minutes = std::chrono::ceil<std::chrono::minutes>(left).count();
-    return minutes == 1 ? QStringLiteral("1 minute") : QStringLiteral("%1 minutes").arg(minutes);
+    using namespace std::chrono;
+    // Whole minutes down, and under a minute the seconds, so that the words
+    // never promise time that is not there. Ticks fall a few milliseconds into
+    // their second, so the seconds are taken to the nearest first (4:59.996
+    // reads 5 minutes).
+    const auto whole = round<seconds>(left);
+    if (whole >= minutes(1)) {
+        const auto count = floor<minutes>(whole).count();
+        return count == 1 ? QStringLiteral("1 minute") : QStringLiteral("%1 minutes").arg(count);
+    }
+    if (whole >= seconds(1)) {
+        const auto count = whole.count();
+        return count == 1 ? QStringLiteral("1 second") : QStringLiteral("%1 seconds").arg(count);
+    }
+    return QStringLiteral("under a second");
 }
 
 QString timeText(const QTime& time)
@@ -24,7 +37,8 @@ QString timeText(const QTime& time)
 
 QString warningSummary(const WarningNotice& notice)
 {
-    return QStringLiteral("The computer will shut down at %1").arg(timeText(notice.moment.time()));
+    // Short: servers cut a long summary, and the moment is what must show.
+    return QStringLiteral("Shutdown at %1").arg(timeText(notice.moment.time()));
 }
 
 QString warningBody(const WarningNotice& notice)
@@ -32,7 +46,7 @@ QString warningBody(const WarningNotice& notice)
     QStringList body;
     body << QStringLiteral("It powers off in %1, on %2 at %3. Save your work in other programs, "
                            "or choose Stop to keep the computer on.")
-                .arg(minutesText(notice.left),
+                .arg(leftText(notice.left),
                      QLocale().toString(notice.moment.date(), QLocale::LongFormat),
                      timeText(notice.moment.time()));
     if (notice.passwordNeeded)

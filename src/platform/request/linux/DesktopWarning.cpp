@@ -8,6 +8,7 @@ namespace {
 
 const QString DefaultAction = QStringLiteral("default");
 const QString StopAction = QStringLiteral("stop");
+const QString LaterAction = QStringLiteral("later");
 
 } // namespace
 
@@ -31,6 +32,8 @@ void DesktopWarning::connectNotifier()
                     emit stopChosen();
                 else if (key == DefaultAction)
                     emit showChosen(token);
+                else if (key == LaterAction)
+                    emit laterChosen();
             });
 }
 
@@ -41,7 +44,8 @@ void DesktopWarning::warn(const WarningNotice& notice)
                        notice.last,
                        notice.last,
                        {{DefaultAction, QStringLiteral("Show the window")},
-                        {StopAction, QStringLiteral("Stop")}}});
+                        {StopAction, QStringLiteral("Stop")},
+                        {LaterAction, QStringLiteral("10 more minutes")}}});
 }
 
 void DesktopWarning::withdraw()
@@ -51,7 +55,8 @@ void DesktopWarning::withdraw()
 
 bool DesktopWarning::offersLater() const
 {
-    return false;
+    // The notifier sends actions only to a server that lists them.
+    return m_notifier.capabilities().contains(QStringLiteral("actions"));
 }
 
 std::unique_ptr<ShutdownWarning> createSystemShutdownWarning()
