@@ -177,9 +177,10 @@ CommandMoment momentIn(std::string_view text, UtcTime now, const UtcOffsetAt& of
         return TimeError::TooFar;
     if (span == milliseconds(0))
         return TimeError::ZeroSpan;
-    // Counted on the instant, then read on the wall clock: "--in 1h" across a
-    // change to summer time is an hour away, whatever the clock then shows.
-    const UtcTime instant = floor<seconds>(now) + span;
+    // From the next whole second, so that no less than the span is left; counted
+    // on the instant, then read on the wall clock: "--in 1h" across a change to
+    // summer time is an hour away, whatever the clock then shows.
+    const UtcTime instant = ceil<seconds>(now) + span;
     const WallTime moment = wallAt(instant, offsetAt);
     if (moment > lastMoment())
         return TimeError::TooFar;

@@ -41,9 +41,10 @@ using CommandMoment = std::variant<WallTime, TimeError>;
 // stand for the space), which must lie ahead.
 CommandMoment momentAt(std::string_view text, UtcTime now, const UtcOffsetAt& offsetAt);
 
-// "--in": now plus a span, given in whole minutes ("90") or as days, hours,
-// minutes and seconds in that order, each at most once ("1h30m", "45m",
-// "2h", "90s", "1d12h").
+// "--in": now plus a span, to the second (the next whole second of the clock
+// plus the span), given in whole minutes ("90") or as days, hours, minutes
+// and seconds in that order, each at most once ("1h30m", "45m", "2h", "90s",
+// "1d12h").
 CommandMoment momentIn(std::string_view text, UtcTime now, const UtcOffsetAt& offsetAt);
 
 // A moment as the command line and the status line write it:

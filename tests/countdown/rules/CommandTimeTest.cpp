@@ -116,17 +116,19 @@ TEST_P(In, NamesTheMomentOrSaysWhyNot)
     EXPECT_EQ(momentIn(c.text, instantOf(c.now), centralEurope), c.expected);
 }
 
-// "To the second": the part of the present second already gone is not counted.
+// To the second, and never less than asked: counted from the next whole
+// second, 10:00:01 when it is 10:00:00.400.
 const Case InCases[] = {
-    {"Minutes", "45m", wall(2026, 12, 15, 10, 45)},
-    {"HoursAndMinutes", "1h30m", wall(2026, 12, 15, 11, 30)},
-    {"BareNumberIsMinutes", "90", wall(2026, 12, 15, 11, 30)},
-    {"Seconds", "90s", wall(2026, 12, 15, 10, 1, 30)},
-    {"AllThree", "1h30m15s", wall(2026, 12, 15, 11, 30, 15)},
-    {"Hours", "2h", wall(2026, 12, 15, 12)},
-    {"DaysAndHours", "1d12h", wall(2026, 12, 16, 22)},
-    {"LeadingZeros", "0045m", wall(2026, 12, 15, 10, 45)},
-    {"MinutesPastSixty", "150m", wall(2026, 12, 15, 12, 30)},
+    {"Minutes", "45m", wall(2026, 12, 15, 10, 45, 1)},
+    {"HoursAndMinutes", "1h30m", wall(2026, 12, 15, 11, 30, 1)},
+    {"BareNumberIsMinutes", "90", wall(2026, 12, 15, 11, 30, 1)},
+    {"Seconds", "90s", wall(2026, 12, 15, 10, 1, 31)},
+    {"AllThree", "1h30m15s", wall(2026, 12, 15, 11, 30, 16)},
+    {"Hours", "2h", wall(2026, 12, 15, 12, 0, 1)},
+    {"DaysAndHours", "1d12h", wall(2026, 12, 16, 22, 0, 1)},
+    {"LeadingZeros", "0045m", wall(2026, 12, 15, 10, 45, 1)},
+    {"MinutesPastSixty", "150m", wall(2026, 12, 15, 12, 30, 1)},
+    {"OnAWholeSecond", "45m", wall(2026, 12, 31, 23, 45), wall(2026, 12, 31, 23)},
     {"IntoTheNewYear", "45m", wall(2027, 1, 1, 0, 15), NewYearsEve},
     {"AcrossTheChangeToSummerTime", "1h", wall(2026, 3, 29, 3, 30), BeforeSummerTime},
     {"Empty", "", TimeError::Empty},
