@@ -704,6 +704,7 @@ def scenario_command_line(session, app, screenshots):
     code, output, error = command(session, program, "--in", "2m")
     answered = time.time()
     check(code == 0, "--in 2m exited with %d: %r" % (code, error))
+    print("--in 2m: %s, in %.0f ms" % (output.strip(), (answered - asked) * 1000))
     due, _ = armed_line(output, "--in 2m")
     check(math.ceil(asked) + 120 <= due <= math.ceil(answered) + 120,
           "--in 2m armed %+.1f s from two minutes after the command" % (due - asked - 120))
@@ -733,14 +734,17 @@ def scenario_command_line(session, app, screenshots):
     code, output, error = command(session, program, "--stop")
     check((code, output) == (0, "idle\n"), "--stop: %d %r %r" % (code, output, error))
     wait_for_state(session, window, False, "idle after --stop")
-    code, output, _ = command(session, program, "--status")
+    # Qt's own options still go to Qt.
+    code, output, _ = command(session, program, "-style", "Fusion", "--status")
     check((code, output) == (1, "idle\n"), "--status when idle: %d %r" % (code, output))
 
     # No window: nothing to ask, and a window that was killed left its socket.
     session.stop(app)
     session.wait_for_no_window("Shut down", pid=app.pid)
     for option in ("--status", "--stop"):
+        asked = time.time()
         code, output, _ = command(session, program, option)
+        print("%s with no window: exit %d in %.0f ms" % (option, code, (time.time() - asked) * 1000))
         check((code, output) == (3, "not running\n"),
               "%s with no window: %d %r" % (option, code, output))
     check(not session.power_off_calls(), "PowerOff after --stop: %s" % session.power_off_calls())
