@@ -27,8 +27,9 @@ std::optional<int> handOver(SingleInstance& instance, const Command& command)
     }
     if (instance.claim() != SingleInstance::Claim::OtherRuns)
         return std::nullopt;
-    // Another start has opened its window in the meantime, and has just been
-    // brought to the front.
+    // A window answers and has just been brought to the front: for a start
+    // without options the usual case, for a command one that another start
+    // opened in the meantime.
     if (plain)
         return ExitStatus::Done;
     if (const auto answer = send(command))

@@ -744,7 +744,8 @@ def scenario_command_line(session, app, screenshots):
     for option in ("--status", "--stop"):
         asked = time.time()
         code, output, _ = command(session, program, option)
-        print("%s with no window: exit %d in %.0f ms" % (option, code, (time.time() - asked) * 1000))
+        print("%s with no window: exit %d in %.0f ms"
+              % (option, code, (time.time() - asked) * 1000))
         check((code, output) == (3, "not running\n"),
               "%s with no window: %d %r" % (option, code, output))
     check(not session.power_off_calls(), "PowerOff after --stop: %s" % session.power_off_calls())
