@@ -1,5 +1,9 @@
+#include "CommandLine.h"
+#include "ParentConsole.h"
 #include "QtTranslations.h"
+#include "WindowCommands.h"
 #ifdef SHUTDOWN_ONE_INSTANCE
+#include "RunningWindow.h"
 #include "SingleInstance.h"
 #endif
 #include "countdown/Unit1.h"
@@ -64,6 +68,7 @@ void startupMessageHandler(QtMsgType type, const QMessageLogContext&, const QStr
 
 int main(int argc, char** argv)
 {
+    sd::useParentConsole();
     sd::prepareSystemServices();
     qInstallMessageHandler(startupMessageHandler);
     sd::TApplication app(argc, argv);
@@ -72,11 +77,19 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", message.constData());
     sd::installProgramTranslations(app, QLocale());
 
+    const sd::DateServices dates;
+    // Everything a start is asked is settled before any window exists.
+    const sd::CommandLine line = sd::readCommandLine(app.arguments(), dates);
+    if (line.exitStatus)
+        return sd::endHere(line);
 #ifdef SHUTDOWN_ONE_INSTANCE
     sd::SingleInstance instance(sd::SingleInstance::sessionDirectory(),
                                 sd::SingleInstance::sessionKey());
-    if (instance.claim() == sd::SingleInstance::Claim::OtherRuns)
-        return EXIT_SUCCESS;
+    if (const std::optional<int> status = sd::handOver(instance, line.command))
+        return *status;
+#else
+    if (const std::optional<int> status = sd::endWithoutWindow(line.command))
+        return *status;
 #endif
 
     sd::installQtTranslations(app, QLocale());
@@ -87,15 +100,17 @@ int main(int argc, char** argv)
     icon.setAutoDetectImageFormat(false);
     app.setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
 
-    const sd::DateServices dates;
     const auto shutdown = sd::createSystemShutdownRequest();
     const auto warning = sd::createSystemShutdownWarning();
     sd::TFShutDown window(dates, *shutdown, *warning);
     sd::FShutDown = &window;
+    sd::WindowCommands commands(window, dates);
 #ifdef SHUTDOWN_ONE_INSTANCE
     QObject::connect(&instance, &sd::SingleInstance::raiseRequested, &window,
                      [&window] { window.bringToFront(); });
+    sd::answerLaterStarts(instance, commands);
 #endif
     window.show();
+    commands.carryOut(line.command);
     return app.exec();
 }

@@ -204,6 +204,7 @@ void TFShutDown::connectCountdown(ShutdownRequest& shutdown, ShutdownWarning& wa
     // Stop from a warning is the Stop button, and does nothing when idle.
     connect(&warning, &ShutdownWarning::stopChosen, BStop, &QPushButton::click);
     connect(&warning, &ShutdownWarning::showChosen, this, &TFShutDown::bringToFront);
+    connect(&warning, &ShutdownWarning::laterChosen, this, guarded([this] { Postpone(); }));
 }
 
 void TFShutDown::FormShow(QObject*)
@@ -312,6 +313,38 @@ void TFShutDown::FormPaint(QObject*)
         ImageCanvas canvas = surfaceCanvas();
         Clock->DrawFace(clWindowText, canvas);
     }
+}
+
+void TFShutDown::Postpone()
+{
+    // A warning of an armed period that has ended moves nothing.
+    if (!CountdownRunning)
+        return;
+    // Ten minutes of time, not of the clock's face: across a change to summer
+    // time 01:55 becomes 03:05.
+    const TDateTime moment = ReadShutdownMoment();
+    const UtcTime target = m_dates.utcFromLocal(moment) + PostponeStep;
+    TDateTime later = fromWallTime(m_dates.wallAt(target));
+    // In the hour that a change to winter time repeats, a reading stands for
+    // its first pass; the moment must never come earlier than it was.
+    if (m_dates.utcFromLocal(later) < target)
+        later = fromWallTime(toWallTime(moment) + PostponeStep);
+    DTTimeShutDwn->SetTime(later);
+    DTDateShutDwn->SetDate(later);
+}
+
+void TFShutDown::ArmAt(TDateTime moment)
+{
+    if (CountdownRunning)
+        BStop->click();
+    DTTimeShutDwn->SetTime(moment);
+    DTDateShutDwn->SetDate(moment);
+    BGo->click();
+}
+
+TDateTime TFShutDown::ReadShutdownMoment() const
+{
+    return combine(dateOf(DTDateShutDwn->Date()), timeOf(DTTimeShutDwn->Time()));
 }
 
 void TFShutDown::bringToFront(const QString& activationToken)

@@ -63,6 +63,20 @@ public:
     void CBAnalogClick(QObject* sender);
     void FormPaint(QObject* sender);
 
+    // How much later "10 more minutes" in a warning puts the moment.
+    static constexpr std::chrono::minutes PostponeStep{10};
+
+    // The armed moment PostponeStep later, in both shutdown pickers (across
+    // midnight and the year's end); the window stays armed and counts to the
+    // new moment from the next tick. Nothing while idle.
+    void Postpone();
+    // Arms for a local date-time value as a person does: Stop when armed, both
+    // shutdown pickers set, Go.
+    void ArmAt(TDateTime moment);
+    // The moment the shutdown pickers hold: the date of the one, the time of
+    // day of the other.
+    TDateTime ReadShutdownMoment() const;
+
     // Unminimised, shown and raised, as when the user asks for the window; the
     // token, where the desktop gave one, lets Wayland compositors agree.
     void bringToFront(const QString& activationToken = QString());

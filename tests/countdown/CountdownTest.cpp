@@ -199,5 +199,31 @@ TEST_F(CountdownTest, AMomentChangedWhileArmedIsTheOneAskedFor)
     EXPECT_EQ(tickAt(-31, later), Remaining{});
 }
 
+TEST_F(CountdownTest, AMomentPutOffIsWarnedForAfreshAndOnlyItIsAskedFor)
+{
+    // "10 more minutes" chosen in the last warning, 58 s before the moment.
+    const TDateTime putOff = localValue(2026, 12, 15, 22, 10, 0);
+    goAt(90);
+    std::vector<std::pair<int, bool>> warned;
+    int answered = 0;
+    for (int s = 89; s >= -602; --s) {
+        tickAt(s, s > 58 ? Moment : putOff);
+        if (request.blockerQuestions > answered) {
+            ++answered;
+            request.answerBlockers({});
+            QCoreApplication::processEvents();
+        }
+        while (warned.size() < warning.notices.size())
+            warned.emplace_back(s, warning.notices[warned.size()].last);
+        if (s == -2)
+            EXPECT_EQ(request.requests, 0) << "the moment put off was asked for";
+    }
+    EXPECT_EQ(request.requests, 1);
+    EXPECT_EQ(warned, (std::vector<std::pair<int, bool>>{
+                          {89, false}, {60, true}, {-300, false}, {-540, true}}));
+    EXPECT_EQ(warning.notices.back().moment,
+              QDateTime(QDate(2026, 12, 15), QTime(22, 10), Qt::UTC));
+}
+
 } // namespace
 } // namespace sd::test

@@ -22,7 +22,7 @@ using Notification = FakeNotifications::Notification;
 // Every case arms 22:00:00 on this day.
 const TDateTime Moment = localValue(2026, 12, 15, 22, 0, 0);
 // How the notifications give it (the tests run in American English).
-const QString MomentSummary = QStringLiteral("The computer will shut down at 10:00 PM");
+const QString MomentSummary = QStringLiteral("Shutdown at 10:00 PM");
 const QString MomentDay = QStringLiteral("Tuesday, December 15, 2026");
 const QString PasswordSentence =
     QStringLiteral("The system will ask for a password at that moment; without it the computer "
@@ -150,14 +150,15 @@ TEST_F(WarningTest, WarnsAtItsTicksAndGoesWithTheRequest)
         const Notification& n = got[i];
         EXPECT_EQ(n.appName, QStringLiteral("Shut Down"));
         EXPECT_EQ(n.summary.toStdString(), MomentSummary.toStdString());
-        EXPECT_TRUE(n.body.contains(i == 0 ? QStringLiteral("It powers off in 2 minutes, ")
-                                           : QStringLiteral("It powers off in 1 minute, ")))
+        // 1:29 and 1:00 left: never rounded up to more than there is.
+        EXPECT_TRUE(n.body.contains(QStringLiteral("It powers off in 1 minute, ")))
             << n.body.toStdString();
         EXPECT_TRUE(n.body.contains(MomentDay)) << n.body.toStdString();
         EXPECT_TRUE(n.body.contains(PasswordSentence)) << n.body.toStdString();
         EXPECT_EQ(n.actions,
                   (QStringList{QStringLiteral("default"), QStringLiteral("Show the window"),
-                               QStringLiteral("stop"), QStringLiteral("Stop")}));
+                               QStringLiteral("stop"), QStringLiteral("Stop"),
+                               QStringLiteral("later"), QStringLiteral("10 more minutes")}));
     }
     // Only the last names what blocks the shutdown, as the server shows it.
     EXPECT_FALSE(got[0].body.contains(QStringLiteral("hold the shutdown back")));
@@ -184,6 +185,34 @@ TEST_F(WarningTest, ItsStopActionStopsAsStopDoes)
     tickThroughTheMoment(179);
     EXPECT_TRUE(login.powerOffCalls().isEmpty()) << "a request after Stop in the notification";
     EXPECT_EQ(notes.notifications().size(), 1);
+}
+
+TEST_F(WarningTest, ItsLaterActionPutsTheMomentOffTenMinutesAndWarnsAgain)
+{
+    goAt(90);
+    ASSERT_NO_FATAL_FAILURE(tickBefore(89));
+    ASSERT_NO_FATAL_FAILURE(tickBefore(60));
+    ASSERT_EQ(notes.notifications().size(), 2);
+    const uint shown = notes.idOf(1);
+    ASSERT_TRUE(notes.invokeAction(shown, QStringLiteral("later"))) << notes.error().toStdString();
+    const TDateTime later = localValue(2026, 12, 15, 22, 10, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->ReadShutdownMoment() == later; }, WaitMs));
+    EXPECT_TRUE(CountdownRunning);
+
+    // Past the old moment and on to the new one, a tick every second.
+    QList<int> sentAt;
+    for (int s = 59; s >= -602; --s) {
+        ASSERT_NO_FATAL_FAILURE(tickBefore(s));
+        if (s == -1)
+            EXPECT_TRUE(login.powerOffCalls().isEmpty()) << "the moment put off was asked for";
+        while (sentAt.size() < notes.notifications().size() - 2)
+            sentAt.append(s);
+    }
+    EXPECT_EQ(login.powerOffCalls().size(), 1);
+    // Taken away on the tick after the choice; then five minutes and one
+    // minute before the new moment, as for any moment.
+    EXPECT_EQ(notes.closed(), (QList<uint>{shown, notes.idOf(2)}));
+    EXPECT_EQ(sentAt, (QList<int>{-300, -540}));
 }
 
 TEST_F(WarningTest, ItsDefaultActionBringsTheWindowBack)

@@ -32,6 +32,7 @@ COMMAND_TIMEOUT = 30.0
 NOTIFICATIONS_NAME = "org.freedesktop.Notifications"
 NOTIFICATIONS_PATH = "/org/freedesktop/Notifications"
 LOGIN1_NAME = "org.freedesktop.login1"
+XFCE4_NOTIFYD = "/usr/lib/x86_64-linux-gnu/xfce4/notifyd/xfce4-notifyd"
 LOGIN1_PATH = "/org/freedesktop/login1"
 MOCK_INTERFACE = "org.freedesktop.DBus.Mock"
 
@@ -151,6 +152,7 @@ class Session:
         self._processes = []  # (name, Popen), in start order
         self._logs = {}
         self._bus = None
+        self._monitor = None
         self.runtime_dir = os.path.join(self.dir, "runtime")
         os.mkdir(self.runtime_dir, 0o700)
         self.home = os.path.join(self.dir, "home")
@@ -294,6 +296,47 @@ class Session:
             return self._bus.name_has_owner(NOTIFICATIONS_NAME)
 
         wait_until(ready, START_TIMEOUT, "the stand-in notification server")
+
+    def start_desktop_notification_server(self):
+        """Debian's xfce4-notifyd, a real notification server, on this bus and
+        display: it draws each notification as a window of its own, with a
+        button for each action."""
+        env = self.environment(NO_AT_BRIDGE="1")
+        server = self.start("xfce4-notifyd", [XFCE4_NOTIFYD], env=env)
+
+        def ready():
+            if server.poll() is not None:
+                raise SessionError("xfce4-notifyd exited: " + self.output_of(server))
+            return self._bus.name_has_owner(NOTIFICATIONS_NAME)
+
+        wait_until(ready, START_TIMEOUT, "xfce4-notifyd")
+
+    def start_bus_monitor(self):
+        """Records what is said to and by the notification server on this bus."""
+        self._monitor = self.start("bus-monitor", [
+            "dbus-monitor", "--address", self.bus_address,
+            "type='method_call',interface='org.freedesktop.Notifications'",
+            "type='signal',interface='org.freedesktop.Notifications'"])
+
+    def monitored(self, member):
+        """[(time, [arguments as dbus-monitor prints them, one a line])] of every
+        call or signal named member that the monitor saw, oldest first."""
+        found = []
+        current = None
+        for line in self.output_of(self._monitor).splitlines():
+            if not line.startswith(" "):
+                header = re.match(r"(method call|signal) time=([0-9.]+) .*; member=(\w+)$", line)
+                current = [] if header and header.group(3) == member else None
+                if current is not None:
+                    found.append((float(header.group(2)), current))
+            elif current is not None:
+                current.append(line.strip())
+        return found
+
+    def notification_windows(self):
+        """The windows xfce4-notifyd shows now."""
+        result = self.xdotool("search", "--onlyvisible", "--class", "xfce4-notifyd")
+        return [int(window) for window in result.stdout.split()]
 
     def _notifications(self):
         return self._bus.get_object(NOTIFICATIONS_NAME, NOTIFICATIONS_PATH, introspect=False)

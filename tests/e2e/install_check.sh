@@ -48,8 +48,9 @@ for size in 16 22 24 32 48 64 128 256; do
 done
 
 desktop-file-validate "$prefix/share/applications/shutdown-timer.desktop" || status=1
-for key in StartupNotify=true X-GNOME-SingleWindow=true; do
-    grep -qx "$key" "$prefix/share/applications/shutdown-timer.desktop" ||
+for key in StartupNotify=true X-GNOME-SingleWindow=true 'Actions=InOneHour;' \
+           '[Desktop Action InOneHour]' 'Name=Shut down in 1 hour' 'Exec=shutdown-timer --in 1h'; do
+    grep -qxF "$key" "$prefix/share/applications/shutdown-timer.desktop" ||
         fail "the desktop entry lacks $key"
 done
 
@@ -74,4 +75,13 @@ for section in NAME SYNOPSIS DESCRIPTION OPTIONS ENVIRONMENT FILES 'EXIT STATUS'
 done
 printf '%s\n' "$page" | grep -q "shutdown-timer - power the computer off" ||
     fail "the manual page's NAME line is not what whatis and apropos read"
+# Every option the installed program offers is described in the page.
+help=$(QT_QPA_PLATFORM=offscreen "$prefix/bin/shutdown-timer" --help 2>/dev/null) ||
+    fail "shutdown-timer --help failed"
+options=$(printf '%s\n' "$help" | grep -o -- '--[a-z][a-z-]*' | sort -u)
+[ -n "$options" ] || fail "shutdown-timer --help names no options"
+for option in $options; do
+    printf '%s\n' "$page" | grep -q -- "^ *$option\b\|, $option\b" ||
+        fail "the manual page does not describe $option"
+done
 exit $status

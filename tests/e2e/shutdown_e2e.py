@@ -43,9 +43,24 @@ server, checks that the window speaks the locale's language with no text cut
 off its control (idle, armed and with Analog shown), and that the warning a
 minute before the moment says so in that language.
 
+With --command-line instead: a script arms the running window with --in 2m
+(the window shows it and counts down, --status reports it), a bad --at leaves
+it untouched and exits 2, --stop disarms it; with no window running --status
+and --stop exit 3, and --at opens a window armed, whose moment gets exactly one
+PowerOff.
+
+With --later instead: with Debian's xfce4-notifyd, a real notification server,
+on the session bus and the display, arms a moment a little over a minute
+ahead, clicks "10 more minutes" on the notification a minute before it, checks
+that the pickers moved ten minutes and that the old moment passes with no
+PowerOff, that the warnings come again five minutes and one minute before the
+new moment, and that the new moment gets exactly one PowerOff. It runs for
+some twelve minutes: the program keeps the real clock, so the new moment is
+ten minutes away.
+
 Usage: shutdown_e2e.py [--edit-while-armed | --warning | --typed LOCALE | --dark |
                         --scale FACTOR | --two-starts | --silent-buses |
-                        --language LOCALE] PROGRAM
+                        --language LOCALE | --command-line | --later] PROGRAM
 With SHUTDOWN_E2E_SCREENSHOTS=dir, saves armed.png and dial.png there, dark.png
 with --dark and armed-LANGUAGE.png with --language.
 """
@@ -53,6 +68,7 @@ with --dark and armed-LANGUAGE.png with --language.
 import functools
 import math
 import os
+import re
 import signal
 import socket
 import subprocess
@@ -83,6 +99,7 @@ REQUEST_TIMEOUT = LATEST + 5
 
 # Client coordinates of the window's layout.
 HOUR_FIELD = (8, 206)  # the hour of the shutdown-time picker
+TIME_PICKER_TEXT = (2, 198, 100, 215)  # what the shutdown-time picker shows
 DATE_FIRST_FIELD = (8, 230)  # the first field of the shutdown-date picker
 GO_TEXT = (30, 3, 96, 14)
 STOP_TEXT = (30, 19, 96, 30)
@@ -274,6 +291,9 @@ def run(scenario, program, screenshots, locale=None, prepare=None):
         if scenario in (scenario_warning, scenario_language):
             session.start_notification_server()
             offer_actions(session)
+        if scenario is scenario_later:
+            session.start_bus_monitor()
+            session.start_desktop_notification_server()
         env = session.environment()
         if prepare:
             env.update(prepare(session))
@@ -651,6 +671,265 @@ def scenario_two_starts(session, app, screenshots):
     return third
 
 
+def command(session, program, *arguments):
+    """A start of the program with arguments, as a script makes it:
+    (exit status, standard output, standard error)."""
+    result = subprocess.run([program, *arguments], env=session.environment(),
+                            capture_output=True, text=True, timeout=desktop.START_TIMEOUT)
+    return result.returncode, result.stdout, result.stderr
+
+
+ARMED_LINE = re.compile(r"armed: shuts down at (\d{4}-\d\d-\d\d \d\d:\d\d:\d\d), "
+                        r"in (\d+):(\d\d):(\d\d)\n")
+
+
+def armed_line(output, what):
+    """The moment (seconds since the epoch) and the seconds left that an armed line gives."""
+    match = ARMED_LINE.fullmatch(output)
+    check(match, "%s: not the armed line: %r" % (what, output))
+    moment = time.mktime(time.strptime(match.group(1), "%Y-%m-%d %H:%M:%S"))
+    hours, minutes, seconds = (int(match.group(i)) for i in (2, 3, 4))
+    return moment, hours * 3600 + minutes * 60 + seconds
+
+
+def status_of(session, program):
+    """--status, checked to say the window is armed: its moment and what is left,
+    and the clock before and after asking."""
+    before = time.time()
+    code, output, error = command(session, program, "--status")
+    after = time.time()
+    check(code == 0, "--status exited with %d: %r %r" % (code, output, error))
+    moment, left = armed_line(output, "--status")
+    # The time left is cut to the second.
+    check(moment - after - 1 <= left <= moment - before,
+          "--status gives %d s left for %s" % (left, output.strip()))
+    return moment
+
+
+def box_pixels(image, box):
+    x0, y0, x1, y1 = box
+    return [image.pixel(x, y) for y in range(y0, y1) for x in range(x0, x1)]
+
+
+def scenario_command_line(session, app, screenshots):
+    program = app.args[0]
+    window = session.wait_for_window("Shut down", pid=app.pid, process=app)
+    idle = session.screenshot(window)
+
+    # A script arms the running window two minutes ahead, to the second.
+    asked = time.time()
+    code, output, error = command(session, program, "--in", "2m")
+    answered = time.time()
+    check(code == 0, "--in 2m exited with %d: %r" % (code, error))
+    print("--in 2m: %s, in %.0f ms" % (output.strip(), (answered - asked) * 1000))
+    due, _ = armed_line(output, "--in 2m")
+    check(math.ceil(asked) + 120 <= due <= math.ceil(answered) + 120,
+          "--in 2m armed %+.1f s from two minutes after the command" % (due - asked - 120))
+    check(session.windows("Shut down") == [window], "the command opened a window")
+    armed = wait_for_state(session, window, True, "armed by --in 2m")
+    check(box_pixels(armed, TIME_PICKER_TEXT) != box_pixels(idle, TIME_PICKER_TEXT),
+          "the shutdown-time picker does not show the new moment")
+    check(status_of(session, program) == due, "--status does not give the moment armed")
+
+    # Its labels count down.
+    def time_label():
+        return session.screenshot(window).dark_pixels(*TIME_LABEL)
+
+    first = desktop.wait_until(time_label, 10, "the time label", interval=0.2)
+    desktop.wait_until(lambda: time_label() not in ([], first), 5,
+                       "the time label to count down", interval=0.2)
+
+    # A mistake changes nothing.
+    code, output, error = command(session, program, "--at", "25:61")
+    print("--at 25:61: exit %d, %s" % (code, error.strip().replace("\n", " / ")))
+    check(code == 2, "--at 25:61 exited with %d" % code)
+    check(not output and "no such time of day" in error, "--at 25:61 said %r %r" % (output, error))
+    check(status_of(session, program) == due, "--at 25:61 changed the moment")
+    wait_for_state(session, window, True, "still armed after --at 25:61")
+
+    # --stop disarms.
+    code, output, error = command(session, program, "--stop")
+    check((code, output) == (0, "idle\n"), "--stop: %d %r %r" % (code, output, error))
+    wait_for_state(session, window, False, "idle after --stop")
+    # Qt's own options still go to Qt.
+    code, output, _ = command(session, program, "-style", "Fusion", "--status")
+    check((code, output) == (1, "idle\n"), "--status when idle: %d %r" % (code, output))
+
+    # No window: nothing to ask, and a window that was killed left its socket.
+    session.stop(app)
+    session.wait_for_no_window("Shut down", pid=app.pid)
+    for option in ("--status", "--stop"):
+        asked = time.time()
+        code, output, _ = command(session, program, option)
+        print("%s with no window: exit %d in %.0f ms"
+              % (option, code, (time.time() - asked) * 1000))
+        check((code, output) == (3, "not running\n"),
+              "%s with no window: %d %r" % (option, code, output))
+    check(not session.power_off_calls(), "PowerOff after --stop: %s" % session.power_off_calls())
+
+    # --at with no window opens one armed, and the moment is asked for once.
+    due = int(time.time()) + 2 * LEAD
+    opened = session.start("armed start", [program, "--at", time.strftime(
+        "%H:%M:%S", time.localtime(due))], env=session.environment())
+    window = session.wait_for_window("Shut down", pid=opened.pid, process=opened)
+    wait_for_state(session, window, True, "armed by --at at the start")
+    calls = wait_for_call(session, due)
+    check(len(calls) == 1, "unexpected PowerOff calls: %s" % calls)
+    check_arrival(calls[0], due, "--at at the start")
+    check(ARMED_LINE.fullmatch(session.output_of(opened)),
+          "the start did not print its state: %r" % session.output_of(opened))
+    return opened
+
+
+# Armed this far ahead, the last warning comes five seconds after Go.
+LATER_LEAD = 65
+POSTPONED = 10 * 60
+
+
+def monitored_notifications(session):
+    """What the program asked the notification server to show, as the bus
+    monitor saw it: [{arrival, summary, body, actions, urgency}], oldest first."""
+    found = []
+    for arrival, lines in session.monitored("Notify"):
+        strings = [m.group(1) for m in (re.fullmatch(r'string "(.*)"', line) for line in lines)
+                   if m]
+        start = lines.index("array [")
+        actions = [re.fullmatch(r'string "(.*)"', line).group(1)
+                   for line in lines[start + 1:lines.index("]", start)]]
+        urgency = [int(m.group(1)) for m in (re.search(r"byte (\d+)$", line) for line in lines)
+                   if m]
+        found.append({"arrival": arrival, "summary": strings[2], "body": strings[3],
+                      "actions": actions, "urgency": urgency[0] if urgency else None})
+    return found
+
+
+def wait_for_warning(session, count, timeout):
+    try:
+        return desktop.wait_until(lambda: monitored_notifications(session)[count - 1:], timeout,
+                                  "warning %d" % count, interval=0.05)[0]
+    except desktop.SessionError:
+        raise Failure("not %d warnings in time: %s" % (count, monitored_notifications(session)))
+
+
+def check_warning(warning, urgency, moment, what):
+    shown = time.strftime("%H:%M:%S" if time.localtime(moment).tm_sec else "%H:%M",
+                          time.localtime(moment))
+    check(warning["summary"].startswith("Shutdown at ") and shown in warning["summary"],
+          "%s: the summary is %r" % (what, warning["summary"]))
+    check(warning["urgency"] == urgency, "%s: urgency %r" % (what, warning["urgency"]))
+    check(warning["actions"][-2:] == ["later", "10 more minutes"],
+          "%s: no \"10 more minutes\" in %s" % (what, warning["actions"]))
+
+
+def notification_buttons(image):
+    """The centres of a notification's buttons, left to right: along a row through
+    the tallest band that is grey almost across the window (the frame is a thin
+    one), the runs of grey."""
+    inner = range(3, image.width - 3)
+
+    def grey(x, y):
+        return image.luminance(x, y) < 250
+
+    bands, top = [], None
+    for y in range(image.height + 1):
+        across = y < image.height and sum(grey(x, y) for x in inner) > 0.8 * len(inner)
+        if across and top is None:
+            top = y
+        elif not across and top is not None:
+            bands.append((top, y))
+            top = None
+    if not bands:
+        return []
+    top, bottom = max(bands, key=lambda band: band[1] - band[0])
+    y = top + (bottom - top) // 4
+    buttons, start = [], None
+    for x in range(inner.start, inner.stop + 1):
+        if x < inner.stop and grey(x, y):
+            start = x if start is None else start
+        elif start is not None:
+            if x - start >= 30:
+                buttons.append(((start + x) // 2, (top + bottom) // 2))
+            start = None
+    return buttons
+
+
+def scenario_later(session, app, screenshots):
+    program = app.args[0]
+    window = session.wait_for_window("Shut down", pid=app.pid, process=app)
+    session.focus(window)
+    due = arm(session, window, LATER_LEAD, first=True)
+    armed = session.screenshot(window)
+
+    # Armed with a little over a minute left, the first warning does not round up.
+    first = wait_for_warning(session, 1, 10)
+    print("first warning, %.1f s before the moment: %r" % (due - first["arrival"],
+                                                             first["body"][:40]))
+    check(first["body"].startswith("It powers off in 1 minute, "),
+          "the first warning says %r" % first["body"])
+    check_warning(first, URGENCY_NORMAL, due, "first warning")
+    last = wait_for_warning(session, 2, LATER_LEAD)
+    check_warning(last, URGENCY_CRITICAL, due, "last warning")
+    check(re.match(r"It powers off in (1 minute|59 seconds), ", last["body"]),
+          "the last warning says %r" % last["body"])
+
+    # On the screen, drawn by the server: its last button is "10 more minutes".
+    def drawn():
+        for notification in session.notification_windows():
+            try:
+                image = session.screenshot(notification)
+            except desktop.SessionError:  # gone between the search and the picture
+                continue
+            if len(notification_buttons(image)) == 3:
+                return notification, image
+        return None
+
+    notification, image = desktop.wait_until(drawn, 10, "the warning on the screen")
+    save(image, screenshots, "notification.png")
+    x, y = notification_buttons(image)[-1]
+    print("clicking \"10 more minutes\" at (%d, %d) of the %d x %d notification, %.1f s "
+          "before the moment" % (x, y, image.width, image.height, due - time.time()))
+    session.click(notification, x, y)
+    desktop.wait_until(
+        lambda: any('string "later"' in lines for _, lines in session.monitored("ActionInvoked")),
+        10, "the server to report the action")
+
+    # The pickers hold the moment ten minutes later; the window stays armed.
+    later = due + POSTPONED
+    desktop.wait_until(lambda: status_of(session, program) == later, 5,
+                       "--status to give the moment ten minutes later", interval=0.2)
+    moved = wait_for_state(session, window, True, "armed after \"10 more minutes\"")
+    check(box_pixels(moved, TIME_PICKER_TEXT) != box_pixels(armed, TIME_PICKER_TEXT),
+          "the shutdown-time picker does not show the later moment")
+    desktop.wait_until(lambda: not session.notification_windows(), 10,
+                       "the warning to leave the screen")
+
+    # The old moment passes with no request.
+    desktop.wait_until(lambda: session.power_off_calls() or time.time() > due + 3,
+                       due + 13 - time.time(), "the old moment to pass", interval=0.1)
+    check(not session.power_off_calls(), "PowerOff for the moment put off: %s"
+          % session.power_off_calls())
+    check(status_of(session, program) == later, "the moment moved again")
+    print("the old moment passed with no PowerOff")
+
+    # Warned again five minutes and one minute before the new moment.
+    for count, before, urgency in ((3, 300, URGENCY_NORMAL), (4, 60, URGENCY_CRITICAL)):
+        warning = wait_for_warning(session, count, later - before - time.time() + 10)
+        offset = warning["arrival"] - (later - before)
+        print("warning %d arrived %+.3f s from %d s before the new moment"
+              % (count, offset, before))
+        check(0 <= offset < 1.3, "warning %d came %+.3f s from its mark" % (count, offset))
+        check_warning(warning, urgency, later, "warning %d" % count)
+        desktop.wait_until(session.notification_windows, 10, "warning %d on the screen" % count)
+
+    calls = wait_for_call(session, later)
+    check(len(calls) == 1, "unexpected PowerOff calls: %s" % calls)
+    check_arrival(calls[0], later, "ten minutes later")
+    # A second request would come within seconds.
+    desktop.wait_until(lambda: len(session.power_off_calls()) > 1 or time.time() > later + 3,
+                       10, "the seconds after the moment", interval=0.1)
+    check(len(session.power_off_calls()) == 1, "PowerOff twice: %s" % session.power_off_calls())
+
+
 # How people write a time and a date in each locale the typing is tried in, as
 # strftime patterns (with glibc's "-" for no leading zero).
 WRITTEN = {
@@ -896,6 +1175,12 @@ def main():
         chosen = scenario_language
         locale = arguments[1]
         arguments = arguments[2:]
+    elif arguments and arguments[0] == "--command-line":
+        chosen = scenario_command_line
+        arguments = arguments[1:]
+    elif arguments and arguments[0] == "--later":
+        chosen = scenario_later
+        arguments = arguments[1:]
     if len(arguments) != 1:
         sys.exit(__doc__)
     missing = desktop.missing_tools()
@@ -903,6 +1188,8 @@ def main():
         missing.append("qt6ct")
     if chosen is scenario_language and not font_for(locale):
         missing.append("a font for %s (fonts-noto-cjk)" % locale)
+    if chosen is scenario_later and not os.path.exists(desktop.XFCE4_NOTIFYD):
+        missing.append("xfce4-notifyd")
     if missing:
         print("skipped: missing " + ", ".join(missing))
         return SKIP

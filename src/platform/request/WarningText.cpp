@@ -8,14 +8,32 @@ namespace sd {
 
 namespace {
 
-QString minutesText(std::chrono::milliseconds left)
+QString leftText(std::chrono::milliseconds left)
 {
-    const auto minutes = static_cast<int>(std::chrono::ceil<std::chrono::minutes>(left).count());
-    if (minutes == 1)
-        //: Put in for %1 of "It powers off in %1, on %2 at %3."
-        return QCoreApplication::translate("sd::WarningText", "1 minute");
-    //: Put in for %1 of "It powers off in %1, on %2 at %3."; one minute has a text of its own
-    return QCoreApplication::translate("sd::WarningText", "%n minutes", nullptr, minutes);
+    using namespace std::chrono;
+    // Whole minutes down, and under a minute the seconds, so that the words
+    // never promise time that is not there. Ticks fall a few milliseconds into
+    // their second, so the seconds are taken to the nearest first (4:59.996
+    // reads 5 minutes).
+    const auto whole = round<seconds>(left);
+    if (whole >= minutes(1)) {
+        const auto count = static_cast<int>(floor<minutes>(whole).count());
+        if (count == 1)
+            //: Put in for %1 of "It powers off in %1, on %2 at %3."
+            return QCoreApplication::translate("sd::WarningText", "1 minute");
+        //: Put in for %1 of "It powers off in %1, on %2 at %3."; one minute has a text of its own
+        return QCoreApplication::translate("sd::WarningText", "%n minutes", nullptr, count);
+    }
+    if (whole >= seconds(1)) {
+        const auto count = static_cast<int>(whole.count());
+        if (count == 1)
+            //: Put in for %1 of "It powers off in %1, on %2 at %3."
+            return QCoreApplication::translate("sd::WarningText", "1 second");
+        //: Put in for %1 of "It powers off in %1, on %2 at %3."; one second has a text of its own
+        return QCoreApplication::translate("sd::WarningText", "%n seconds", nullptr, count);
+    }
+    //: Put in for %1 of "It powers off in %1, on %2 at %3."
+    return QCoreApplication::translate("sd::WarningText", "under a second");
 }
 
 QString timeText(const QTime& time)
@@ -29,8 +47,9 @@ QString timeText(const QTime& time)
 
 QString warningSummary(const WarningNotice& notice)
 {
-    //: The warning's title; %1 is the time of day, as 22:30
-    return QCoreApplication::translate("sd::WarningText", "The computer will shut down at %1")
+    // Short: servers cut a long summary, and the moment is what must show.
+    //: The warning's title, kept short; %1 is the time of day, as 22:30
+    return QCoreApplication::translate("sd::WarningText", "Shutdown at %1")
         .arg(timeText(notice.moment.time()));
 }
 
@@ -43,7 +62,7 @@ QString warningBody(const WarningNotice& notice)
                 "sd::WarningText",
                 "It powers off in %1, on %2 at %3. Save your work in other programs, "
                 "or choose Stop to keep the computer on.")
-                .arg(minutesText(notice.left),
+                .arg(leftText(notice.left),
                      QLocale().toString(notice.moment.date(), QLocale::LongFormat),
                      timeText(notice.moment.time()));
     if (notice.passwordNeeded)

@@ -8,6 +8,7 @@ namespace {
 
 const QString DefaultAction = QStringLiteral("default");
 const QString StopAction = QStringLiteral("stop");
+const QString LaterAction = QStringLiteral("later");
 
 } // namespace
 
@@ -31,6 +32,8 @@ void DesktopWarning::connectNotifier()
                     emit stopChosen();
                 else if (key == DefaultAction)
                     emit showChosen(token);
+                else if (key == LaterAction)
+                    emit laterChosen();
             });
 }
 
@@ -44,7 +47,10 @@ void DesktopWarning::warn(const WarningNotice& notice)
                        {{DefaultAction, tr("Show the window")},
                         //: Button of the warning notification that disarms the countdown, as
                         //: the window's Stop does; the warning's text names it
-                        {StopAction, tr("Stop")}}});
+                        {StopAction, tr("Stop")},
+                        //: Button of the warning notification that puts the shutdown off
+                        //: by ten minutes
+                        {LaterAction, tr("10 more minutes")}}});
 }
 
 void DesktopWarning::withdraw()
@@ -54,7 +60,8 @@ void DesktopWarning::withdraw()
 
 bool DesktopWarning::offersLater() const
 {
-    return false;
+    // The notifier sends actions only to a server that lists them.
+    return m_notifier.capabilities().contains(QStringLiteral("actions"));
 }
 
 std::unique_ptr<ShutdownWarning> createSystemShutdownWarning()

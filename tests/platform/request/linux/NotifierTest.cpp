@@ -1,7 +1,9 @@
 // The notifier against a stand-in notification server on a private session
-// bus: what it sends, what it takes back, and whose signals it believes.
+// bus: what it sends, what it takes back, and whose signals it believes; and
+// the warning made of it, which offers a later moment where actions show.
 #include "platform/request/linux/Notifier.h"
 
+#include "platform/request/linux/DesktopWarning.h"
 #include "support/FakeNotifications.h"
 
 #include <QSignalSpy>
@@ -161,6 +163,27 @@ TEST_P(Capabilities, MarkupAndActionsOnlyWhereTheServerHasThem)
                                  QStringLiteral("stop"), QStringLiteral("Stop")};
     EXPECT_EQ(sent.actions, c.actions ? actions : QStringList());
     EXPECT_EQ(notifier->capabilities(), c.capabilities);
+}
+
+TEST_P(Capabilities, TheWarningOffersTenMoreMinutesOnlyWhereTheServerHasActions)
+{
+    DesktopWarning warning(program->get());
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(warning.offersLater(), GetParam().actions);
+    QSignalSpy later(&warning, &ShutdownWarning::laterChosen);
+    WarningNotice notice;
+    notice.left = std::chrono::minutes(1);
+    notice.moment = QDateTime(QDate(2026, 12, 15), QTime(22, 0), Qt::UTC);
+    warning.warn(notice);
+    ASSERT_TRUE(settled());
+    ASSERT_EQ(notes.notifications().size(), 1);
+    const QStringList actions = notes.notifications().value(0).actions;
+    EXPECT_EQ(actions.contains(QStringLiteral("later")), GetParam().actions)
+        << actions.join(u' ').toStdString();
+    if (GetParam().actions) {
+        ASSERT_TRUE(notes.invokeAction(notes.idOf(0), QStringLiteral("later")));
+        EXPECT_TRUE(later.wait(10'000));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, Capabilities, ::testing::ValuesIn(CapabilitiesCases),

@@ -1,0 +1,87 @@
+// The command line: what a start is asked to do. It is read before any window
+// exists, so that a start that only steers the running window, or that is
+// given a mistake, never shows one.
+#pragma once
+
+#include "platform/core/DateTime.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace sd {
+
+class DateServices;
+
+// How a start ends, for scripts.
+namespace ExitStatus {
+constexpr int Done = 0;
+// --status: the window is idle; any other command: the window refused it.
+constexpr int Idle = 1;
+constexpr int Refused = 1;
+// A mistake on the command line; nothing was sent.
+constexpr int Usage = 2;
+// --status, --stop: no window runs.
+constexpr int NoWindow = 3;
+} // namespace ExitStatus
+
+struct Command
+{
+    enum class Kind
+    {
+        // No option: the window, or the running one brought to the front.
+        Open,
+        Arm,
+        Stop,
+        Show,
+        Status,
+    };
+    Kind kind = Kind::Open;
+    // Arm: the moment on the local wall clock, to the second.
+    WallTime moment;
+};
+
+struct CommandLine
+{
+    Command command;
+    // Set when the start ends here (--help, --version, a mistake), with what
+    // it prints on standard output and standard error.
+    std::optional<int> exitStatus;
+    QString output;
+    QString error;
+};
+
+// arguments as QCoreApplication::arguments() gives them, Qt's own options
+// already taken out. Moments are worked out here, against the clock of this
+// start: "--in 45m" is 45 minutes from now to the second, however long the
+// running window takes to answer.
+CommandLine readCommandLine(const QStringList& arguments, const DateServices& dates);
+
+// What a command asks of the running window, as one request of the
+// one-instance channel: "arm 2026-12-24 18:00:00", "stop", "status", "raise".
+struct WindowRequest
+{
+    QByteArray verb;
+    QByteArray arguments;
+};
+namespace WindowVerb {
+constexpr const char* Arm = "arm";
+constexpr const char* Stop = "stop";
+constexpr const char* Status = "status";
+constexpr const char* Raise = "raise";
+} // namespace WindowVerb
+WindowRequest requestFor(const Command& command);
+
+// Prints the running window's answer to command; the exit status.
+int endWithAnswer(const Command& command, bool ok, const QByteArray& text);
+// No window runs: --status and --stop print so and end here; nullopt for the
+// commands that open one.
+std::optional<int> endWithoutWindow(const Command& command);
+// Prints what a start that ends on its command line has to say; its status.
+int endHere(const CommandLine& line);
+
+// The state line for no window.
+constexpr const char* NotRunningLine = "not running";
+
+} // namespace sd

@@ -1,0 +1,55 @@
+#include "WindowCommands.h"
+
+#include "countdown/Unit1.h"
+#include "countdown/rules/CommandTime.h"
+#include "platform/clock/DateServices.h"
+
+#include <QPushButton>
+#include <cstdio>
+
+namespace sd {
+
+WindowCommands::WindowCommands(TFShutDown& window, const DateServices& dates)
+    : m_window(window), m_dates(dates)
+{
+}
+
+std::optional<WindowCommands::Reply> WindowCommands::answer(const QByteArray& verb,
+                                                            const QByteArray& arguments)
+{
+    if (verb == WindowVerb::Arm) {
+        const std::optional<WallTime> moment = parseMomentText(arguments.toStdString());
+        if (!moment)
+            return Reply{false, "not a moment: " + arguments};
+        m_window.ArmAt(fromWallTime(*moment));
+        return Reply{true, status()};
+    }
+    if (verb == WindowVerb::Stop) {
+        // As the button: enabled only while armed.
+        m_window.BStop->click();
+        return Reply{true, status()};
+    }
+    if (verb == WindowVerb::Status)
+        return Reply{true, status()};
+    return std::nullopt;
+}
+
+void WindowCommands::carryOut(const Command& command)
+{
+    if (command.kind != Command::Kind::Arm)
+        return;
+    m_window.ArmAt(fromWallTime(command.moment));
+    std::printf("%s\n", status().constData());
+    std::fflush(stdout);
+}
+
+QByteArray WindowCommands::status() const
+{
+    if (!CountdownRunning)
+        return QByteArray::fromStdString(idleLine());
+    const TDateTime moment = m_window.ReadShutdownMoment();
+    const auto left = m_dates.utcFromLocal(moment) - m_dates.now();
+    return QByteArray::fromStdString(armedLine(toWallTime(moment), left));
+}
+
+} // namespace sd

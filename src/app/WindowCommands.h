@@ -1,0 +1,43 @@
+// The running window's side of the command line: the requests of later
+// starts, answered by doing what a person would do in the window.
+#pragma once
+
+#include "app/CommandLine.h"
+
+#include <QByteArray>
+#include <QtGlobal>
+#include <optional>
+
+namespace sd {
+
+class DateServices;
+class TFShutDown;
+
+class WindowCommands final
+{
+    Q_DISABLE_COPY_MOVE(WindowCommands)
+public:
+    struct Reply
+    {
+        bool ok = false;
+        QByteArray text;
+        friend bool operator==(const Reply&, const Reply&) = default;
+    };
+
+    WindowCommands(TFShutDown& window, const DateServices& dates);
+
+    // The answer to a request (WindowVerb); nullopt for a verb it does not
+    // know. Arming and stopping answer with the state that follows.
+    std::optional<Reply> answer(const QByteArray& verb, const QByteArray& arguments);
+    // What the start that opened the window was asked: --at and --in arm it
+    // and print its state.
+    void carryOut(const Command& command);
+    // The state line: "idle", or "armed: shuts down at ..., in ...".
+    QByteArray status() const;
+
+private:
+    TFShutDown& m_window;
+    const DateServices& m_dates;
+};
+
+} // namespace sd

@@ -1,0 +1,239 @@
+#include "CommandTime.h"
+
+#include <cstdint>
+#include <cstdio>
+
+namespace sd {
+
+namespace {
+
+using namespace std::chrono;
+
+constexpr CivilDate LastDate{9999, 12, 31};
+
+// Reads the digits at the front of text, at least min and at most max of
+// them; nullopt when there are fewer.
+std::optional<std::int64_t> readNumber(std::string_view& text, std::size_t min, std::size_t max)
+{
+    std::size_t count = 0;
+    std::int64_t value = 0;
+    while (count < text.size() && count < max && text[count] >= '0' && text[count] <= '9')
+        value = value * 10 + (text[count++] - '0');
+    if (count < min)
+        return std::nullopt;
+    text.remove_prefix(count);
+    return value;
+}
+
+bool skip(std::string_view& text, char c)
+{
+    if (text.empty() || text.front() != c)
+        return false;
+    text.remove_prefix(1);
+    return true;
+}
+
+// hh:mm or hh:mm:ss (the hour may have one digit), as the time of day it
+// names; the whole of text.
+std::variant<milliseconds, TimeError> readTimeOfDay(std::string_view text)
+{
+    const auto hour = readNumber(text, 1, 2);
+    if (!hour || !skip(text, ':'))
+        return TimeError::NotATime;
+    const auto minute = readNumber(text, 2, 2);
+    if (!minute)
+        return TimeError::NotATime;
+    std::int64_t second = 0;
+    if (skip(text, ':')) {
+        const auto read = readNumber(text, 2, 2);
+        if (!read)
+            return TimeError::NotATime;
+        second = *read;
+    }
+    if (!text.empty())
+        return TimeError::NotATime;
+    if (*hour > 23 || *minute > 59 || second > 59)
+        return TimeError::NoSuchTime;
+    return hours(*hour) + minutes(*minute) + seconds(second);
+}
+
+// YYYY-MM-DD at the front of text, as its day on the wall clock.
+std::variant<WallTime, TimeError> readDate(std::string_view& text)
+{
+    const auto year = readNumber(text, 4, 4);
+    if (!year || !skip(text, '-'))
+        return TimeError::NotATime;
+    const auto month = readNumber(text, 2, 2);
+    if (!month || !skip(text, '-'))
+        return TimeError::NotATime;
+    const auto day = readNumber(text, 2, 2);
+    if (!day)
+        return TimeError::NotATime;
+    if (*year < 1 || *month < 1 || *month > 12 || *day < 1 ||
+        *day > daysInMonth(static_cast<int>(*year), static_cast<int>(*month)))
+        return TimeError::NoSuchDate;
+    const CivilDate date{static_cast<int>(*year), static_cast<int>(*month), static_cast<int>(*day)};
+    return WallTime(days(daysFromCivil(date) - UnixEpochDay));
+}
+
+WallTime wallAt(UtcTime instant, const UtcOffsetAt& offsetAt)
+{
+    return WallTime(instant.time_since_epoch() + offsetAt(instant));
+}
+
+WallTime lastMoment()
+{
+    return WallTime(days(daysFromCivil(LastDate) - UnixEpochDay + 1)) - seconds(1);
+}
+
+CommandMoment checkedFuture(WallTime moment, UtcTime now, const UtcOffsetAt& offsetAt)
+{
+    if (moment > lastMoment())
+        return TimeError::TooFar;
+    if (wallToUtc(moment, offsetAt) <= now)
+        return TimeError::Passed;
+    return moment;
+}
+
+// Two digits, or four for a year.
+void appendNumber(std::string& text, std::int64_t value, int width)
+{
+    char digits[24];
+    std::snprintf(digits, sizeof digits, "%0*lld", width, static_cast<long long>(value));
+    text += digits;
+}
+
+} // namespace
+
+CommandMoment momentAt(std::string_view text, UtcTime now, const UtcOffsetAt& offsetAt)
+{
+    if (text.empty())
+        return TimeError::Empty;
+    // A date comes first when the text has one: four digits and a dash.
+    if (text.size() > 4 && text[4] == '-') {
+        const auto date = readDate(text);
+        if (const auto* error = std::get_if<TimeError>(&date))
+            return *error;
+        if (!skip(text, ' ') && !skip(text, 'T'))
+            return TimeError::NotATime;
+        const auto time = readTimeOfDay(text);
+        if (const auto* error = std::get_if<TimeError>(&time))
+            return *error;
+        return checkedFuture(std::get<WallTime>(date) + std::get<milliseconds>(time), now,
+                             offsetAt);
+    }
+    const auto time = readTimeOfDay(text);
+    if (const auto* error = std::get_if<TimeError>(&time))
+        return *error;
+    const WallTime today = floor<days>(wallAt(now, offsetAt));
+    const WallTime moment = today + std::get<milliseconds>(time);
+    // As shutdown(8) reads hh:mm: the next time the clock shows it.
+    if (wallToUtc(moment, offsetAt) > now)
+        return moment;
+    return checkedFuture(moment + days(1), now, offsetAt);
+}
+
+CommandMoment momentIn(std::string_view text, UtcTime now, const UtcOffsetAt& offsetAt)
+{
+    if (text.empty())
+        return TimeError::Empty;
+    // Nine digits of days is already far past the last moment; more could overflow.
+    constexpr std::size_t MostDigits = 9;
+    milliseconds span{0};
+    bool tooLong = false;
+    if (text.find_first_not_of("0123456789") == std::string_view::npos) {
+        tooLong = text.size() > MostDigits;
+        if (!tooLong)
+            span = minutes(*readNumber(text, 1, MostDigits));
+    } else {
+        struct Unit
+        {
+            char letter;
+            milliseconds length;
+        };
+        static constexpr Unit Units[] = {
+            {'d', days(1)}, {'h', hours(1)}, {'m', minutes(1)}, {'s', seconds(1)}};
+        std::size_t next = 0;
+        while (!text.empty()) {
+            const std::size_t digits = text.find_first_not_of("0123456789");
+            if (digits == 0 || digits == std::string_view::npos)
+                return TimeError::NotASpan;
+            tooLong = tooLong || digits > MostDigits;
+            const std::string_view number = text.substr(0, digits);
+            text.remove_prefix(digits);
+            while (next < std::size(Units) && Units[next].letter != text.front())
+                ++next;
+            if (next == std::size(Units))
+                return TimeError::NotASpan;
+            text.remove_prefix(1);
+            if (!tooLong) {
+                std::string_view rest = number;
+                span += *readNumber(rest, 1, MostDigits) * Units[next].length;
+            }
+            ++next;
+        }
+    }
+    if (tooLong)
+        return TimeError::TooFar;
+    if (span == milliseconds(0))
+        return TimeError::ZeroSpan;
+    // From the next whole second, so that no less than the span is left; counted
+    // on the instant, then read on the wall clock: "--in 1h" across a change to
+    // summer time is an hour away, whatever the clock then shows.
+    const UtcTime instant = ceil<seconds>(now) + span;
+    const WallTime moment = wallAt(instant, offsetAt);
+    if (moment > lastMoment())
+        return TimeError::TooFar;
+    return moment;
+}
+
+std::string momentText(WallTime moment)
+{
+    const auto day = floor<days>(moment);
+    const CivilDate date = civilFromDays(day.time_since_epoch().count() + UnixEpochDay);
+    const auto time = floor<seconds>(moment - day);
+    std::string text;
+    appendNumber(text, date.year, 4);
+    text += '-';
+    appendNumber(text, date.month, 2);
+    text += '-';
+    appendNumber(text, date.day, 2);
+    text += ' ';
+    appendNumber(text, time / hours(1), 2);
+    text += ':';
+    appendNumber(text, time / minutes(1) % 60, 2);
+    text += ':';
+    appendNumber(text, time.count() % 60, 2);
+    return text;
+}
+
+std::optional<WallTime> parseMomentText(std::string_view text)
+{
+    const auto date = readDate(text);
+    // Exactly as written: hh:mm:ss, two digits each.
+    if (!std::holds_alternative<WallTime>(date) || !skip(text, ' ') || text.size() != 8)
+        return std::nullopt;
+    const auto time = readTimeOfDay(text);
+    if (!std::holds_alternative<milliseconds>(time))
+        return std::nullopt;
+    return std::get<WallTime>(date) + std::get<milliseconds>(time);
+}
+
+std::string idleLine()
+{
+    return "idle";
+}
+
+std::string armedLine(WallTime moment, milliseconds left)
+{
+    const auto whole = floor<seconds>(std::max(left, milliseconds(0)));
+    std::string text = "armed: shuts down at " + momentText(moment) + ", in ";
+    appendNumber(text, whole / hours(1), 1);
+    text += ':';
+    appendNumber(text, whole / minutes(1) % 60, 2);
+    text += ':';
+    appendNumber(text, whole.count() % 60, 2);
+    return text;
+}
+
+} // namespace sd

@@ -1,0 +1,62 @@
+// The moments a command line names, and the line that tells the countdown's
+// state: read and written without Qt, on the wall clock of the local zone.
+#pragma once
+
+#include "platform/core/DateTime.h"
+#include "platform/core/LocalTime.h"
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace sd {
+
+enum class TimeError
+{
+    // Nothing given.
+    Empty,
+    // Neither hh:mm[:ss] nor "YYYY-MM-DD hh:mm[:ss]".
+    NotATime,
+    // An hour past 23, or a minute or second past 59.
+    NoSuchTime,
+    // A month past 12, or a day the month lacks.
+    NoSuchDate,
+    // A date and time that is not ahead of now.
+    Passed,
+    // Not minutes (90) nor a span such as 1h30m, 45m or 30s.
+    NotASpan,
+    // A span of no time at all.
+    ZeroSpan,
+    // Past the last moment the pickers hold, 9999-12-31 23:59:59.
+    TooFar,
+};
+
+// A moment on the local wall clock, to the second, or why there is none.
+using CommandMoment = std::variant<WallTime, TimeError>;
+
+// "--at": a time of day, hh:mm or hh:mm:ss, today or, once it has passed
+// today, tomorrow; or a date and time, "YYYY-MM-DD hh:mm[:ss]" (a "T" may
+// stand for the space), which must lie ahead.
+CommandMoment momentAt(std::string_view text, UtcTime now, const UtcOffsetAt& offsetAt);
+
+// "--in": now plus a span, to the second (the next whole second of the clock
+// plus the span), given in whole minutes ("90") or as days, hours, minutes
+// and seconds in that order, each at most once ("1h30m", "45m", "2h", "90s",
+// "1d12h").
+CommandMoment momentIn(std::string_view text, UtcTime now, const UtcOffsetAt& offsetAt);
+
+// A moment as the command line and the status line write it:
+// "2026-12-24 18:00:00".
+std::string momentText(WallTime moment);
+// The same read back; the milliseconds are dropped when written.
+std::optional<WallTime> parseMomentText(std::string_view text);
+
+// The countdown's state in one line: "idle", or
+// "armed: shuts down at 2026-12-24 18:00:00, in 1:02:03" with the time left
+// in hours (as many as there are), minutes and seconds, cut to the second.
+std::string idleLine();
+std::string armedLine(WallTime moment, std::chrono::milliseconds left);
+
+} // namespace sd

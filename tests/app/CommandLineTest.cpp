@@ -1,0 +1,181 @@
+// The command line as a start reads it, before any window: what it asks, and
+// every mistake ending the start with status 2 and a word on standard error.
+#include "app/CommandLine.h"
+
+#include "support/DatesAndPrinters.h"
+#include "support/FakeTime.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+#include <ostream>
+
+namespace sd::test {
+namespace {
+
+using Kind = Command::Kind;
+
+class CommandLineTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QCoreApplication::setApplicationName(QStringLiteral("shutdown-timer"));
+        QCoreApplication::setApplicationVersion(QStringLiteral("1.2.3"));
+        time.set(dates.utcFromLocal(localValue(2026, 12, 15, 10, 0, 0)));
+    }
+
+    void TearDown() override
+    {
+        QCoreApplication::setApplicationName(name);
+        QCoreApplication::setApplicationVersion(version);
+    }
+
+    CommandLine read(const QStringList& options) const
+    {
+        return readCommandLine(QStringList{QStringLiteral("shutdown-timer")} + options, dates);
+    }
+
+    const QString name = QCoreApplication::applicationName();
+    const QString version = QCoreApplication::applicationVersion();
+    FakeTime time;
+    DateServices dates{time};
+};
+
+struct Asked
+{
+    const char* name;
+    QStringList options;
+    Kind kind;
+    WallTime moment = {};
+};
+
+void PrintTo(const Asked& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Commands : public CommandLineTest, public ::testing::WithParamInterface<Asked>
+{
+};
+
+TEST_P(Commands, AreReadWithTheirMoment)
+{
+    const CommandLine line = read(GetParam().options);
+    EXPECT_FALSE(line.exitStatus.has_value()) << line.error.toStdString();
+    EXPECT_EQ(line.command.kind, GetParam().kind);
+    if (GetParam().kind == Kind::Arm)
+        EXPECT_EQ(line.command.moment, GetParam().moment);
+}
+
+const Asked AskedCases[] = {
+    {"Nothing", {}, Kind::Open},
+    {"AtToday", {"--at", "23:30"}, Kind::Arm, wall(2026, 12, 15, 23, 30)},
+    {"AtWithEquals", {"--at=23:30:15"}, Kind::Arm, wall(2026, 12, 15, 23, 30, 15)},
+    {"AtPassedIsTomorrow", {"--at", "9:00"}, Kind::Arm, wall(2026, 12, 16, 9)},
+    {"AtDateAndTime", {"--at", "2026-12-24 18:00"}, Kind::Arm, wall(2026, 12, 24, 18)},
+    {"In", {"--in", "1h30m"}, Kind::Arm, wall(2026, 12, 15, 11, 30)},
+    {"InMinutes", {"--in", "90"}, Kind::Arm, wall(2026, 12, 15, 11, 30)},
+    {"Stop", {"--stop"}, Kind::Stop},
+    {"Show", {"--show"}, Kind::Show},
+    {"Status", {"--status"}, Kind::Status},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, Commands, ::testing::ValuesIn(AskedCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct Mistake
+{
+    const char* name;
+    QStringList options;
+    const char* says;
+};
+
+void PrintTo(const Mistake& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Mistakes : public CommandLineTest, public ::testing::WithParamInterface<Mistake>
+{
+};
+
+TEST_P(Mistakes, EndTheStartWithStatusTwoAndAWordOnStandardError)
+{
+    const CommandLine line = read(GetParam().options);
+    EXPECT_EQ(line.exitStatus, ExitStatus::Usage);
+    EXPECT_TRUE(line.output.isEmpty());
+    EXPECT_TRUE(line.error.startsWith(QStringLiteral("shutdown-timer: ") + GetParam().says))
+        << line.error.toStdString();
+    EXPECT_TRUE(
+        line.error.endsWith(QStringLiteral("\nTry 'shutdown-timer --help' for the options.")))
+        << line.error.toStdString();
+}
+
+const Mistake MistakeCases[] = {
+    {"NoSuchTime", {"--at", "25:61"}, "--at 25:61: no such time of day"},
+    {"NoSuchDate", {"--at", "2026-02-30 10:00"}, "--at 2026-02-30 10:00: no such date"},
+    {"Passed", {"--at", "2026-12-15 09:00"}, "--at 2026-12-15 09:00: that moment has passed"},
+    {"NotATime", {"--at", "soon"}, "--at soon: not a time"},
+    {"EmptyTime", {"--at", ""}, "--at needs a time"},
+    {"NoTime", {"--at"}, "Missing value after '--at'"},
+    {"NegativeSpan", {"--in", "-5m"}, "--in -5m: not a span"},
+    {"WordSpan", {"--in", "soon"}, "--in soon: not a span"},
+    {"EmptySpan", {"--in", ""}, "--in needs a span"},
+    {"ZeroSpan", {"--in", "0"}, "--in 0: that is no time from now"},
+    {"SpanTooFar", {"--in", "999999999d"}, "--in 999999999d: too far ahead"},
+    {"UnknownOption", {"--frobnicate"}, "Unknown option 'frobnicate'"},
+    {"AtAndIn", {"--at", "23:30", "--in", "5m"}, "--at, --in: give one of"},
+    {"AtAndStop", {"--at", "23:30", "--stop"}, "--at, --stop: give one of"},
+    {"InAndStop", {"--in", "5m", "--stop"}, "--in, --stop: give one of"},
+    {"StopAndStatus", {"--stop", "--status"}, "--stop, --status: give one of"},
+    {"AtTwice", {"--at", "23:30", "--at", "23:40"}, "give --at once"},
+    {"Argument", {"23:30"}, "unexpected argument '23:30'"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, Mistakes, ::testing::ValuesIn(MistakeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CommandLineTest, HelpAndVersionEndTheStartOnStandardOutput)
+{
+    for (const char* help : {"--help", "-h", "--help-all"}) {
+        const CommandLine line = read({help});
+        EXPECT_EQ(line.exitStatus, ExitStatus::Done) << help;
+        EXPECT_TRUE(line.error.isEmpty()) << help;
+        for (const char* option : {"--at <time>", "--in <span>", "--stop", "--show", "--status",
+                                   "--version", "Exit status: 0"})
+            EXPECT_TRUE(line.output.contains(QLatin1String(option)))
+                << help << " does not tell " << option;
+    }
+    EXPECT_TRUE(read({"--help-all"}).output.contains(QStringLiteral("-platform")));
+    const CommandLine line = read({"--version"});
+    EXPECT_EQ(line.exitStatus, ExitStatus::Done);
+    EXPECT_EQ(line.output, QStringLiteral("shutdown-timer 1.2.3"));
+}
+
+TEST_F(CommandLineTest, ARequestCarriesTheMomentToTheSecond)
+{
+    const CommandLine line = read({"--at", "2026-12-24 18:00"});
+    const WindowRequest request = requestFor(line.command);
+    EXPECT_EQ(request.verb, QByteArray(WindowVerb::Arm));
+    EXPECT_EQ(request.arguments, QByteArray("2026-12-24 18:00:00"));
+    EXPECT_EQ(requestFor({Kind::Show}).verb, QByteArray(WindowVerb::Raise));
+    EXPECT_EQ(requestFor({Kind::Stop}).verb, QByteArray(WindowVerb::Stop));
+    EXPECT_EQ(requestFor({Kind::Status}).verb, QByteArray(WindowVerb::Status));
+}
+
+TEST_F(CommandLineTest, TheExitStatusFollowsTheWindowsAnswer)
+{
+    const QByteArray armed = "armed: shuts down at 2026-12-24 18:00:00, in 224:00:00";
+    EXPECT_EQ(endWithAnswer({Kind::Status}, true, armed), ExitStatus::Done);
+    EXPECT_EQ(endWithAnswer({Kind::Status}, true, "idle"), ExitStatus::Idle);
+    EXPECT_EQ(endWithAnswer({Kind::Stop}, true, "idle"), ExitStatus::Done);
+    EXPECT_EQ(endWithAnswer({Kind::Arm}, true, armed), ExitStatus::Done);
+    EXPECT_EQ(endWithAnswer({Kind::Arm}, false, "unknown request: arm"), ExitStatus::Refused);
+    EXPECT_EQ(endWithoutWindow({Kind::Status}), ExitStatus::NoWindow);
+    EXPECT_EQ(endWithoutWindow({Kind::Stop}), ExitStatus::NoWindow);
+    for (const Kind opens : {Kind::Open, Kind::Arm, Kind::Show})
+        EXPECT_EQ(endWithoutWindow({opens}), std::nullopt);
+}
+
+} // namespace
+} // namespace sd::test

@@ -1,0 +1,137 @@
+// The running window answers the commands of later starts as a person would
+// act in it: arming sets both shutdown pickers and presses Go (Stop first
+// when armed), so that the window shows it, the countdown follows and Stop
+// works; a request it cannot read leaves it as it was.
+#include "app/WindowCommands.h"
+
+#include "platform/clock/QtDates.h"
+#include "support/WindowFixture.h"
+
+namespace sd::test {
+namespace {
+
+using Reply = WindowCommands::Reply;
+
+// Go asks at once whether the user may power off: each Go is counted.
+class CountingRequest final : public ShutdownRequest
+{
+public:
+    void request() override { ++requests; }
+    void askPermission() override { ++goes; }
+    int requests = 0;
+    int goes = 0;
+};
+
+class WindowCommandsTest : public WindowTest
+{
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        closeWindow();
+        openWindow(counting, noWarning);
+        ASSERT_TRUE(show());
+        commands = std::make_unique<WindowCommands>(*window, dates);
+    }
+
+    std::optional<Reply> ask(const char* verb, const char* arguments = "")
+    {
+        return commands->answer(verb, arguments);
+    }
+
+    void expectShown(TDateTime moment)
+    {
+        EXPECT_EQ(toQDate(window->DTDateShutDwn->Date()), toQDate(moment));
+        EXPECT_EQ(toQTime(window->DTTimeShutDwn->Time()), toQTime(moment));
+        EXPECT_EQ(window->DTDateShutDwn->date(), toQDate(moment)) << "what the picker shows";
+        EXPECT_EQ(window->DTTimeShutDwn->time(), toQTime(moment)) << "what the picker shows";
+    }
+
+    void expectArmed(bool armed)
+    {
+        EXPECT_EQ(CountdownRunning, armed);
+        EXPECT_EQ(window->BGo->isEnabled(), !armed);
+        EXPECT_EQ(window->BStop->isEnabled(), armed);
+        EXPECT_EQ(window->LTitle->isHidden(), !armed);
+        EXPECT_EQ(window->LTime->isHidden(), !armed);
+    }
+
+    void TearDown() override
+    {
+        commands.reset();
+        closeWindow();
+    }
+
+    CountingRequest counting;
+    std::unique_ptr<WindowCommands> commands;
+};
+
+TEST_F(WindowCommandsTest, ArmingIsThePickersAndGoAndTheCountdownFollows)
+{
+    // It is 10:00 on 15 December 2026.
+    const TDateTime christmasEve = localValue(2026, 12, 24, 18, 0, 0);
+    EXPECT_EQ(ask("arm", "2026-12-24 18:00:00"),
+              (Reply{true, "armed: shuts down at 2026-12-24 18:00:00, in 224:00:00"}));
+    expectShown(christmasEve);
+    expectArmed(true);
+    tickAt(utc(localValue(2026, 12, 15, 10, 0, 0, 4)));
+    EXPECT_EQ(window->LDate->text(), QStringLiteral("0/9/0"));
+    EXPECT_EQ(window->LTime->text(), QStringLiteral("07:59:59"));
+    EXPECT_EQ(ask("status"),
+              (Reply{true, "armed: shuts down at 2026-12-24 18:00:00, in 223:59:59"}));
+
+    // Again while armed: Stop, then Go for the new moment, which is asked for once.
+    const TDateTime soon = localValue(2026, 12, 15, 10, 0, 30);
+    EXPECT_EQ(ask("arm", "2026-12-15 10:00:30"),
+              (Reply{true, "armed: shuts down at 2026-12-15 10:00:30, in 0:00:29"}));
+    expectShown(soon);
+    expectArmed(true);
+    EXPECT_EQ(counting.goes, 2) << "not a new armed period";
+    for (UtcTime t = utc(soon) - 29s + 4ms; t < utc(soon) + 3s; t += 1s)
+        tickAt(t);
+    EXPECT_EQ(counting.requests, 1);
+
+    // Stop works on it as ever.
+    window->BStop->click();
+    expectArmed(false);
+    EXPECT_EQ(ask("status"), (Reply{true, "idle"}));
+}
+
+TEST_F(WindowCommandsTest, StopIsTheStopButton)
+{
+    ASSERT_TRUE(ask("arm", "2026-12-24 18:00:00").value_or(Reply{}).ok);
+    EXPECT_EQ(ask("stop"), (Reply{true, "idle"}));
+    expectArmed(false);
+    expectShown(localValue(2026, 12, 24, 18, 0, 0));
+    // Idle, the button is greyed: nothing changes, nothing is inverted.
+    EXPECT_EQ(ask("stop"), (Reply{true, "idle"}));
+    expectArmed(false);
+    window->BGo->click();
+    expectArmed(true);
+}
+
+TEST_F(WindowCommandsTest, ARequestItCannotReadChangesNothing)
+{
+    setShutdown(localValue(2026, 12, 20, 8, 0, 0));
+    for (const char* bad : {"", "tomorrow", "2026-12-24", "2026-12-24 25:00:00"}) {
+        const std::optional<Reply> reply = ask("arm", bad);
+        ASSERT_TRUE(reply.has_value());
+        EXPECT_FALSE(reply->ok) << bad;
+        EXPECT_EQ(reply->text, QByteArray("not a moment: ") + bad);
+        expectArmed(false);
+        expectShown(localValue(2026, 12, 20, 8, 0, 0));
+    }
+    EXPECT_EQ(ask("shutdown"), std::nullopt) << "a verb for the channel to refuse";
+}
+
+TEST_F(WindowCommandsTest, TheStartThatOpensTheWindowArmsIt)
+{
+    commands->carryOut({Command::Kind::Show});
+    expectArmed(false);
+    commands->carryOut({Command::Kind::Arm, wall(2026, 12, 15, 23, 30)});
+    expectArmed(true);
+    expectShown(localValue(2026, 12, 15, 23, 30, 0));
+}
+
+} // namespace
+} // namespace sd::test

@@ -1,0 +1,120 @@
+// "10 more minutes" from a warning: the window's pickers take the moment ten
+// minutes later, across midnight, the year's end and the changes of the
+// clock; the window stays armed, the moment put off is never asked for and
+// the new one is, once.
+#include "platform/clock/QtDates.h"
+#include "support/WindowFixture.h"
+
+#include <ostream>
+
+namespace sd::test {
+namespace {
+
+// A warning whose person chooses "10 more minutes" when the test says so.
+class ChoosingWarning final : public ShutdownWarning
+{
+public:
+    void warn(const WarningNotice&) override {}
+    void withdraw() override {}
+    bool offersLater() const override { return true; }
+    void chooseLater() { emit laterChosen(); }
+};
+
+class LaterTest : public WindowTest
+{
+protected:
+    void SetUp() override
+    {
+        closeWindow();
+        openWindow(shutdown, warning);
+        ASSERT_TRUE(show());
+    }
+
+    void TearDown() override { closeWindow(); }
+
+    ChoosingWarning warning;
+};
+
+struct LaterCase
+{
+    const char* name;
+    TDateTime moment;
+    TDateTime later;
+};
+
+void PrintTo(const LaterCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class PutOff : public LaterTest, public ::testing::WithParamInterface<LaterCase>
+{
+};
+
+// The window's zone is Central European time (FakeTime): summer time begins
+// at 02:00 on 29 March 2026 and ends at 03:00 on 25 October 2026.
+const LaterCase LaterCases[] = {
+    {"SameDay", localValue(2026, 12, 15, 22, 0, 0), localValue(2026, 12, 15, 22, 10, 0)},
+    {"AcrossMidnight", localValue(2026, 12, 15, 23, 55, 30), localValue(2026, 12, 16, 0, 5, 30)},
+    {"AcrossTheMonthsEnd", localValue(2027, 2, 28, 23, 59, 59), localValue(2027, 3, 1, 0, 9, 59)},
+    {"AcrossTheYearsEnd", localValue(2026, 12, 31, 23, 58, 0), localValue(2027, 1, 1, 0, 8, 0)},
+    // Ten minutes of time: the clock skips an hour on the way.
+    {"IntoSummerTime", localValue(2026, 3, 29, 1, 55, 0), localValue(2026, 3, 29, 3, 5, 0)},
+    // 02:55 summer time, ten minutes on, reads 02:05 once more, which the
+    // pickers name for its first pass, an hour early: the moment takes
+    // 03:05 instead, never an earlier one.
+    {"InTheRepeatedHour", localValue(2026, 10, 25, 2, 55, 0), localValue(2026, 10, 25, 3, 5, 0)},
+};
+
+TEST_P(PutOff, BothPickersTakeTheLaterMomentAndOnlyItIsAskedFor)
+{
+    const LaterCase& c = GetParam();
+    setShutdown(c.moment);
+    const UtcTime old = utc(c.moment);
+    time.set(old - 90s);
+    window->BGo->click();
+    tickAt(old - 58s);
+    warning.chooseLater();
+
+    EXPECT_EQ(window->ReadShutdownMoment(), c.later);
+    EXPECT_EQ(toQDate(window->DTDateShutDwn->Date()), toQDate(c.later));
+    EXPECT_EQ(toQTime(window->DTTimeShutDwn->Time()), toQTime(c.later));
+    EXPECT_TRUE(CountdownRunning);
+    EXPECT_FALSE(window->BGo->isEnabled());
+
+    const UtcTime due = utc(c.later);
+    for (UtcTime t = old - 57s + 4ms; t <= due + 2s; t += 1s) {
+        tickAt(t);
+        if (t < due - 1s)
+            ASSERT_EQ(shutdown.requests, 0) << "asked " << (due - t).count() << " ms early";
+    }
+    EXPECT_EQ(shutdown.requests, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, PutOff, ::testing::ValuesIn(LaterCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LaterTest, AChoiceFromAWarningOfAnEndedPeriodMovesNothing)
+{
+    const TDateTime moment = localValue(2026, 12, 15, 22, 0, 0);
+    setShutdown(moment);
+    time.set(utc(moment) - 90s);
+    window->BGo->click();
+    window->BStop->click();
+    warning.chooseLater();
+    EXPECT_EQ(window->ReadShutdownMoment(), moment);
+    EXPECT_FALSE(CountdownRunning);
+}
+
+TEST_F(LaterTest, ChosenTwiceItIsTwentyMinutes)
+{
+    setShutdown(localValue(2026, 12, 15, 22, 0, 0));
+    time.set(utc(localValue(2026, 12, 15, 21, 58, 0)));
+    window->BGo->click();
+    warning.chooseLater();
+    warning.chooseLater();
+    EXPECT_EQ(window->ReadShutdownMoment(), localValue(2026, 12, 15, 22, 20, 0));
+}
+
+} // namespace
+} // namespace sd::test

@@ -1,0 +1,178 @@
+#include "countdown/rules/CommandTime.h"
+
+#include "support/DatesAndPrinters.h"
+
+#include <gtest/gtest.h>
+#include <ostream>
+
+namespace sd {
+
+void PrintTo(TimeError error, std::ostream* os)
+{
+    static const char* const names[] = {"Empty",  "NotATime", "NoSuchTime", "NoSuchDate",
+                                        "Passed", "NotASpan", "ZeroSpan",   "TooFar"};
+    *os << names[static_cast<int>(error)];
+}
+
+namespace {
+
+using namespace std::chrono;
+using test::wall;
+
+// Central European time as in 2026: an hour ahead of UTC, two in summer
+// (from 29 March 01:00 UTC to 25 October 01:00 UTC).
+seconds centralEurope(UtcTime instant)
+{
+    const UtcTime summerFrom = UtcTime(wall(2026, 3, 29, 1).time_since_epoch());
+    const UtcTime summerTo = UtcTime(wall(2026, 10, 25, 1).time_since_epoch());
+    return instant >= summerFrom && instant < summerTo ? hours(2) : hours(1);
+}
+
+UtcTime instantOf(WallTime local)
+{
+    return wallToUtc(local, centralEurope);
+}
+
+// A morning in December; the clock is 400 ms into its second.
+const WallTime Now = wall(2026, 12, 15, 10, 0, 0, 400);
+const WallTime NewYearsEve = wall(2026, 12, 31, 23, 30);
+const WallTime LastEvening = wall(9999, 12, 31, 23, 30);
+const WallTime BeforeSummerTime = wall(2026, 3, 29, 1, 30);
+
+struct Case
+{
+    const char* name;
+    const char* text;
+    CommandMoment expected;
+    WallTime now = Now;
+};
+
+void PrintTo(const Case& c, std::ostream* os)
+{
+    *os << c.name << " (\"" << c.text << "\")";
+}
+
+class At : public ::testing::TestWithParam<Case>
+{
+};
+
+TEST_P(At, NamesTheMomentOrSaysWhyNot)
+{
+    const Case& c = GetParam();
+    EXPECT_EQ(momentAt(c.text, instantOf(c.now), centralEurope), c.expected);
+}
+
+const Case AtCases[] = {
+    {"LaterToday", "10:30", wall(2026, 12, 15, 10, 30)},
+    {"LaterTodayToTheSecond", "10:00:01", wall(2026, 12, 15, 10, 0, 1)},
+    {"OneDigitHour", "9:30", wall(2026, 12, 16, 9, 30)},
+    {"PassedTodayIsTomorrow", "09:59:59", wall(2026, 12, 16, 9, 59, 59)},
+    {"ThisSecondHasPassed", "10:00:00", wall(2026, 12, 16, 10, 0)},
+    {"Midnight", "00:00", wall(2026, 12, 16)},
+    {"LastSecondOfToday", "23:59:59", wall(2026, 12, 15, 23, 59, 59)},
+    {"AfterMidnightIntoTheNewYear", "00:15", wall(2027, 1, 1, 0, 15), NewYearsEve},
+    {"BeforeMidnightOnNewYearsEve", "23:45", wall(2026, 12, 31, 23, 45), NewYearsEve},
+    {"DateAndTime", "2026-12-24 18:00", wall(2026, 12, 24, 18)},
+    {"DateAndTimeWithT", "2026-12-24T18:00:30", wall(2026, 12, 24, 18, 0, 30)},
+    {"NewYear", "2027-01-01 00:00:00", wall(2027, 1, 1)},
+    {"LeapDay", "2028-02-29 12:00", wall(2028, 2, 29, 12)},
+    {"LaterTodayWithItsDate", "2026-12-15 10:00:01", wall(2026, 12, 15, 10, 0, 1)},
+    {"DateAndTimePassed", "2026-12-15 09:00", TimeError::Passed},
+    {"DateAndTimeThisSecond", "2026-12-15 10:00:00", TimeError::Passed},
+    {"LastYear", "2025-12-24 18:00", TimeError::Passed},
+    {"TomorrowPastThePickers", "00:15", TimeError::TooFar, LastEvening},
+    {"Empty", "", TimeError::Empty},
+    {"HourAndMinuteTooLarge", "25:61", TimeError::NoSuchTime},
+    {"Hour24", "24:00", TimeError::NoSuchTime},
+    {"Minute60", "23:60", TimeError::NoSuchTime},
+    {"Second60", "12:00:60", TimeError::NoSuchTime},
+    {"NoSuchDay", "2026-02-29 10:00", TimeError::NoSuchDate},
+    {"Month13", "2026-13-01 10:00", TimeError::NoSuchDate},
+    {"DayZero", "2026-12-00 10:00", TimeError::NoSuchDate},
+    {"Word", "soon", TimeError::NotATime},
+    {"NoColon", "1230", TimeError::NotATime},
+    {"OneDigitMinute", "12:3", TimeError::NotATime},
+    {"TrailingColon", "12:30:", TimeError::NotATime},
+    {"ThreeDigitHour", "123:00", TimeError::NotATime},
+    {"LeadingSpace", " 12:30", TimeError::NotATime},
+    {"TwelveHourClock", "12:30pm", TimeError::NotATime},
+    {"Negative", "-5:00", TimeError::NotATime},
+    {"DateOnly", "2026-12-24", TimeError::NotATime},
+    {"TwoSpaces", "2026-12-24  18:00", TimeError::NotATime},
+    {"DayFirst", "24-12-2026 18:00", TimeError::NotATime},
+    {"BadTimeAfterDate", "2026-12-24 25:00", TimeError::NoSuchTime},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, At, ::testing::ValuesIn(AtCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class In : public ::testing::TestWithParam<Case>
+{
+};
+
+TEST_P(In, NamesTheMomentOrSaysWhyNot)
+{
+    const Case& c = GetParam();
+    EXPECT_EQ(momentIn(c.text, instantOf(c.now), centralEurope), c.expected);
+}
+
+// To the second, and never less than asked: counted from the next whole
+// second, 10:00:01 when it is 10:00:00.400.
+const Case InCases[] = {
+    {"Minutes", "45m", wall(2026, 12, 15, 10, 45, 1)},
+    {"HoursAndMinutes", "1h30m", wall(2026, 12, 15, 11, 30, 1)},
+    {"BareNumberIsMinutes", "90", wall(2026, 12, 15, 11, 30, 1)},
+    {"Seconds", "90s", wall(2026, 12, 15, 10, 1, 31)},
+    {"AllThree", "1h30m15s", wall(2026, 12, 15, 11, 30, 16)},
+    {"Hours", "2h", wall(2026, 12, 15, 12, 0, 1)},
+    {"DaysAndHours", "1d12h", wall(2026, 12, 16, 22, 0, 1)},
+    {"LeadingZeros", "0045m", wall(2026, 12, 15, 10, 45, 1)},
+    {"MinutesPastSixty", "150m", wall(2026, 12, 15, 12, 30, 1)},
+    {"OnAWholeSecond", "45m", wall(2026, 12, 31, 23, 45), wall(2026, 12, 31, 23)},
+    {"IntoTheNewYear", "45m", wall(2027, 1, 1, 0, 15), NewYearsEve},
+    {"AcrossTheChangeToSummerTime", "1h", wall(2026, 3, 29, 3, 30), BeforeSummerTime},
+    {"Empty", "", TimeError::Empty},
+    {"Negative", "-5m", TimeError::NotASpan},
+    {"Plus", "+5m", TimeError::NotASpan},
+    {"Word", "soon", TimeError::NotASpan},
+    {"SpaceBeforeTheUnit", "5 m", TimeError::NotASpan},
+    {"MinutesWithoutUnitAfterHours", "1h30", TimeError::NotASpan},
+    {"UnitsOutOfOrder", "30m1h", TimeError::NotASpan},
+    {"UnitTwice", "1h1h", TimeError::NotASpan},
+    {"UnitWithoutNumber", "m", TimeError::NotASpan},
+    {"Fraction", "1.5h", TimeError::NotASpan},
+    {"CapitalUnit", "1H", TimeError::NotASpan},
+    {"Zero", "0", TimeError::ZeroSpan},
+    {"ZeroInUnits", "0h0m", TimeError::ZeroSpan},
+    {"TooManyDigits", "99999999999", TimeError::TooFar},
+    {"PastThePickers", "999999999d", TimeError::TooFar},
+    {"JustPastThePickers", "30m", TimeError::TooFar, LastEvening},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, In, ::testing::ValuesIn(InCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MomentText, IsWrittenToTheSecondAndReadBack)
+{
+    EXPECT_EQ(momentText(wall(2026, 12, 24, 18, 0, 0, 999)), "2026-12-24 18:00:00");
+    EXPECT_EQ(momentText(wall(2027, 1, 1, 0, 0, 5)), "2027-01-01 00:00:05");
+    EXPECT_EQ(parseMomentText("2027-01-01 00:00:05"), wall(2027, 1, 1, 0, 0, 5));
+    for (const char* bad : {"", "2027-01-01", "2027-01-01 00:00", "2027-01-01 00:00:05 ",
+                            "2027-02-30 00:00:00", "2027-01-01T00:00:05", "idle"})
+        EXPECT_EQ(parseMomentText(bad), std::nullopt) << bad;
+}
+
+TEST(StatusLine, GivesTheMomentAndTheTimeLeftCutToTheSecond)
+{
+    const WallTime christmasEve = wall(2026, 12, 24, 18);
+    EXPECT_EQ(armedLine(christmasEve, 1h + 2min + 3s + 999ms),
+              "armed: shuts down at 2026-12-24 18:00:00, in 1:02:03");
+    EXPECT_EQ(armedLine(christmasEve, days(2) + 5s), "armed: shuts down at 2026-12-24 18:00:00, "
+                                                     "in 48:00:05");
+    EXPECT_EQ(armedLine(christmasEve, -3s), "armed: shuts down at 2026-12-24 18:00:00, in 0:00:00")
+        << "a moment that has passed";
+    EXPECT_EQ(idleLine(), "idle");
+}
+
+} // namespace
+} // namespace sd
