@@ -15,6 +15,137 @@
     </message>
 </context>
 <context>
+    <name>sd::CommandLine</name>
+    <message>
+        <source>--at needs a time, such as 23:30 or &quot;2026-12-24 18:00&quot;</source>
+        <extracomment>On the terminal. Keep --at, 23:30 and &quot;2026-12-24 18:00&quot; as they are, straight quotes included: they are what is typed</extracomment>
+        <translation>--at braucht eine Uhrzeit, etwa 23:30 oder &quot;2026-12-24 18:00&quot;</translation>
+    </message>
+    <message>
+        <source>--in needs a span, such as 45m or 1h30m</source>
+        <extracomment>On the terminal. Keep --in, 45m and 1h30m as they are: the option reads only these letters (h hours, m minutes)</extracomment>
+        <translation>--in braucht eine Dauer, etwa 45m oder 1h30m</translation>
+    </message>
+    <message>
+        <source>not a time; give hh:mm or hh:mm:ss, or a date and time as &quot;YYYY-MM-DD hh:mm[:ss]&quot;</source>
+        <extracomment>On the terminal, after the option and the value given. Keep hh:mm, hh:mm:ss and &quot;YYYY-MM-DD hh:mm[:ss]&quot; as they are, straight quotes included</extracomment>
+        <translation>keine Uhrzeit; geben Sie hh:mm oder hh:mm:ss an, oder Datum und Uhrzeit als &quot;YYYY-MM-DD hh:mm[:ss]&quot;</translation>
+    </message>
+    <message>
+        <source>no such time of day (00:00 to 23:59:59)</source>
+        <extracomment>On the terminal, after the option and the value given, as --at 25:61</extracomment>
+        <translation>diese Uhrzeit gibt es nicht (00:00 bis 23:59:59)</translation>
+    </message>
+    <message>
+        <source>no such date</source>
+        <extracomment>On the terminal, after the option and the value given, as --at 2026-02-30 10:00</extracomment>
+        <translation>dieses Datum gibt es nicht</translation>
+    </message>
+    <message>
+        <source>that moment has passed</source>
+        <extracomment>On the terminal, after the option and the value given: a date and time in the past</extracomment>
+        <translation>dieser Zeitpunkt ist schon vorbei</translation>
+    </message>
+    <message>
+        <source>not a span; give minutes (90), or hours, minutes and seconds such as 1h30m, 45m or 30s</source>
+        <extracomment>On the terminal, after the option and the value given. Keep 90, 1h30m, 45m and 30s as they are: the option reads only these letters (h hours, m minutes, s seconds)</extracomment>
+        <translation>keine Dauer; geben Sie Minuten an (90), oder Stunden, Minuten und Sekunden wie 1h30m, 45m oder 30s</translation>
+    </message>
+    <message>
+        <source>that is no time from now</source>
+        <extracomment>On the terminal, after the option and the value given, as --in 0</extracomment>
+        <translation>diese Dauer ist null</translation>
+    </message>
+    <message>
+        <source>too far ahead (the pickers end with the year 9999)</source>
+        <extracomment>On the terminal, after the option and the value given: the shutdown date picker goes no further than 9999</extracomment>
+        <translation>zu weit in der Zukunft (die Datumsauswahl reicht bis zum Jahr 9999)</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for the options.</source>
+        <extracomment>On the terminal, under a mistake on the command line; %1 is the program&apos;s command, shutdown-timer</extracomment>
+        <translation>»%1 --help« zeigt die Optionen.</translation>
+    </message>
+    <message>
+        <source>Powers the computer off at a chosen date and time.
+Without options it opens the window, or brings the running one to the front.
+The options act on the running window as a person would in it; --at, --in
+and --show open one when none runs.</source>
+        <extracomment>The start of --help. Lines of at most 79 characters; keep --at, --in and --show</extracomment>
+        <translation>Schaltet den Computer zum gewählten Datum und zur gewählten Uhrzeit aus.
+Ohne Optionen öffnet es das Fenster oder holt das laufende Fenster nach vorn.
+Die Optionen wirken auf das laufende Fenster, wie eine Person darin handeln
+würde; --at, --in und --show öffnen eines, wenn keines läuft.</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done; 1 idle (--status), or the window refused; 2 a mistake
+on the command line, and nothing was sent; 3 no window runs (--status, --stop).</source>
+        <translation>Exit-Status: 0 erledigt; 1 kein Countdown aktiv (--status) oder das Fenster hat
+abgelehnt; 2 Fehler in der Befehlszeile, nichts wurde gesendet; 3 kein Fenster
+läuft (--status, --stop).</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <extracomment>In --help, the value of --at, as in &quot;--at &lt;time&gt;&quot;: one word</extracomment>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>span</source>
+        <extracomment>In --help, the value of --in, as in &quot;--in &lt;span&gt;&quot;: one word</extracomment>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>Arms the countdown for &lt;%1&gt;: hh:mm or hh:mm:ss today, or tomorrow once it has passed today; or a date and time, &quot;YYYY-MM-DD hh:mm[:ss]&quot;.</source>
+        <extracomment>In --help; &lt;%1&gt; is the value of --at, &lt;time&gt;. Keep hh:mm, hh:mm:ss and &quot;YYYY-MM-DD hh:mm[:ss]&quot; as they are, straight quotes included: they are what is typed</extracomment>
+        <translation>Startet den Countdown bis &lt;%1&gt;: hh:mm oder hh:mm:ss heute, oder morgen, wenn die Zeit heute schon vorbei ist; oder Datum und Uhrzeit, &quot;YYYY-MM-DD hh:mm[:ss]&quot;.</translation>
+    </message>
+    <message>
+        <source>Arms the countdown for now plus &lt;%1&gt;, to the second: 45m, 1h30m, 2h, 90s, or a number of minutes (90).</source>
+        <extracomment>In --help; &lt;%1&gt; is the value of --in, &lt;span&gt;. Keep 45m, 1h30m, 2h, 90s and 90 as they are: the option reads only these letters (h hours, m minutes, s seconds)</extracomment>
+        <translation>Startet den Countdown bis jetzt plus &lt;%1&gt;, auf die Sekunde genau: 45m, 1h30m, 2h, 90s oder eine Anzahl Minuten (90).</translation>
+    </message>
+    <message>
+        <source>Disarms the countdown.</source>
+        <extracomment>In --help, for --stop</extracomment>
+        <translation>Beendet den Countdown.</translation>
+    </message>
+    <message>
+        <source>Brings the window to the front.</source>
+        <extracomment>In --help, for --show</extracomment>
+        <translation>Holt das Fenster nach vorn.</translation>
+    </message>
+    <message>
+        <source>Prints &quot;%1&quot;, &quot;%2&quot; or &quot;%3&quot;, and exits with 0, 1 or 3 for them.</source>
+        <extracomment>In --help, for --status. %1, %2 and %3 are the lines it prints, which stay in English for the scripts that read them</extracomment>
+        <translation>Gibt „%1“, „%2“ oder „%3“ aus und endet entsprechend mit 0, 1 oder 3.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <extracomment>On the terminal; %1 is a word given without an option, as 23:30</extracomment>
+        <translation>unerwartetes Argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, such as -platform &lt;name&gt;, -display &lt;display&gt;, -style &lt;style&gt; and -reverse, are described in the documentation of Qt&apos;s QApplication and QGuiApplication.</source>
+        <extracomment>At the end of --help-all. Keep the options and what follows them, and the names QApplication and QGuiApplication</extracomment>
+        <translation>Qts eigene Optionen, etwa -platform &lt;name&gt;, -display &lt;display&gt;, -style &lt;style&gt; und -reverse, beschreibt die Dokumentation von QApplication und QGuiApplication in Qt.</translation>
+    </message>
+    <message>
+        <source>%1: give one of --at, --in, --stop, --show and --status</source>
+        <extracomment>On the terminal; %1 lists the options given, as &quot;--at, --stop&quot;. Keep the options</extracomment>
+        <translation>%1: geben Sie nur eine von --at, --in, --stop, --show und --status an</translation>
+    </message>
+    <message>
+        <source>give --%1 once</source>
+        <extracomment>On the terminal; --%1 is an option given twice, --at or --in</extracomment>
+        <translation>geben Sie --%1 nur einmal an</translation>
+    </message>
+    <message>
+        <source>the running window refused: %1</source>
+        <extracomment>On the terminal; %1 is the window&apos;s reason, as &quot;not a moment: ...&quot;</extracomment>
+        <translation>das laufende Fenster hat abgelehnt: %1</translation>
+    </message>
+</context>
+<context>
     <name>sd::DesktopWarning</name>
     <message>
         <source>Show the window</source>
@@ -25,6 +156,11 @@
         <source>Stop</source>
         <extracomment>Button of the warning notification that disarms the countdown, as the window&apos;s Stop does; the warning&apos;s text names it</extracomment>
         <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>10 more minutes</source>
+        <extracomment>Button of the warning notification that puts the shutdown off by ten minutes</extracomment>
+        <translation>Noch 10 Minuten</translation>
     </message>
 </context>
 <context>
@@ -162,6 +298,21 @@
         <extracomment>On the terminal; %1 is the system&apos;s reason</extracomment>
         <translation>spätere Starts erreichen dieses Fenster nicht: %1</translation>
     </message>
+    <message>
+        <source>the path is too long for a socket</source>
+        <extracomment>On the terminal, after a path: why later starts cannot reach the window</extracomment>
+        <translation>der Pfad ist zu lang für einen Socket</translation>
+    </message>
+    <message>
+        <source>empty request</source>
+        <extracomment>Sent back to a later start, which shows it on the terminal</extracomment>
+        <translation>leere Anfrage</translation>
+    </message>
+    <message>
+        <source>unknown request: %1</source>
+        <extracomment>Sent back to a later start, which shows it on the terminal; %1 is what it asked, as arm or stop</extracomment>
+        <translation>unbekannte Anfrage: %1</translation>
+    </message>
 </context>
 <context>
     <name>sd::TApplication</name>
@@ -247,11 +398,6 @@
         <translation>1 Minute</translation>
     </message>
     <message>
-        <source>The computer will shut down at %1</source>
-        <extracomment>The warning&apos;s title; %1 is the time of day, as 22:30</extracomment>
-        <translation>Der Computer wird um %1 heruntergefahren</translation>
-    </message>
-    <message>
         <source>It powers off in %1, on %2 at %3. Save your work in other programs, or choose Stop to keep the computer on.</source>
         <extracomment>The warning&apos;s text: %1 is the time left (&quot;5 minutes&quot;), %2 the date (&quot;Tuesday, 15 December 2026&quot;), %3 the time of day. Stop is the warning&apos;s button of that name.</extracomment>
         <translation>Er schaltet sich in %1 aus, am %2 um %3. Speichern Sie Ihre Arbeit in anderen Programmen oder wählen Sie „Stopp“, damit der Computer eingeschaltet bleibt.</translation>
@@ -273,6 +419,37 @@
             <numerusform>%n Minute</numerusform>
             <numerusform>%n Minuten</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <extracomment>Put in for %1 of &quot;It powers off in %1, on %2 at %3.&quot;</extracomment>
+        <translation>1 Sekunde</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <extracomment>Put in for %1 of &quot;It powers off in %1, on %2 at %3.&quot;; one second has a text of its own</extracomment>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>under a second</source>
+        <extracomment>Put in for %1 of &quot;It powers off in %1, on %2 at %3.&quot;</extracomment>
+        <translation>weniger als einer Sekunde</translation>
+    </message>
+    <message>
+        <source>Shutdown at %1</source>
+        <extracomment>The warning&apos;s title, kept short; %1 is the time of day, as 22:30</extracomment>
+        <translation>Herunterfahren um %1</translation>
+    </message>
+</context>
+<context>
+    <name>sd::WindowCommands</name>
+    <message>
+        <source>not a moment: %1</source>
+        <extracomment>Sent back to the later start that asked, which shows it on the terminal; %1 is what it gave for the moment</extracomment>
+        <translation>kein Zeitpunkt: %1</translation>
     </message>
 </context>
 </TS>

@@ -15,6 +15,136 @@
     </message>
 </context>
 <context>
+    <name>sd::CommandLine</name>
+    <message>
+        <source>--at needs a time, such as 23:30 or &quot;2026-12-24 18:00&quot;</source>
+        <extracomment>On the terminal. Keep --at, 23:30 and &quot;2026-12-24 18:00&quot; as they are, straight quotes included: they are what is typed</extracomment>
+        <translation>--at には時刻が必要です (例: 23:30、&quot;2026-12-24 18:00&quot;)</translation>
+    </message>
+    <message>
+        <source>--in needs a span, such as 45m or 1h30m</source>
+        <extracomment>On the terminal. Keep --in, 45m and 1h30m as they are: the option reads only these letters (h hours, m minutes)</extracomment>
+        <translation>--in には長さが必要です (例: 45m、1h30m)</translation>
+    </message>
+    <message>
+        <source>not a time; give hh:mm or hh:mm:ss, or a date and time as &quot;YYYY-MM-DD hh:mm[:ss]&quot;</source>
+        <extracomment>On the terminal, after the option and the value given. Keep hh:mm, hh:mm:ss and &quot;YYYY-MM-DD hh:mm[:ss]&quot; as they are, straight quotes included</extracomment>
+        <translation>時刻ではありません。hh:mm か hh:mm:ss、または &quot;YYYY-MM-DD hh:mm[:ss]&quot; の形式で日付と時刻を指定してください</translation>
+    </message>
+    <message>
+        <source>no such time of day (00:00 to 23:59:59)</source>
+        <extracomment>On the terminal, after the option and the value given, as --at 25:61</extracomment>
+        <translation>そのような時刻はありません (00:00 から 23:59:59 まで)</translation>
+    </message>
+    <message>
+        <source>no such date</source>
+        <extracomment>On the terminal, after the option and the value given, as --at 2026-02-30 10:00</extracomment>
+        <translation>そのような日付はありません</translation>
+    </message>
+    <message>
+        <source>that moment has passed</source>
+        <extracomment>On the terminal, after the option and the value given: a date and time in the past</extracomment>
+        <translation>その時点はすでに過ぎています</translation>
+    </message>
+    <message>
+        <source>not a span; give minutes (90), or hours, minutes and seconds such as 1h30m, 45m or 30s</source>
+        <extracomment>On the terminal, after the option and the value given. Keep 90, 1h30m, 45m and 30s as they are: the option reads only these letters (h hours, m minutes, s seconds)</extracomment>
+        <translation>長さではありません。分数 (90)、または 1h30m、45m、30s のように時間・分・秒で指定してください</translation>
+    </message>
+    <message>
+        <source>that is no time from now</source>
+        <extracomment>On the terminal, after the option and the value given, as --in 0</extracomment>
+        <translation>長さがゼロです</translation>
+    </message>
+    <message>
+        <source>too far ahead (the pickers end with the year 9999)</source>
+        <extracomment>On the terminal, after the option and the value given: the shutdown date picker goes no further than 9999</extracomment>
+        <translation>先すぎます (日付は 9999 年までしか選べません)</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for the options.</source>
+        <extracomment>On the terminal, under a mistake on the command line; %1 is the program&apos;s command, shutdown-timer</extracomment>
+        <translation>オプションは &apos;%1 --help&apos; で確認できます。</translation>
+    </message>
+    <message>
+        <source>Powers the computer off at a chosen date and time.
+Without options it opens the window, or brings the running one to the front.
+The options act on the running window as a person would in it; --at, --in
+and --show open one when none runs.</source>
+        <extracomment>The start of --help. Lines of at most 79 characters; keep --at, --in and --show</extracomment>
+        <translation>選んだ日付と時刻にコンピューターの電源を切ります。
+オプションなしではウィンドウを開くか、実行中のウィンドウを前面に出します。
+オプションは、人が操作するのと同じように実行中のウィンドウに働きます。
+ウィンドウがないときは、--at、--in、--show で新しく開きます。</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done; 1 idle (--status), or the window refused; 2 a mistake
+on the command line, and nothing was sent; 3 no window runs (--status, --stop).</source>
+        <translation>終了ステータス: 0 完了、1 未設定 (--status) またはウィンドウが拒否、
+2 コマンドラインの誤りで何も送信せず、3 ウィンドウなし (--status、--stop)。</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <extracomment>In --help, the value of --at, as in &quot;--at &lt;time&gt;&quot;: one word</extracomment>
+        <translation>時刻</translation>
+    </message>
+    <message>
+        <source>span</source>
+        <extracomment>In --help, the value of --in, as in &quot;--in &lt;span&gt;&quot;: one word</extracomment>
+        <translation>長さ</translation>
+    </message>
+    <message>
+        <source>Arms the countdown for &lt;%1&gt;: hh:mm or hh:mm:ss today, or tomorrow once it has passed today; or a date and time, &quot;YYYY-MM-DD hh:mm[:ss]&quot;.</source>
+        <extracomment>In --help; &lt;%1&gt; is the value of --at, &lt;time&gt;. Keep hh:mm, hh:mm:ss and &quot;YYYY-MM-DD hh:mm[:ss]&quot; as they are, straight quotes included: they are what is typed</extracomment>
+        <translation>&lt;%1&gt; にカウントダウンを設定します: hh:mm または hh:mm:ss で今日 (今日すでに過ぎていれば明日)、または日付と時刻 &quot;YYYY-MM-DD hh:mm[:ss]&quot;。</translation>
+    </message>
+    <message>
+        <source>Arms the countdown for now plus &lt;%1&gt;, to the second: 45m, 1h30m, 2h, 90s, or a number of minutes (90).</source>
+        <extracomment>In --help; &lt;%1&gt; is the value of --in, &lt;span&gt;. Keep 45m, 1h30m, 2h, 90s and 90 as they are: the option reads only these letters (h hours, m minutes, s seconds)</extracomment>
+        <translation>現在から &lt;%1&gt; 後に秒単位でカウントダウンを設定します: 45m、1h30m、2h、90s、または分数 (90)。</translation>
+    </message>
+    <message>
+        <source>Disarms the countdown.</source>
+        <extracomment>In --help, for --stop</extracomment>
+        <translation>カウントダウンを停止します。</translation>
+    </message>
+    <message>
+        <source>Brings the window to the front.</source>
+        <extracomment>In --help, for --show</extracomment>
+        <translation>ウィンドウを前面に出します。</translation>
+    </message>
+    <message>
+        <source>Prints &quot;%1&quot;, &quot;%2&quot; or &quot;%3&quot;, and exits with 0, 1 or 3 for them.</source>
+        <extracomment>In --help, for --status. %1, %2 and %3 are the lines it prints, which stay in English for the scripts that read them</extracomment>
+        <translation>「%1」「%2」「%3」のいずれかを出力し、それぞれ 0、1、3 で終了します。</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <extracomment>On the terminal; %1 is a word given without an option, as 23:30</extracomment>
+        <translation>予期しない引数 &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, such as -platform &lt;name&gt;, -display &lt;display&gt;, -style &lt;style&gt; and -reverse, are described in the documentation of Qt&apos;s QApplication and QGuiApplication.</source>
+        <extracomment>At the end of --help-all. Keep the options and what follows them, and the names QApplication and QGuiApplication</extracomment>
+        <translation>Qt 独自のオプション (-platform &lt;name&gt;、-display &lt;display&gt;、-style &lt;style&gt;、-reverse など) については、Qt の QApplication と QGuiApplication のドキュメントを参照してください。</translation>
+    </message>
+    <message>
+        <source>%1: give one of --at, --in, --stop, --show and --status</source>
+        <extracomment>On the terminal; %1 lists the options given, as &quot;--at, --stop&quot;. Keep the options</extracomment>
+        <translation>%1: --at、--in、--stop、--show、--status のうち 1 つだけを指定してください</translation>
+    </message>
+    <message>
+        <source>give --%1 once</source>
+        <extracomment>On the terminal; --%1 is an option given twice, --at or --in</extracomment>
+        <translation>--%1 は 1 回だけ指定してください</translation>
+    </message>
+    <message>
+        <source>the running window refused: %1</source>
+        <extracomment>On the terminal; %1 is the window&apos;s reason, as &quot;not a moment: ...&quot;</extracomment>
+        <translation>実行中のウィンドウが拒否しました: %1</translation>
+    </message>
+</context>
+<context>
     <name>sd::DesktopWarning</name>
     <message>
         <source>Show the window</source>
@@ -25,6 +155,11 @@
         <source>Stop</source>
         <extracomment>Button of the warning notification that disarms the countdown, as the window&apos;s Stop does; the warning&apos;s text names it</extracomment>
         <translation>停止</translation>
+    </message>
+    <message>
+        <source>10 more minutes</source>
+        <extracomment>Button of the warning notification that puts the shutdown off by ten minutes</extracomment>
+        <translation>あと 10 分</translation>
     </message>
 </context>
 <context>
@@ -160,6 +295,21 @@
         <extracomment>On the terminal; %1 is the system&apos;s reason</extracomment>
         <translation>この後の起動はこのウィンドウに届きません: %1</translation>
     </message>
+    <message>
+        <source>the path is too long for a socket</source>
+        <extracomment>On the terminal, after a path: why later starts cannot reach the window</extracomment>
+        <translation>パスがソケットには長すぎます</translation>
+    </message>
+    <message>
+        <source>empty request</source>
+        <extracomment>Sent back to a later start, which shows it on the terminal</extracomment>
+        <translation>空の要求</translation>
+    </message>
+    <message>
+        <source>unknown request: %1</source>
+        <extracomment>Sent back to a later start, which shows it on the terminal; %1 is what it asked, as arm or stop</extracomment>
+        <translation>不明な要求: %1</translation>
+    </message>
 </context>
 <context>
     <name>sd::TApplication</name>
@@ -245,11 +395,6 @@
         <translation>1 分</translation>
     </message>
     <message>
-        <source>The computer will shut down at %1</source>
-        <extracomment>The warning&apos;s title; %1 is the time of day, as 22:30</extracomment>
-        <translation>コンピューターは %1 にシャットダウンします</translation>
-    </message>
-    <message>
         <source>It powers off in %1, on %2 at %3. Save your work in other programs, or choose Stop to keep the computer on.</source>
         <extracomment>The warning&apos;s text: %1 is the time left (&quot;5 minutes&quot;), %2 the date (&quot;Tuesday, 15 December 2026&quot;), %3 the time of day. Stop is the warning&apos;s button of that name.</extracomment>
         <translation>%1後の %2 %3 に電源が切れます。ほかのプログラムで作業中のデータを保存してください。電源を入れたままにするには「停止」を選んでください。</translation>
@@ -270,6 +415,36 @@
         <translation>
             <numerusform>%n 分</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <extracomment>Put in for %1 of &quot;It powers off in %1, on %2 at %3.&quot;</extracomment>
+        <translation>1 秒</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <extracomment>Put in for %1 of &quot;It powers off in %1, on %2 at %3.&quot;; one second has a text of its own</extracomment>
+        <translation>
+            <numerusform>%n 秒</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>under a second</source>
+        <extracomment>Put in for %1 of &quot;It powers off in %1, on %2 at %3.&quot;</extracomment>
+        <translation>1 秒足らず</translation>
+    </message>
+    <message>
+        <source>Shutdown at %1</source>
+        <extracomment>The warning&apos;s title, kept short; %1 is the time of day, as 22:30</extracomment>
+        <translation>%1 にシャットダウン</translation>
+    </message>
+</context>
+<context>
+    <name>sd::WindowCommands</name>
+    <message>
+        <source>not a moment: %1</source>
+        <extracomment>Sent back to the later start that asked, which shows it on the terminal; %1 is what it gave for the moment</extracomment>
+        <translation>時点ではありません: %1</translation>
     </message>
 </context>
 </TS>

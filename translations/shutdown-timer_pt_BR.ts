@@ -15,6 +15,137 @@
     </message>
 </context>
 <context>
+    <name>sd::CommandLine</name>
+    <message>
+        <source>--at needs a time, such as 23:30 or &quot;2026-12-24 18:00&quot;</source>
+        <extracomment>On the terminal. Keep --at, 23:30 and &quot;2026-12-24 18:00&quot; as they are, straight quotes included: they are what is typed</extracomment>
+        <translation>--at precisa de um horário, como 23:30 ou &quot;2026-12-24 18:00&quot;</translation>
+    </message>
+    <message>
+        <source>--in needs a span, such as 45m or 1h30m</source>
+        <extracomment>On the terminal. Keep --in, 45m and 1h30m as they are: the option reads only these letters (h hours, m minutes)</extracomment>
+        <translation>--in precisa de uma duração, como 45m ou 1h30m</translation>
+    </message>
+    <message>
+        <source>not a time; give hh:mm or hh:mm:ss, or a date and time as &quot;YYYY-MM-DD hh:mm[:ss]&quot;</source>
+        <extracomment>On the terminal, after the option and the value given. Keep hh:mm, hh:mm:ss and &quot;YYYY-MM-DD hh:mm[:ss]&quot; as they are, straight quotes included</extracomment>
+        <translation>não é um horário; informe hh:mm ou hh:mm:ss, ou data e hora como &quot;YYYY-MM-DD hh:mm[:ss]&quot;</translation>
+    </message>
+    <message>
+        <source>no such time of day (00:00 to 23:59:59)</source>
+        <extracomment>On the terminal, after the option and the value given, as --at 25:61</extracomment>
+        <translation>esse horário não existe (de 00:00 a 23:59:59)</translation>
+    </message>
+    <message>
+        <source>no such date</source>
+        <extracomment>On the terminal, after the option and the value given, as --at 2026-02-30 10:00</extracomment>
+        <translation>essa data não existe</translation>
+    </message>
+    <message>
+        <source>that moment has passed</source>
+        <extracomment>On the terminal, after the option and the value given: a date and time in the past</extracomment>
+        <translation>esse momento já passou</translation>
+    </message>
+    <message>
+        <source>not a span; give minutes (90), or hours, minutes and seconds such as 1h30m, 45m or 30s</source>
+        <extracomment>On the terminal, after the option and the value given. Keep 90, 1h30m, 45m and 30s as they are: the option reads only these letters (h hours, m minutes, s seconds)</extracomment>
+        <translation>não é uma duração; informe minutos (90), ou horas, minutos e segundos como 1h30m, 45m ou 30s</translation>
+    </message>
+    <message>
+        <source>that is no time from now</source>
+        <extracomment>On the terminal, after the option and the value given, as --in 0</extracomment>
+        <translation>essa duração é zero</translation>
+    </message>
+    <message>
+        <source>too far ahead (the pickers end with the year 9999)</source>
+        <extracomment>On the terminal, after the option and the value given: the shutdown date picker goes no further than 9999</extracomment>
+        <translation>longe demais (os seletores vão até o ano 9999)</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for the options.</source>
+        <extracomment>On the terminal, under a mistake on the command line; %1 is the program&apos;s command, shutdown-timer</extracomment>
+        <translation>Tente &apos;%1 --help&apos; para ver as opções.</translation>
+    </message>
+    <message>
+        <source>Powers the computer off at a chosen date and time.
+Without options it opens the window, or brings the running one to the front.
+The options act on the running window as a person would in it; --at, --in
+and --show open one when none runs.</source>
+        <extracomment>The start of --help. Lines of at most 79 characters; keep --at, --in and --show</extracomment>
+        <translation>Desliga o computador na data e hora escolhidas.
+Sem opções, abre a janela ou traz para a frente a que já está aberta.
+As opções agem sobre a janela aberta como uma pessoa faria nela; --at, --in e
+--show abrem uma se não houver nenhuma.</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 done; 1 idle (--status), or the window refused; 2 a mistake
+on the command line, and nothing was sent; 3 no window runs (--status, --stop).</source>
+        <translation>Status de saída: 0 feito; 1 sem contagem regressiva (--status), ou a janela
+recusou; 2 erro na linha de comando, e nada foi enviado; 3 nenhuma janela
+aberta (--status, --stop).</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <extracomment>In --help, the value of --at, as in &quot;--at &lt;time&gt;&quot;: one word</extracomment>
+        <translation>horário</translation>
+    </message>
+    <message>
+        <source>span</source>
+        <extracomment>In --help, the value of --in, as in &quot;--in &lt;span&gt;&quot;: one word</extracomment>
+        <translation>duração</translation>
+    </message>
+    <message>
+        <source>Arms the countdown for &lt;%1&gt;: hh:mm or hh:mm:ss today, or tomorrow once it has passed today; or a date and time, &quot;YYYY-MM-DD hh:mm[:ss]&quot;.</source>
+        <extracomment>In --help; &lt;%1&gt; is the value of --at, &lt;time&gt;. Keep hh:mm, hh:mm:ss and &quot;YYYY-MM-DD hh:mm[:ss]&quot; as they are, straight quotes included: they are what is typed</extracomment>
+        <translation>Inicia a contagem regressiva até &lt;%1&gt;: hh:mm ou hh:mm:ss hoje, ou amanhã se esse horário já passou hoje; ou data e hora, &quot;YYYY-MM-DD hh:mm[:ss]&quot;.</translation>
+    </message>
+    <message>
+        <source>Arms the countdown for now plus &lt;%1&gt;, to the second: 45m, 1h30m, 2h, 90s, or a number of minutes (90).</source>
+        <extracomment>In --help; &lt;%1&gt; is the value of --in, &lt;span&gt;. Keep 45m, 1h30m, 2h, 90s and 90 as they are: the option reads only these letters (h hours, m minutes, s seconds)</extracomment>
+        <translation>Inicia a contagem regressiva até agora mais &lt;%1&gt;, ao segundo: 45m, 1h30m, 2h, 90s, ou um número de minutos (90).</translation>
+    </message>
+    <message>
+        <source>Disarms the countdown.</source>
+        <extracomment>In --help, for --stop</extracomment>
+        <translation>Para a contagem regressiva.</translation>
+    </message>
+    <message>
+        <source>Brings the window to the front.</source>
+        <extracomment>In --help, for --show</extracomment>
+        <translation>Traz a janela para a frente.</translation>
+    </message>
+    <message>
+        <source>Prints &quot;%1&quot;, &quot;%2&quot; or &quot;%3&quot;, and exits with 0, 1 or 3 for them.</source>
+        <extracomment>In --help, for --status. %1, %2 and %3 are the lines it prints, which stay in English for the scripts that read them</extracomment>
+        <translation>Mostra “%1”, “%2” ou “%3”, e sai com 0, 1 ou 3, respectivamente.</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <extracomment>On the terminal; %1 is a word given without an option, as 23:30</extracomment>
+        <translation>argumento inesperado &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, such as -platform &lt;name&gt;, -display &lt;display&gt;, -style &lt;style&gt; and -reverse, are described in the documentation of Qt&apos;s QApplication and QGuiApplication.</source>
+        <extracomment>At the end of --help-all. Keep the options and what follows them, and the names QApplication and QGuiApplication</extracomment>
+        <translation>As opções do próprio Qt, como -platform &lt;name&gt;, -display &lt;display&gt;, -style &lt;style&gt; e -reverse, estão descritas na documentação de QApplication e QGuiApplication do Qt.</translation>
+    </message>
+    <message>
+        <source>%1: give one of --at, --in, --stop, --show and --status</source>
+        <extracomment>On the terminal; %1 lists the options given, as &quot;--at, --stop&quot;. Keep the options</extracomment>
+        <translation>%1: informe só uma entre --at, --in, --stop, --show e --status</translation>
+    </message>
+    <message>
+        <source>give --%1 once</source>
+        <extracomment>On the terminal; --%1 is an option given twice, --at or --in</extracomment>
+        <translation>informe --%1 só uma vez</translation>
+    </message>
+    <message>
+        <source>the running window refused: %1</source>
+        <extracomment>On the terminal; %1 is the window&apos;s reason, as &quot;not a moment: ...&quot;</extracomment>
+        <translation>a janela aberta recusou: %1</translation>
+    </message>
+</context>
+<context>
     <name>sd::DesktopWarning</name>
     <message>
         <source>Show the window</source>
@@ -25,6 +156,11 @@
         <source>Stop</source>
         <extracomment>Button of the warning notification that disarms the countdown, as the window&apos;s Stop does; the warning&apos;s text names it</extracomment>
         <translation>Parar</translation>
+    </message>
+    <message>
+        <source>10 more minutes</source>
+        <extracomment>Button of the warning notification that puts the shutdown off by ten minutes</extracomment>
+        <translation>Mais 10 minutos</translation>
     </message>
 </context>
 <context>
@@ -162,6 +298,21 @@
         <extracomment>On the terminal; %1 is the system&apos;s reason</extracomment>
         <translation>as próximas execuções não conseguirão alcançar esta janela: %1</translation>
     </message>
+    <message>
+        <source>the path is too long for a socket</source>
+        <extracomment>On the terminal, after a path: why later starts cannot reach the window</extracomment>
+        <translation>o caminho é longo demais para um socket</translation>
+    </message>
+    <message>
+        <source>empty request</source>
+        <extracomment>Sent back to a later start, which shows it on the terminal</extracomment>
+        <translation>pedido vazio</translation>
+    </message>
+    <message>
+        <source>unknown request: %1</source>
+        <extracomment>Sent back to a later start, which shows it on the terminal; %1 is what it asked, as arm or stop</extracomment>
+        <translation>pedido desconhecido: %1</translation>
+    </message>
 </context>
 <context>
     <name>sd::TApplication</name>
@@ -247,11 +398,6 @@
         <translation>1 minuto</translation>
     </message>
     <message>
-        <source>The computer will shut down at %1</source>
-        <extracomment>The warning&apos;s title; %1 is the time of day, as 22:30</extracomment>
-        <translation>O computador será desligado às %1</translation>
-    </message>
-    <message>
         <source>It powers off in %1, on %2 at %3. Save your work in other programs, or choose Stop to keep the computer on.</source>
         <extracomment>The warning&apos;s text: %1 is the time left (&quot;5 minutes&quot;), %2 the date (&quot;Tuesday, 15 December 2026&quot;), %3 the time of day. Stop is the warning&apos;s button of that name.</extracomment>
         <translation>Ele será desligado em %1 (%2, às %3). Salve seu trabalho nos outros programas ou escolha “Parar” para manter o computador ligado.</translation>
@@ -273,6 +419,37 @@
             <numerusform>%n minuto</numerusform>
             <numerusform>%n minutos</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <extracomment>Put in for %1 of &quot;It powers off in %1, on %2 at %3.&quot;</extracomment>
+        <translation>1 segundo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <extracomment>Put in for %1 of &quot;It powers off in %1, on %2 at %3.&quot;; one second has a text of its own</extracomment>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>under a second</source>
+        <extracomment>Put in for %1 of &quot;It powers off in %1, on %2 at %3.&quot;</extracomment>
+        <translation>menos de um segundo</translation>
+    </message>
+    <message>
+        <source>Shutdown at %1</source>
+        <extracomment>The warning&apos;s title, kept short; %1 is the time of day, as 22:30</extracomment>
+        <translation>Desligamento às %1</translation>
+    </message>
+</context>
+<context>
+    <name>sd::WindowCommands</name>
+    <message>
+        <source>not a moment: %1</source>
+        <extracomment>Sent back to the later start that asked, which shows it on the terminal; %1 is what it gave for the moment</extracomment>
+        <translation>não é um momento: %1</translation>
     </message>
 </context>
 </TS>

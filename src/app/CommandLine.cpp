@@ -19,6 +19,13 @@ const QString Show = QStringLiteral("show");
 const QString Status = QStringLiteral("status");
 const QString HelpAll = QStringLiteral("help-all");
 
+// The command line's own texts for the translations: --help, and the
+// mistakes on standard error. The state line is not among them.
+class Text final
+{
+    Q_DECLARE_TR_FUNCTIONS(sd::CommandLine)
+};
+
 QString programName()
 {
     return QCoreApplication::applicationName();
@@ -29,25 +36,39 @@ QString timeErrorText(const QString& option, const QString& value, TimeError err
     const QString given = QStringLiteral("--%1 %2: ").arg(option, value);
     switch (error) {
     case TimeError::Empty:
-        return option == At ? QStringLiteral("--at needs a time, such as 23:30 or "
-                                             "\"2026-12-24 18:00\"")
-                            : QStringLiteral("--in needs a span, such as 45m or 1h30m");
+        if (option == At)
+            //: On the terminal. Keep --at, 23:30 and "2026-12-24 18:00" as they are, straight
+            //: quotes included: they are what is typed
+            return Text::tr("--at needs a time, such as 23:30 or \"2026-12-24 18:00\"");
+        //: On the terminal. Keep --in, 45m and 1h30m as they are: the option reads only these
+        //: letters (h hours, m minutes)
+        return Text::tr("--in needs a span, such as 45m or 1h30m");
     case TimeError::NotATime:
-        return given + QStringLiteral("not a time; give hh:mm or hh:mm:ss, or a date and time "
-                                      "as \"YYYY-MM-DD hh:mm[:ss]\"");
+        //: On the terminal, after the option and the value given. Keep hh:mm, hh:mm:ss and
+        //: "YYYY-MM-DD hh:mm[:ss]" as they are, straight quotes included
+        return given + Text::tr("not a time; give hh:mm or hh:mm:ss, or a date and time as "
+                                "\"YYYY-MM-DD hh:mm[:ss]\"");
     case TimeError::NoSuchTime:
-        return given + QStringLiteral("no such time of day (00:00 to 23:59:59)");
+        //: On the terminal, after the option and the value given, as --at 25:61
+        return given + Text::tr("no such time of day (00:00 to 23:59:59)");
     case TimeError::NoSuchDate:
-        return given + QStringLiteral("no such date");
+        //: On the terminal, after the option and the value given, as --at 2026-02-30 10:00
+        return given + Text::tr("no such date");
     case TimeError::Passed:
-        return given + QStringLiteral("that moment has passed");
+        //: On the terminal, after the option and the value given: a date and time in the past
+        return given + Text::tr("that moment has passed");
     case TimeError::NotASpan:
-        return given + QStringLiteral("not a span; give minutes (90), or hours, minutes and "
-                                      "seconds such as 1h30m, 45m or 30s");
+        //: On the terminal, after the option and the value given. Keep 90, 1h30m, 45m and 30s
+        //: as they are: the option reads only these letters (h hours, m minutes, s seconds)
+        return given + Text::tr("not a span; give minutes (90), or hours, minutes and seconds "
+                                "such as 1h30m, 45m or 30s");
     case TimeError::ZeroSpan:
-        return given + QStringLiteral("that is no time from now");
+        //: On the terminal, after the option and the value given, as --in 0
+        return given + Text::tr("that is no time from now");
     case TimeError::TooFar:
-        return given + QStringLiteral("too far ahead (the pickers end with the year 9999)");
+        //: On the terminal, after the option and the value given: the shutdown date picker
+        //: goes no further than 9999
+        return given + Text::tr("too far ahead (the pickers end with the year 9999)");
     }
     return given;
 }
@@ -56,8 +77,11 @@ CommandLine mistake(const QString& what)
 {
     CommandLine line;
     line.exitStatus = ExitStatus::Usage;
-    line.error =
-        QStringLiteral("%1: %2\nTry '%1 --help' for the options.").arg(programName(), what);
+    line.error = QStringLiteral("%1: %2\n%3")
+                     .arg(programName(), what,
+                          //: On the terminal, under a mistake on the command line; %1 is the
+                          //: program's command, shutdown-timer
+                          Text::tr("Try '%1 --help' for the options.").arg(programName()));
     return line;
 }
 
@@ -75,37 +99,57 @@ void printLine(std::FILE* stream, const QString& text)
 CommandLine readCommandLine(const QStringList& arguments, const DateServices& dates)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Powers the computer off at a chosen date and time.\n"
-        "Without options it opens the window, or brings the running one to the front.\n"
-        "The options act on the running window as a person would in it; --at, --in\n"
-        "and --show open one when none runs.\n"
-        "Exit status: 0 done; 1 idle (--status), or the window refused; 2 a mistake\n"
-        "on the command line, and nothing was sent; 3 no window runs (--status, --stop)."));
+    parser.setApplicationDescription(
+        //: The start of --help. Lines of at most 79 characters; keep --at, --in and --show
+        Text::tr("Powers the computer off at a chosen date and time.\n"
+                 "Without options it opens the window, or brings the running one to the front.\n"
+                 "The options act on the running window as a person would in it; --at, --in\n"
+                 "and --show open one when none runs.") +
+        u'\n' +
+        //: In --help, under its start. Lines of at most 79 characters; keep the options
+        Text::tr(
+            "Exit status: 0 done; 1 idle (--status), or the window refused; 2 a mistake\n"
+            "on the command line, and nothing was sent; 3 no window runs (--status, --stop)."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
+    //: In --help, the value of --at, as in "--at <time>": one word
+    const QString time = Text::tr("time");
+    //: In --help, the value of --in, as in "--in <span>": one word
+    const QString span = Text::tr("span");
     parser.addOptions({
         {At,
-         QStringLiteral("Arms the countdown for <time>: hh:mm or hh:mm:ss today, or tomorrow "
-                        "once it has passed today; or a date and time, "
-                        "\"YYYY-MM-DD hh:mm[:ss]\"."),
-         QStringLiteral("time")},
+         //: In --help; <%1> is the value of --at, <time>. Keep hh:mm, hh:mm:ss and
+         //: "YYYY-MM-DD hh:mm[:ss]" as they are, straight quotes included: they are what is typed
+         Text::tr("Arms the countdown for <%1>: hh:mm or hh:mm:ss today, or tomorrow once it "
+                  "has passed today; or a date and time, \"YYYY-MM-DD hh:mm[:ss]\".")
+             .arg(time),
+         time},
         {In,
-         QStringLiteral("Arms the countdown for now plus <span>, to the second: 45m, 1h30m, "
-                        "2h, 90s, or a number of minutes (90)."),
-         QStringLiteral("span")},
-        {Stop, QStringLiteral("Disarms the countdown.")},
-        {Show, QStringLiteral("Brings the window to the front.")},
-        {Status, QStringLiteral("Prints \"armed: shuts down at YYYY-MM-DD hh:mm:ss, in "
-                                "h:mm:ss\", \"idle\" or \"not running\", and exits with 0, 1 "
-                                "or 3 for them.")},
+         //: In --help; <%1> is the value of --in, <span>. Keep 45m, 1h30m, 2h, 90s and 90 as
+         //: they are: the option reads only these letters (h hours, m minutes, s seconds)
+         Text::tr("Arms the countdown for now plus <%1>, to the second: 45m, 1h30m, 2h, 90s, "
+                  "or a number of minutes (90).")
+             .arg(span),
+         span},
+        //: In --help, for --stop
+        {Stop, Text::tr("Disarms the countdown.")},
+        //: In --help, for --show
+        {Show, Text::tr("Brings the window to the front.")},
+        // The lines themselves stay English in every language: scripts read them.
+        {Status,
+         //: In --help, for --status. %1, %2 and %3 are the lines it prints, which stay in
+         //: English for the scripts that read them
+         Text::tr("Prints \"%1\", \"%2\" or \"%3\", and exits with 0, 1 or 3 for them.")
+             .arg(QStringLiteral("armed: shuts down at YYYY-MM-DD hh:mm:ss, in h:mm:ss"),
+                  QString::fromStdString(idleLine()), QString::fromLatin1(NotRunningLine))},
     });
 
     if (!parser.parse(arguments))
         return mistake(parser.errorText());
     if (!parser.positionalArguments().isEmpty())
-        return mistake(QStringLiteral("unexpected argument '%1'")
-                           .arg(parser.positionalArguments().constFirst()));
+        //: On the terminal; %1 is a word given without an option, as 23:30
+        return mistake(
+            Text::tr("unexpected argument '%1'").arg(parser.positionalArguments().constFirst()));
 
     CommandLine line;
     if (parser.isSet(help) || parser.isSet(HelpAll)) {
@@ -114,10 +158,13 @@ CommandLine readCommandLine(const QStringList& arguments, const DateServices& da
         // Qt has taken its own options out of the arguments by now, and keeps
         // their help to itself.
         if (parser.isSet(HelpAll))
-            line.output += QStringLiteral(
-                "\n\nQt's own options, such as -platform <name>, -display <display>, "
-                "-style <style> and -reverse, are described in the documentation of Qt's "
-                "QApplication and QGuiApplication.");
+            line.output +=
+                QStringLiteral("\n\n") +
+                //: At the end of --help-all. Keep the options and what follows them, and the
+                //: names QApplication and QGuiApplication
+                Text::tr("Qt's own options, such as -platform <name>, -display <display>, "
+                         "-style <style> and -reverse, are described in the documentation of "
+                         "Qt's QApplication and QGuiApplication.");
         return line;
     }
     if (parser.isSet(version)) {
@@ -132,11 +179,13 @@ CommandLine readCommandLine(const QStringList& arguments, const DateServices& da
             given << QStringLiteral("--") + name;
     }
     if (given.size() > 1)
-        return mistake(QStringLiteral("%1: give one of --at, --in, --stop, --show and --status")
+        //: On the terminal; %1 lists the options given, as "--at, --stop". Keep the options
+        return mistake(Text::tr("%1: give one of --at, --in, --stop, --show and --status")
                            .arg(given.join(QStringLiteral(", "))));
     for (const QString& name : {At, In}) {
         if (parser.values(name).size() > 1)
-            return mistake(QStringLiteral("give --%1 once").arg(name));
+            //: On the terminal; --%1 is an option given twice, --at or --in
+            return mistake(Text::tr("give --%1 once").arg(name));
     }
 
     using Kind = Command::Kind;
@@ -182,8 +231,10 @@ WindowRequest requestFor(const Command& command)
 int endWithAnswer(const Command& command, bool ok, const QByteArray& text)
 {
     if (!ok) {
-        printLine(stderr, QStringLiteral("%1: the running window refused: %2")
-                              .arg(programName(), QString::fromUtf8(text)));
+        //: On the terminal; %1 is the window's reason, as "not a moment: ..."
+        const QString refused =
+            Text::tr("the running window refused: %1").arg(QString::fromUtf8(text));
+        printLine(stderr, QStringLiteral("%1: %2").arg(programName(), refused));
         return ExitStatus::Refused;
     }
     printLine(stdout, QString::fromUtf8(text));

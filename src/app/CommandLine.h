@@ -81,7 +81,7 @@ std::optional<int> endWithoutWindow(const Command& command);
 // Prints what a start that ends on its command line has to say; its status.
 int endHere(const CommandLine& line);
 
-// The state line for no window.
+// The state line for no window; English, as the others (CommandTime.h).
 constexpr const char* NotRunningLine = "not running";
 
 } // namespace sd

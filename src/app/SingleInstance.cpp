@@ -345,7 +345,9 @@ void SingleInstance::listen()
         ::chmod(path.constData(), S_IRUSR | S_IWUSR) == 0 && ::listen(fd, 16) == 0;
     if (!listening) {
         const QString reason = address ? QString::fromLocal8Bit(std::strerror(errno))
-                                       : QStringLiteral("the path is too long for a socket");
+                                       //: On the terminal, after a path: why later starts
+                                       //: cannot reach the window
+                                       : tr("the path is too long for a socket");
         //: On the terminal; %1 is the system's reason
         qWarning("shutdown-timer: %s",
                  qPrintable(tr("later starts cannot reach this window: %1")
@@ -401,7 +403,8 @@ void SingleInstance::readRequest(Client* client)
 SingleInstance::Answer SingleInstance::answer(const Request& request)
 {
     if (request.verb.isEmpty())
-        return {false, "empty request"};
+        //: Sent back to a later start, which shows it on the terminal
+        return {false, tr("empty request").toUtf8()};
     if (request.verb == RaiseVerb) {
         emit raiseRequested();
         return {true, {}};
@@ -410,7 +413,9 @@ SingleInstance::Answer SingleInstance::answer(const Request& request)
         if (std::optional<Answer> answer = m_handler(request))
             return *answer;
     }
-    return {false, "unknown request: " + request.verb};
+    //: Sent back to a later start, which shows it on the terminal; %1 is what it asked, as
+    //: arm or stop
+    return {false, tr("unknown request: %1").arg(QString::fromUtf8(request.verb)).toUtf8()};
 }
 
 QString SingleInstance::sessionDirectory()

@@ -20,7 +20,9 @@ std::optional<WindowCommands::Reply> WindowCommands::answer(const QByteArray& ve
     if (verb == WindowVerb::Arm) {
         const std::optional<WallTime> moment = parseMomentText(arguments.toStdString());
         if (!moment)
-            return Reply{false, "not a moment: " + arguments};
+            //: Sent back to the later start that asked, which shows it on the terminal; %1
+            //: is what it gave for the moment
+            return Reply{false, tr("not a moment: %1").arg(QString::fromUtf8(arguments)).toUtf8()};
         m_window.ArmAt(fromWallTime(*moment));
         return Reply{true, status()};
     }
@@ -39,6 +41,7 @@ void WindowCommands::carryOut(const Command& command)
     if (command.kind != Command::Kind::Arm)
         return;
     m_window.ArmAt(fromWallTime(command.moment));
+    // The state line, in English as --status prints it.
     std::printf("%s\n", status().constData());
     std::fflush(stdout);
 }

@@ -5,6 +5,7 @@
 #include "app/CommandLine.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QtGlobal>
 #include <optional>
 
@@ -16,6 +17,7 @@ class TFShutDown;
 class WindowCommands final
 {
     Q_DISABLE_COPY_MOVE(WindowCommands)
+    Q_DECLARE_TR_FUNCTIONS(sd::WindowCommands)
 public:
     struct Reply
     {
@@ -32,7 +34,8 @@ public:
     // What the start that opened the window was asked: --at and --in arm it
     // and print its state.
     void carryOut(const Command& command);
-    // The state line: "idle", or "armed: shuts down at ..., in ...".
+    // The state line: "idle", or "armed: shuts down at ..., in ...", in
+    // English whatever the language, for scripts.
     QByteArray status() const;
 
 private:

@@ -76,6 +76,8 @@ int main(int argc, char** argv)
     for (const QByteArray& message : std::as_const(startupMessages))
         std::fprintf(stderr, "%s\n", message.constData());
     sd::installProgramTranslations(app, QLocale());
+    // Before the command line too: --help and the parser's own mistakes are Qt's texts.
+    sd::installQtTranslations(app, QLocale());
 
     const sd::DateServices dates;
     // Everything a start is asked is settled before any window exists.
@@ -92,7 +94,6 @@ int main(int argc, char** argv)
         return *status;
 #endif
 
-    sd::installQtTranslations(app, QLocale());
     app.setStyle(new sd::HintStyle);
     // Qt's own PNG reader, told the format: guessing it would load every image
     // plugin there is first.

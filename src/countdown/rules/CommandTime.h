@@ -56,6 +56,8 @@ std::optional<WallTime> parseMomentText(std::string_view text);
 // The countdown's state in one line: "idle", or
 // "armed: shuts down at 2026-12-24 18:00:00, in 1:02:03" with the time left
 // in hours (as many as there are), minutes and seconds, cut to the second.
+// English in every language, and never marked for translation: scripts read
+// it, and a later start tells "idle" by it.
 std::string idleLine();
 std::string armedLine(WallTime moment, std::chrono::milliseconds left);
 
