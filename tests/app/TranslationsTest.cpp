@@ -1,13 +1,16 @@
 // The program's own texts in the user's language: which translation a locale
 // gets, that every text the window and the warning show goes through it, and
 // that each shipped language's window texts fit the fixed layout.
+#include "app/CommandLine.h"
 #include "app/QtTranslations.h"
+#include "app/WindowCommands.h"
 #include "countdown/Unit1.h"
 #include "platform/clock/DateServices.h"
 #include "platform/request/ShutdownRequest.h"
 #include "platform/request/WarningText.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/DateTimePicker.h"
+#include "support/DatesAndPrinters.h"
 #include "support/FakeTime.h"
 #include "support/WindowGlobals.h"
 
@@ -18,6 +21,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTranslator>
 #include <algorithm>
@@ -149,6 +153,112 @@ TEST(ProgramTranslations, EveryTextOfTheWindowAndTheWarningIsTranslated)
 
     for (const QString& text : std::as_const(texts))
         EXPECT_TRUE(bracketed(text)) << "not translated: " << text.toStdString();
+}
+
+// Answers every text with its letters turned into x, placeholders kept, so
+// that a word of English left in what the program prints did not go through
+// the translation system; a text cut into lines still shows it.
+class HidingTranslator final : public QTranslator
+{
+public:
+    QString translate(const char*, const char* sourceText, const char*, int n) const override
+    {
+        QString text = QString::fromUtf8(sourceText);
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i].isLetter() && (i == 0 || text[i - 1] != u'%'))
+                text[i] = u'x';
+        }
+        if (n >= 0)
+            text.replace(QLatin1String("%n"), QString::number(n));
+        return text;
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// What is left of text that came through HidingTranslator once the words that
+// are no one's to translate are taken out: the options, the program's name,
+// the state lines that --help quotes and what the user gave. Empty when all
+// the rest was translated.
+QString untranslatedIn(QString text, const QStringList& given)
+{
+    for (const char* kept :
+         {"armed: shuts down at YYYY-MM-DD hh:mm:ss, in h:mm:ss", "\"idle\"", "\"not running\""})
+        text.remove(QLatin1String(kept));
+    // Qt's usage line names the program as it was started.
+    text.remove(QCoreApplication::arguments().constFirst());
+    text.remove(QCoreApplication::applicationName());
+    // Qt names an unknown option without its dashes.
+    static const QRegularExpression dashes(QStringLiteral("^-+"));
+    for (const QString& value : given) {
+        if (!value.isEmpty())
+            text.remove(value).remove(QString(value).remove(dashes));
+    }
+    static const QRegularExpression option(QStringLiteral("--?[a-z][a-z-]*"));
+    text.remove(option);
+    static const QRegularExpression hidden(QStringLiteral("[^\\p{L}]|x"));
+    return text.remove(hidden);
+}
+
+TEST(ProgramTranslations, WhatTheCommandLinePrintsForPeopleIsTranslated)
+{
+    const Installed translation(std::make_unique<HidingTranslator>());
+    Window made;
+    made.time.set(made.dates.utcFromLocal(test::localValue(2026, 12, 15, 10, 0, 0)));
+    // --help and --help-all, and a mistake of each kind: the parser's own,
+    // each the moments can have, two commands, an option twice, a word alone.
+    const QStringList starts[] = {
+        {"--help"},
+        {"--help-all"},
+        {"--frobnicate"},
+        {"--at"},
+        {"--at", ""},
+        {"--at", "soon"},
+        {"--at", "25:61"},
+        {"--at", "2026-02-30 10:00"},
+        {"--at", "2026-12-15 09:00"},
+        {"--in", ""},
+        {"--in", "soon"},
+        {"--in", "0"},
+        {"--in", "999999999d"},
+        {"--at", "23:30", "--stop"},
+        {"--in", "5m", "--in", "6m"},
+        {"23:30"},
+    };
+    for (const QStringList& options : starts) {
+        const CommandLine line =
+            readCommandLine(QStringList{QStringLiteral("shutdown-timer")} + options, made.dates);
+        const QString printed = line.output + line.error;
+        ASSERT_TRUE(line.exitStatus.has_value()) << options.join(u' ').toStdString();
+        EXPECT_FALSE(printed.isEmpty()) << options.join(u' ').toStdString();
+        EXPECT_EQ(untranslatedIn(printed, options), QString())
+            << options.join(u' ').toStdString() << " prints:\n"
+            << printed.toStdString();
+    }
+
+    // The running window's refusal, which a later start prints.
+    WindowCommands commands(made.window, made.dates);
+    const std::optional<WindowCommands::Reply> refusal = commands.answer("arm", "soon");
+    ASSERT_TRUE(refusal.has_value());
+    EXPECT_FALSE(refusal->ok);
+    EXPECT_EQ(untranslatedIn(QString::fromUtf8(refusal->text), {QStringLiteral("soon")}), QString())
+        << refusal->text.toStdString();
+}
+
+// The state line is read by scripts: the same English words in every language.
+TEST(ProgramTranslations, TheStateLineStaysEnglish)
+{
+    const Installed translation(std::make_unique<HidingTranslator>());
+    Window made;
+    made.time.set(made.dates.utcFromLocal(test::localValue(2026, 12, 15, 10, 0, 0)));
+    WindowCommands commands(made.window, made.dates);
+    EXPECT_EQ(commands.status(), QByteArray("idle"));
+    const std::optional<WindowCommands::Reply> armed =
+        commands.answer("arm", "2026-12-24 18:00:00");
+    ASSERT_TRUE(armed.has_value());
+    EXPECT_EQ(armed->text, QByteArray("armed: shuts down at 2026-12-24 18:00:00, in 224:00:00"));
+    const std::optional<WindowCommands::Reply> stopped = commands.answer("stop", {});
+    ASSERT_TRUE(stopped.has_value());
+    EXPECT_EQ(stopped->text, QByteArray("idle"));
 }
 
 // One control of the window whose text has to fit its box.

@@ -40,8 +40,9 @@ and never answers, the window still comes at once, arms and stops.
 
 With --language LOCALE instead: in that locale, with the stand-in notification
 server, checks that the window speaks the locale's language with no text cut
-off its control (idle, armed and with Analog shown), and that the warning a
-minute before the moment says so in that language.
+off its control (idle, armed and with Analog shown), that the warning a
+minute before the moment says so in that language, and that a mistake on the
+command line is told in it while --status keeps its English line.
 
 With --command-line instead: a script arms the running window with --in 2m
 (the window shows it and counts down, --status reports it), a bad --at leaves
@@ -671,10 +672,10 @@ def scenario_two_starts(session, app, screenshots):
     return third
 
 
-def command(session, program, *arguments):
+def command(session, program, *arguments, env=None):
     """A start of the program with arguments, as a script makes it:
     (exit status, standard output, standard error)."""
-    result = subprocess.run([program, *arguments], env=session.environment(),
+    result = subprocess.run([program, *arguments], env=env or session.environment(),
                             capture_output=True, text=True, timeout=desktop.START_TIMEOUT)
     return result.returncode, result.stdout, result.stderr
 
@@ -1022,21 +1023,24 @@ def scenario_typed(session, app, screenshots, name):
 
 # What the window and the warning say in each locale the program is tried in:
 # its caption, its name on the task bar and the warning, the start of the last
-# warning's text, and the warning's buttons.
+# warning's text, the warning's buttons, and what a mistake on the command
+# line says.
 SPOKEN = {
     "de_DE.UTF-8": {
         "caption": "Herunterfahren",
         "name": "Herunterfahren",
-        "summary": "Der Computer wird um %s heruntergefahren",
+        "summary": "Herunterfahren um %s",
         "body": "Er schaltet sich in 1 Minute aus, am ",
-        "actions": {"default": "Fenster anzeigen", "stop": "Stopp"},
+        "actions": {"default": "Fenster anzeigen", "stop": "Stopp", "later": "Noch 10 Minuten"},
+        "mistake": "shutdown-timer: --at 25:61: diese Uhrzeit gibt es nicht",
     },
     "ja_JP.UTF-8": {
         "caption": "シャットダウン",
         "name": "シャットダウン",
-        "summary": "コンピューターは %s にシャットダウンします",
+        "summary": "%s にシャットダウン",
         "body": "1 分後の ",
-        "actions": {"default": "ウィンドウを表示", "stop": "停止"},
+        "actions": {"default": "ウィンドウを表示", "stop": "停止", "later": "あと 10 分"},
+        "mistake": "shutdown-timer: --at 25:61: そのような時刻はありません",
     },
 }
 
@@ -1122,6 +1126,20 @@ def scenario_language(session, app, screenshots, name):
           "the Analog box's text runs to %s, past %d" % (analog, ANALOG_BOX[2] - 2))
     language = name.split(".")[0].split("_")[0]
     save(armed, screenshots, "armed-%s.png" % language)
+
+    # A script in the same locale: a mistake is told in the language, and the
+    # state line stays as scripts read it.
+    env = session.environment()
+    env.update(LANG=name, LC_ALL=name)
+    env.pop("LANGUAGE", None)
+    program = app.args[0]
+    code, output, error = command(session, program, "--at", "25:61", env=env)
+    check(code == 2 and not output and error.startswith(spoken["mistake"]),
+          "--at 25:61 in %s: %d %r %r" % (name, code, output, error))
+    code, output, error = command(session, program, "--status", env=env)
+    check(code == 0, "--status in %s exited with %d: %r" % (name, code, error))
+    moment, _ = armed_line(output, "--status in " + name)
+    check(moment == due, "--status in %s gives %r" % (name, output))
 
     last = wait_for_notifications(session, 2, WARNING_LEAD)[1]
     _, _, arguments = last
