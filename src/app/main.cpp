@@ -3,10 +3,10 @@
 #include "SingleInstance.h"
 #endif
 #include "countdown/Unit1.h"
+#include "platform/clock/DateServices.h"
 #include "platform/request/ShutdownRequest.h"
 #include "platform/request/ShutdownWarning.h"
 #include "platform/widgets/Application.h"
-#include "platform/clock/DateServices.h"
 #include "platform/widgets/HintStyle.h"
 
 #include <QByteArray>

@@ -15,8 +15,8 @@ constexpr std::chrono::milliseconds BlockersWait = std::chrono::seconds(4);
 
 } // namespace
 
-Countdown::Countdown(const DateServices& dates, ShutdownRequest& request,
-                     ShutdownWarning& warning, QObject* parent)
+Countdown::Countdown(const DateServices& dates, ShutdownRequest& request, ShutdownWarning& warning,
+                     QObject* parent)
     : QObject(parent), m_dates(dates), m_request(request), m_warning(warning)
 {
     connect(&m_request, &ShutdownRequest::passwordNeeded, this, [this] {

@@ -2,9 +2,9 @@
 
 #include "countdown/rules/StoredLayout.h"
 #include "dial/ClassCircle.h"
+#include "platform/clock/DateServices.h"
 #include "platform/request/ShutdownRequest.h"
 #include "platform/widgets/Application.h"
-#include "platform/clock/DateServices.h"
 #include "platform/widgets/DateTimePicker.h"
 #include "platform/widgets/DialSpot.h"
 #include "platform/widgets/HintStyle.h"
@@ -150,6 +150,10 @@ void TFShutDown::createControls()
     m_anchors.add(BGo, {0, 0, 125, 17}, Left | Top | Right);
     m_anchors.add(BStop, {0, 16, 125, 17}, Left | Top | Right);
     m_anchors.add(CBAnalog, {0, 176, 96, 17}, Left | Right | Bottom);
+
+    // A disabled picker counts as part of the window, whose hints are off.
+    for (TDateTimePicker* picker : {DTTimeShutDwn, DTDateShutDwn, DTDateToday, DTTimeNow})
+        picker->installEventFilter(this);
 
     QWidget* order[] = {DTTimeShutDwn, DTDateShutDwn, DTDateToday, DTTimeNow, BGo, BStop, CBAnalog};
     for (std::size_t i = 1; i < std::size(order); ++i)
@@ -399,6 +403,11 @@ void TFShutDown::resizeEvent(QResizeEvent* event)
 
 bool TFShutDown::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::ToolTip && watched->isWidgetType() &&
+        !static_cast<QWidget*>(watched)->isEnabled()) {
+        event->ignore();
+        return true;
+    }
     if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed())
         restoreFace();
     return QWidget::eventFilter(watched, event);

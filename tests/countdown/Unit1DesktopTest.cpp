@@ -1,6 +1,7 @@
 // The window in the set-ups people have on their desktops: dark and
 // high-contrast colour schemes, screen readers, the task bar.
 #include "platform/widgets/DialSpot.h"
+#include "support/DialArea.h"
 #include "support/DialFacts.h"
 #include "support/WindowFixture.h"
 
@@ -16,8 +17,6 @@
 
 namespace sd::test {
 namespace {
-
-const QRect DialArea(35, 135, 31, 31);
 
 double luminance(const QColor& c)
 {
@@ -113,7 +112,7 @@ protected:
                 drawn += c == scheme.text;
             }
         EXPECT_GT(drawn, DialFacePixels) << "face and hands";
-        EXPECT_GE(contrast(scheme.text, scheme.window), 3.0);
+        EXPECT_GE(bestContrast(shown, DialArea, scheme.window), 3.0);
     }
 
     void expectReadableTexts(const Scheme& scheme)

@@ -1,5 +1,6 @@
 // The dial on the real window: what a user sees on the window's surface.
 #include "platform/widgets/ImageCanvas.h"
+#include "support/DialArea.h"
 #include "support/DialFace.h"
 #include "support/DialFacts.h"
 #include "support/WindowFixture.h"
@@ -14,8 +15,6 @@
 
 namespace sd::test {
 namespace {
-
-const QRect DialArea(35, 135, 31, 31); // x 35..65, y 135..165
 
 int blackPixels(const QImage& image, const QRect& area = DialArea)
 {

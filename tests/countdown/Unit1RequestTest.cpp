@@ -1,82 +1,74 @@
-// The window asking a stand-in login manager on a private bus to power off.
-#include "platform/request/linux/LogindShutdown.h"
+// The window asking a stand-in login manager on a private bus to power off,
+// and the window on buses that never answer.
+#include "platform/request/linux/DesktopWarning.h"
+#include "platform/request/linux/LoginManager.h"
 #include "support/ErrorBox.h"
 #include "support/FakeLoginManager.h"
+#include "support/SilentBus.h"
 #include "support/WindowFixture.h"
 
 #include <QApplication>
 #include <QDBusConnection>
-#include <QDBusMessage>
 #include <QMessageBox>
 #include <QSignalSpy>
+#include <atomic>
 
 namespace sd::test {
 namespace {
 
-class RealRequest : public ::testing::Test
+constexpr int WaitMs = 10'000;
+const QString Refusal = QStringLiteral("Interactive authentication required");
+
+class RealRequest : public WindowTest
 {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(login.isRunning()) << login.error().toStdString();
-        bus = std::make_unique<QDBusConnection>(
-            QDBusConnection::connectToBus(login.address(), QStringLiteral("fake-login")));
-        ASSERT_TRUE(bus->isConnected());
-        request = std::make_unique<LogindShutdown>(*bus);
-        time.set(dates.utcFromLocal(localValue(2026, 12, 15, 21, 59, 50)));
-        window = std::make_unique<TFShutDown>(dates, *request);
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        window->Timer1->stop();
-        window->DTTimeShutDwn->SetTime(localValue(2026, 12, 15, 22, 0, 0));
+        program = std::make_unique<ProgramConnection>(login.address());
+        ASSERT_TRUE(program->get().isConnected());
+        request = std::make_unique<LoginManager>(program->get());
+        openWindow(*request, noWarning);
+        ASSERT_TRUE(show());
+        time.set(utc(localValue(2026, 12, 15, 21, 59, 50)));
+        setShutdown(localValue(2026, 12, 15, 22, 0, 0));
         window->BGo->click();
     }
 
     void TearDown() override
     {
-        window.reset();
-        request.reset();
-        bus.reset();
-        QDBusConnection::disconnectFromBus(QStringLiteral("fake-login"));
+        while (QWidget* box = QApplication::activeModalWidget())
+            delete box;
+        WindowTest::TearDown();
     }
 
-    // Ticks from 21:59:50 to 22:00:05, a few milliseconds into each second.
+    // A tick a few milliseconds into the second, as the window's timer brings them.
+    void tickAtLocal(int hour, int minute, int second)
+    {
+        tickAt(utc(localValue(2026, 12, 15, hour, minute, second, 4)));
+    }
+
+    // Ticks from 21:59:51 to 22:00:05.
     void tickThroughTheDueSecond()
     {
         for (int s = 51; s <= 65; ++s) {
-            const int second = s % 60;
-            const int minute = s < 60 ? 59 : 0;
-            const int hour = s < 60 ? 21 : 22;
-            time.set(dates.utcFromLocal(localValue(2026, 12, 15, hour, minute, second, 4)));
-            window->Timer1Timer(window->Timer1);
+            tickAtLocal(s < 60 ? 21 : 22, s < 60 ? 59 : 0, s % 60);
             QApplication::processEvents();
         }
     }
 
-    // The stand-in answers in order: once it answers a ping sent after the
-    // ticks, any request they sent has reached it.
-    bool settled() const
-    {
-        const QDBusMessage ping = bus->call(QDBusMessage::createMethodCall(
-            QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
-            QStringLiteral("org.freedesktop.DBus.Peer"), QStringLiteral("Ping")));
-        return ping.type() == QDBusMessage::ReplyMessage;
-    }
+    [[nodiscard]] bool settled() const { return settle(login.routes(program->get())); }
 
-    WindowGlobals globals;
     FakeLoginManager login;
-    std::unique_ptr<QDBusConnection> bus;
-    std::unique_ptr<LogindShutdown> request;
-    FakeTime time;
-    DateServices dates{time};
-    std::unique_ptr<TFShutDown> window;
+    std::unique_ptr<ProgramConnection> program;
+    std::unique_ptr<LoginManager> request;
 };
 
 TEST_F(RealRequest, TheDueSecondSendsExactlyOnePowerOff)
 {
     QSignalSpy accepted(request.get(), &ShutdownRequest::accepted);
     tickThroughTheDueSecond();
-    ASSERT_TRUE(accepted.count() == 1 || accepted.wait(10'000));
+    ASSERT_TRUE(accepted.count() == 1 || accepted.wait(WaitMs));
     ASSERT_TRUE(settled());
     const auto calls = login.powerOffCalls();
     ASSERT_EQ(calls.size(), 1);
@@ -87,12 +79,11 @@ TEST_F(RealRequest, TheDueSecondSendsExactlyOnePowerOff)
 
 TEST_F(RealRequest, ARefusalReachesTheErrorBoxAndTheWindowStaysArmed)
 {
-    ASSERT_TRUE(login.refusePowerOff(QStringLiteral("Interactive authentication required")))
-        << login.error().toStdString();
+    ASSERT_TRUE(login.refusePowerOff(Refusal)) << login.error().toStdString();
     tickThroughTheDueSecond();
-    ASSERT_TRUE(login.waitForPowerOff(1, 10'000));
+    ASSERT_TRUE(login.waitForPowerOff(1, WaitMs));
 
-    QMessageBox* box = waitForErrorBox(10'000);
+    QMessageBox* box = waitForErrorBox(WaitMs);
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->windowTitle(), QStringLiteral("Shut Down"));
     EXPECT_EQ(box->text(), QStringLiteral("The computer could not be shut down: "
@@ -101,39 +92,99 @@ TEST_F(RealRequest, ARefusalReachesTheErrorBoxAndTheWindowStaysArmed)
     EXPECT_TRUE(window->BStop->isEnabled());
 
     // Ticks go on while the box is open, without a second request.
-    for (int s = 6; s <= 10; ++s) {
-        time.set(dates.utcFromLocal(localValue(2026, 12, 15, 22, 0, s, 4)));
-        window->Timer1Timer(window->Timer1);
-    }
+    for (int s = 6; s <= 10; ++s)
+        tickAtLocal(22, 0, s);
     ASSERT_TRUE(settled());
     EXPECT_EQ(login.powerOffCalls().size(), 1);
-    box->close();
 }
 
 TEST_F(RealRequest, ARefusalForAnEarlierArmedPeriodOpensNoBox)
 {
-    ASSERT_TRUE(login.refusePowerOff(QStringLiteral("Interactive authentication required")))
-        << login.error().toStdString();
+    ASSERT_TRUE(login.refusePowerOff(Refusal)) << login.error().toStdString();
     for (const bool goAgain : {false, true}) {
         SCOPED_TRACE(goAgain ? "Stop, then Go" : "Stop");
-        const int before = login.powerOffCalls().size();
+        const qsizetype before = login.powerOffCalls().size();
         // The due tick sends the request; Stop comes before its answer can.
-        time.set(dates.utcFromLocal(localValue(2026, 12, 15, 21, 59, 59, 4)));
-        window->Timer1Timer(window->Timer1);
+        tickAtLocal(21, 59, 59);
         window->BStop->click();
         if (goAgain)
             window->BGo->click();
-        ASSERT_TRUE(login.waitForPowerOff(before + 1, 10'000));
+        ASSERT_TRUE(login.waitForPowerOff(int(before + 1), WaitMs));
         ASSERT_TRUE(settled());
-        QCoreApplication::processEvents();
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
         if (!goAgain)
             window->BGo->click();
         // Back to before the moment for the next round.
-        time.set(dates.utcFromLocal(localValue(2026, 12, 15, 21, 59, 50)));
+        time.set(utc(localValue(2026, 12, 15, 21, 59, 50)));
         window->BStop->click();
         window->BGo->click();
     }
+}
+
+// ---- Buses that take the connection and never answer ---------------------------
+
+class SilentBuses : public WindowTest
+{
+protected:
+    void SetUp() override
+    {
+        for (const SilentBus* bus : {&system, &session})
+            ASSERT_TRUE(bus->isListening()) << bus->error().toStdString();
+        request = std::make_unique<LoginManager>(connectorTo(system.address()));
+        warning = std::make_unique<DesktopWarning>(connectorTo(session.address()));
+        openWindow(*request, *warning);
+    }
+
+    void TearDown() override
+    {
+        // Cut off, the connections fail at once; the window's clients are
+        // left with nothing to wait for.
+        system.release();
+        session.release();
+        EXPECT_TRUE(QTest::qWaitFor([this] { return *connected == 2; }, WaitMs));
+        WindowTest::TearDown();
+        warning.reset();
+        request.reset();
+        for (const QString& name : names)
+            QDBusConnection::disconnectFromBus(name);
+    }
+
+    std::function<QDBusConnection()> connectorTo(const QString& address)
+    {
+        names << QStringLiteral("Unit1RequestTest-silent-%1").arg(names.size());
+        return [address, name = names.last(), connected = connected] {
+            const QDBusConnection bus = QDBusConnection::connectToBus(address, name);
+            ++*connected;
+            return bus;
+        };
+    }
+
+    SilentBus system;
+    SilentBus session;
+    // How many connections have been made or given up; shared with the
+    // connectors, which may outlive a test that fails.
+    std::shared_ptr<std::atomic<int>> connected = std::make_shared<std::atomic<int>>(0);
+    QStringList names;
+    std::unique_ptr<LoginManager> request;
+    std::unique_ptr<DesktopWarning> warning;
+};
+
+TEST_F(SilentBuses, TheWindowComesUpAndCountsDown)
+{
+    ASSERT_TRUE(show());
+    setShutdown(localValue(2026, 12, 15, 10, 1, 0));
+    window->BGo->click();
+    EXPECT_TRUE(CountdownRunning);
+    // Within the last minute: the warning is due, and asks for the blockers.
+    tickAt(utc(localValue(2026, 12, 15, 10, 0, 30)));
+    EXPECT_EQ(window->LTime->text(), QStringLiteral("00:00:30"));
+
+    bool loopRan = false;
+    QTimer::singleShot(0, window.get(), [&loopRan] { loopRan = true; });
+    EXPECT_TRUE(QTest::qWaitFor([&loopRan] { return loopRan; }, 1000));
+    // Had anything waited for a connection, it would have been made or given
+    // up by now.
+    EXPECT_EQ(*connected, 0) << "a bus answered after all; nothing was shown";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The dial at the screen scale the test runs under (QT_SCALE_FACTOR): each
 // logical pixel of the dial covers exactly its share of the device pixels.
 #include "platform/widgets/ImageCanvas.h"
+#include "support/DialArea.h"
 #include "support/DialFace.h"
 #include "support/DialFacts.h"
 #include "support/WindowFixture.h"
@@ -47,7 +48,7 @@ TEST_F(WindowTest, TheDialCoversItsOwnDevicePixelsAtTheScreensScale)
             for (int x = 0; x < logical.width(); ++x) {
                 const bool face = logical.pixelColor(x, y) == QColor(Qt::black);
                 const QRect block = deviceRect(QRect(x, y, 1, 1), ratio);
-                if (!face && !QRect(35, 135, 31, 31).contains(x, y))
+                if (!face && !DialArea.contains(x, y))
                     continue;
                 const QColor expected = face ? QColor(Qt::black) : background;
                 for (int py = block.top(); py <= block.bottom(); ++py) {
@@ -60,7 +61,7 @@ TEST_F(WindowTest, TheDialCoversItsOwnDevicePixelsAtTheScreensScale)
         }
     }
     // Nothing of the dial lands anywhere else on the surface.
-    const QRect box = deviceRect(QRect(35, 135, 31, 31), ratio);
+    const QRect box = deviceRect(DialArea, ratio);
     const QImage& surface = window->surface();
     for (int y = 0; y < surface.height(); ++y) {
         for (int x = 0; x < surface.width(); ++x) {

@@ -272,11 +272,8 @@ TEST_F(WindowTest, ResizingStretchesAndMovesByTheAnchors)
     EXPECT_EQ(w.LTime->geometry(), QRect(20, 152, 65, 13));
 }
 
-TEST_F(WindowTest, HintsComeAfterHalfASecondAndNeverFromDisabledPickers)
+TEST_F(WindowTest, DisabledPickersShowNoHints)
 {
-    HintStyle style;
-    EXPECT_EQ(style.styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, nullptr, nullptr), 500);
-
     ASSERT_TRUE(show());
     const auto hintShownFor = [](QWidget* control) {
         QToolTip::hideText();

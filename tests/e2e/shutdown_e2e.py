@@ -259,6 +259,7 @@ def run(scenario, program, screenshots, locale=None, prepare=None):
         session.start_login_manager()
         if scenario is scenario_warning:
             session.start_notification_server()
+            offer_actions(session)
         env = session.environment()
         if prepare:
             env.update(prepare(session))
@@ -364,6 +365,17 @@ def scenario_edit_while_armed(session, app, screenshots):
 WARNING_LEAD = 71
 LAST_WARNING = 60
 URGENCY_NORMAL, URGENCY_CRITICAL = 1, 2
+
+
+# What the notification servers people run say they can do. The program offers
+# its actions only where the server lists them, which dbusmock's does not.
+DESKTOP_CAPABILITIES = ["actions", "body", "body-markup"]
+
+
+def offer_actions(session):
+    session._notifications().AddMethod(
+        "", "GetCapabilities", "", "as", "ret = %r" % DESKTOP_CAPABILITIES,
+        dbus_interface=desktop.MOCK_INTERFACE)
 
 
 def wait_for_notifications(session, count, timeout):

@@ -1,5 +1,6 @@
 #include "support/DBusMock.h"
 
+#include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusConnectionInterface>
 #include <QDBusServiceWatcher>
@@ -114,11 +115,12 @@ QString PrivateBus::start(const QString& directory)
     // The daemon prints its address once it listens, which is the sign that it is ready.
     m_daemon = std::make_unique<QProcess>();
     endWithParent(*m_daemon);
+    // Without the daemon's guid, as the system gives a bus's address: it still
+    // holds after a restart.
+    const QString address = QStringLiteral("unix:path=") + directory + QStringLiteral("/bus");
     // The stock session configuration lets the one user own and call anything.
-    m_daemon->start(daemon,
-                    {QStringLiteral("--session"),
-                     QStringLiteral("--address=unix:path=") + directory + QStringLiteral("/bus"),
-                     QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+    m_daemon->start(daemon, {QStringLiteral("--session"), QStringLiteral("--address=") + address,
+                             QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
     if (!QTest::qWaitFor(
             [this] { return m_daemon->canReadLine() || m_daemon->state() == QProcess::NotRunning; },
             StartTimeoutMs))
@@ -126,7 +128,7 @@ QString PrivateBus::start(const QString& directory)
     if (!m_daemon->canReadLine())
         return QStringLiteral("dbus-daemon did not start: %1 %2")
             .arg(m_daemon->errorString(), outputOf(*m_daemon));
-    m_address = QString::fromLocal8Bit(m_daemon->readLine()).trimmed();
+    m_address = address;
 
     static int count = 0;
     m_connectionName = QStringLiteral("shutdown-test-bus-%1").arg(++count);
@@ -229,6 +231,51 @@ QList<QVariantList> MockService::methodCalls(const QString& method, QString* err
     }
     log.endArray();
     return calls;
+}
+
+ProgramConnection::ProgramConnection(QString address) : m_address(std::move(address))
+{
+    static int count = 0;
+    m_name = QStringLiteral("shutdown-test-program-%1").arg(++count);
+    QDBusConnection::connectToBus(m_address, m_name);
+}
+
+ProgramConnection::~ProgramConnection()
+{
+    QDBusConnection::disconnectFromBus(m_name);
+}
+
+QDBusConnection ProgramConnection::get() const
+{
+    return QDBusConnection(m_name);
+}
+
+std::function<QDBusConnection()> ProgramConnection::connector() const
+{
+    return [address = m_address, name = m_name] {
+        if (const QDBusConnection current(name); current.isConnected())
+            return current;
+        QDBusConnection::disconnectFromBus(name);
+        return QDBusConnection::connectToBus(address, name);
+    };
+}
+
+bool settle(const QList<Route>& routes, int rounds)
+{
+    for (int round = 0; round < rounds; ++round) {
+        for (const Route& route : routes) {
+            // Peer.Ping is answered by the stand-in's D-Bus library itself, on any path.
+            const QDBusMessage ping = route.bus.call(
+                QDBusMessage::createMethodCall(route.service, QStringLiteral("/"),
+                                               QStringLiteral("org.freedesktop.DBus.Peer"),
+                                               QStringLiteral("Ping")),
+                QDBus::Block, StartTimeoutMs);
+            QCoreApplication::processEvents();
+            if (ping.type() != QDBusMessage::ReplyMessage)
+                return false;
+        }
+    }
+    return true;
 }
 
 QString MockService::exitReport() const

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <functional>
 #include <memory>
 
 class QProcess;
@@ -83,6 +84,45 @@ private:
     QString m_path;
     std::unique_ptr<QProcess> m_process;
 };
+
+// A connection of the program under test to a private bus, under a name of
+// its own, so that the test can reach the stand-ins the way the program does.
+// Closed when it goes.
+class ProgramConnection final
+{
+    Q_DISABLE_COPY_MOVE(ProgramConnection)
+public:
+    explicit ProgramConnection(QString address);
+    ~ProgramConnection();
+
+    // The connection as it stands: after the bus restarts, the one connector()
+    // made again.
+    QDBusConnection get() const;
+    // For the program's background connecting: the connection in hand while it
+    // is connected, else a new one.
+    std::function<QDBusConnection()> connector() const;
+
+private:
+    QString m_address;
+    QString m_name;
+};
+
+// A stand-in as the program reaches it: over the program's own connection.
+struct Route
+{
+    QDBusConnection bus;
+    QString service;
+};
+
+// Lets everything the program has sent so far reach the stand-ins, and what
+// they answered or emitted reach the program's objects. A stand-in handles its
+// messages in order and the bus keeps the order of each connection, so once
+// it answers a ping sent after them over the same connection, all that came
+// before is through both ways. Each round also covers one more call that an
+// answer set off (an answer from one stand-in that makes the program ask
+// another). Each route is pinged in the order given; false when one of them
+// did not answer.
+[[nodiscard]] bool settle(const QList<Route>& routes, int rounds = 2);
 
 // The system's Python that can import dbusmock; empty when there is none.
 QString dbusmockPython();

@@ -83,6 +83,14 @@ bool FakeLoginManager::startService(Service service)
     return acceptPowerOff(service);
 }
 
+QList<Route> FakeLoginManager::routes(const QDBusConnection& program) const
+{
+    QList<Route> routes{{program, QStringLiteral("org.freedesktop.DBus")}};
+    for (const auto& [service, mock] : m_services)
+        routes.append({program, mock->name()});
+    return routes;
+}
+
 const MockService* FakeLoginManager::serviceOf(Service service) const
 {
     const auto running = m_services.find(service);
@@ -145,14 +153,24 @@ bool FakeLoginManager::answerCanPowerOff(const QString& answer)
 
 bool FakeLoginManager::failCanPowerOff()
 {
+    return failLogind(QStringLiteral("CanPowerOff"), QStringLiteral("s"));
+}
+
+bool FakeLoginManager::failListInhibitors()
+{
+    return failLogind(QStringLiteral("ListInhibitors"), QStringLiteral("a(ssssuu)"));
+}
+
+bool FakeLoginManager::failLogind(const QString& method, const QString& outSignature)
+{
     const MockService* mock = serviceOf(Service::Logind);
     if (!mock)
         return fail(QStringLiteral("no stand-in logind on this bus"));
     const QString error =
-        mock->addMethod(QStringLiteral("CanPowerOff"), QString(), QStringLiteral("s"),
+        mock->addMethod(method, QString(), outSignature,
                         QStringLiteral("raise dbus.exceptions.DBusException('out of order', "
                                        "name='org.freedesktop.DBus.Error.Failed')"));
-    return error.isEmpty() || fail(QStringLiteral("CanPowerOff: %1").arg(error));
+    return error.isEmpty() || fail(QStringLiteral("%1: %2").arg(method, error));
 }
 
 bool FakeLoginManager::inhibit(const QString& what, const QString& who, const QString& why,

@@ -45,6 +45,9 @@ public:
     QString address() const { return m_bus.address(); }
     // The test's connection to that bus; messages on one connection stay in order.
     QDBusConnection connection() const { return m_bus.connection(); }
+    // The bus itself, which answers for a manager that is absent, and each
+    // stand-in, as the program reaches them over its connection.
+    QList<Route> routes(const QDBusConnection& program) const;
 
     // From now on PowerOff answers org.freedesktop.DBus.Error.AccessDenied with message.
     bool refusePowerOff(const QString& message, Service service = Service::Logind);
@@ -61,6 +64,8 @@ public:
     bool answerCanPowerOff(const QString& answer);
     // From now on logind's CanPowerOff fails with org.freedesktop.DBus.Error.Failed.
     bool failCanPowerOff();
+    // From now on logind's ListInhibitors fails likewise.
+    bool failListInhibitors();
     // Takes an inhibitor lock from logind as a program would; it holds until
     // this stand-in ends.
     bool inhibit(const QString& what, const QString& who, const QString& why, const QString& mode);
@@ -75,6 +80,7 @@ public:
 private:
     bool startService(Service service);
     bool setPowerOff(Service service, const QString& code);
+    bool failLogind(const QString& method, const QString& outSignature);
     bool fail(const QString& error);
     const MockService* serviceOf(Service service) const;
 

@@ -1,8 +1,24 @@
 #include "support/FakeNotifications.h"
 
 #include <QDBusArgument>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace sd::test {
+
+namespace {
+
+QDBusMessage notifyCall(const QString& summary)
+{
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(FakeNotifications::Service, FakeNotifications::Path,
+                                       FakeNotifications::Service, QStringLiteral("Notify"));
+    call << QStringLiteral("Another program") << 0u << QString() << summary << QString()
+         << QStringList() << QVariantMap() << -1;
+    return call;
+}
+
+} // namespace
 
 int FakeNotifications::Notification::urgency() const
 {
@@ -10,7 +26,8 @@ int FakeNotifications::Notification::urgency() const
     return value.isValid() ? value.toInt() : -1;
 }
 
-FakeNotifications::FakeNotifications(Server server)
+FakeNotifications::FakeNotifications(Server server, QStringList capabilities)
+    : m_capabilities(std::move(capabilities))
 {
     if (!m_dir.isValid()) {
         fail(QStringLiteral("cannot create a temporary directory: %1").arg(m_dir.errorString()));
@@ -20,17 +37,64 @@ FakeNotifications::FakeNotifications(Server server)
         fail(error);
         return;
     }
-    if (server == Server::Absent)
+    static int count = 0;
+    m_otherProgram = QStringLiteral("shutdown-test-other-program-%1").arg(++count);
+    if (const QDBusConnection other = QDBusConnection::connectToBus(address(), m_otherProgram);
+        !other.isConnected()) {
+        fail(QStringLiteral("another program cannot connect: %1").arg(other.lastError().message()));
         return;
-    m_server = std::make_unique<MockService>(m_bus, QStringLiteral("org.freedesktop.Notifications"),
-                                             QStringLiteral("/org/freedesktop/Notifications"));
-    if (const QString error =
-            m_server->start({QStringLiteral("--template"), QStringLiteral("notification_daemon")});
-        !error.isEmpty())
-        fail(error);
+    }
+    if (server == Server::Running)
+        startServer(Start::Serving);
 }
 
-FakeNotifications::~FakeNotifications() = default;
+FakeNotifications::~FakeNotifications()
+{
+    if (!m_otherProgram.isEmpty())
+        QDBusConnection::disconnectFromBus(m_otherProgram);
+}
+
+QList<Route> FakeNotifications::routes(const QDBusConnection& program) const
+{
+    QList<Route> routes{{program, QStringLiteral("org.freedesktop.DBus")}};
+    if (m_server)
+        routes.append({program, Service});
+    return routes;
+}
+
+bool FakeNotifications::startServer(Start start)
+{
+    m_server = std::make_unique<MockService>(m_bus, Service, Path);
+    QStringList arguments{Service, Path, Service};
+    if (start == Start::Serving) {
+        const QJsonObject parameters{{QStringLiteral("capabilities"), m_capabilities.join(u' ')}};
+        arguments = {QStringLiteral("--template"), QStringLiteral("notification_daemon"),
+                     QStringLiteral("--parameters"),
+                     QString::fromUtf8(QJsonDocument(parameters).toJson(QJsonDocument::Compact))};
+    }
+    const QString error = m_server->start(arguments);
+    return error.isEmpty() || fail(error);
+}
+
+bool FakeNotifications::restart(Start start)
+{
+    if (!m_server)
+        return fail(QStringLiteral("no notification server on this bus"));
+    // The old owner is gone before the new one comes, as when a desktop's
+    // server is replaced.
+    m_server.reset();
+    return startServer(start);
+}
+
+bool FakeNotifications::serve()
+{
+    if (!m_server)
+        return fail(QStringLiteral("no notification server on this bus"));
+    const QVariantMap parameters{{QStringLiteral("capabilities"), m_capabilities.join(u' ')}};
+    const QString error = errorOf(m_server->control(
+        QStringLiteral("AddTemplate"), {QStringLiteral("notification_daemon"), parameters}));
+    return error.isEmpty() || fail(QStringLiteral("AddTemplate: %1").arg(error));
+}
 
 bool FakeNotifications::failNotify()
 {
@@ -63,6 +127,11 @@ QList<FakeNotifications::Notification> FakeNotifications::notifications() const
     return found;
 }
 
+int FakeNotifications::capabilityQuestions() const
+{
+    return m_server ? int(m_server->methodCalls(QStringLiteral("GetCapabilities")).size()) : 0;
+}
+
 QList<uint> FakeNotifications::closed() const
 {
     QList<uint> ids;
@@ -86,15 +155,53 @@ uint FakeNotifications::idOf(int notification) const
     return 0;
 }
 
-bool FakeNotifications::invokeAction(uint id, const QString& key)
+bool FakeNotifications::invokeAction(uint id, const QString& key, const QString& activationToken)
 {
     if (!m_server)
         return fail(QStringLiteral("no notification server on this bus"));
-    const QDBusMessage reply = m_server->control(
-        QStringLiteral("EmitSignal"),
-        {QString(), QStringLiteral("ActionInvoked"), QStringLiteral("us"), QVariantList{id, key}});
-    const QString error = errorOf(reply);
-    return error.isEmpty() || fail(QStringLiteral("ActionInvoked: %1").arg(error));
+    const auto emitSignal = [this](const QString& name, const QVariantList& arguments) {
+        const QDBusMessage reply = m_server->control(
+            QStringLiteral("EmitSignal"), {QString(), name, QStringLiteral("us"), arguments});
+        const QString error = errorOf(reply);
+        return error.isEmpty() || fail(QStringLiteral("%1: %2").arg(name, error));
+    };
+    if (!activationToken.isEmpty() &&
+        !emitSignal(QStringLiteral("ActivationToken"), {id, activationToken}))
+        return false;
+    return emitSignal(QStringLiteral("ActionInvoked"), {id, key});
+}
+
+uint FakeNotifications::notifyAsAnotherProgram(const QString& summary)
+{
+    const QDBusMessage reply =
+        QDBusConnection(m_otherProgram).call(notifyCall(summary), QDBus::Block, StartTimeoutMs);
+    if (const QString error = errorOf(reply); !error.isEmpty()) {
+        fail(QStringLiteral("Notify of another program: %1").arg(error));
+        return 0;
+    }
+    return reply.arguments().value(0).toUInt();
+}
+
+bool FakeNotifications::forge(const QString& name, const QVariantList& arguments,
+                              const QDBusConnection& receiver, Delivery delivery)
+{
+    QDBusConnection other(m_otherProgram);
+    QDBusMessage signal =
+        delivery == Delivery::Addressed
+            ? QDBusMessage::createTargetedSignal(receiver.baseService(), Path, Service, name)
+            : QDBusMessage::createSignal(Path, Service, name);
+    signal.setArguments(arguments);
+    if (!other.send(signal))
+        return fail(QStringLiteral("forged %1: %2").arg(name, other.lastError().message()));
+    // The bus keeps the order of what one client sends: once the receiver
+    // answers a ping from the same client, it has read the signal before it.
+    const QDBusMessage ping =
+        other.call(QDBusMessage::createMethodCall(receiver.baseService(), QStringLiteral("/"),
+                                                  QStringLiteral("org.freedesktop.DBus.Peer"),
+                                                  QStringLiteral("Ping")),
+                   QDBus::Block, StartTimeoutMs);
+    const QString error = errorOf(ping);
+    return error.isEmpty() || fail(QStringLiteral("ping after forged %1: %2").arg(name, error));
 }
 
 bool FakeNotifications::fail(const QString& error)

@@ -1,5 +1,8 @@
 #include "DateTimePicker.h"
 
+#include "platform/clock/QtDates.h"
+#include "platform/widgets/LocaleFormats.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -13,28 +16,6 @@
 namespace sd {
 
 namespace {
-
-QDate toQDate(TDateTime v)
-{
-    const CivilDate d = civilFromDays(static_cast<std::int64_t>(dateOf(v)));
-    return QDate(d.year, d.month, d.day);
-}
-
-QTime toQTime(TDateTime v)
-{
-    const TimeFields f = timeFields(v);
-    return QTime(f.hour, f.minute, f.second, f.millisecond);
-}
-
-TDateTime fromQDate(QDate date)
-{
-    return static_cast<TDateTime>(daysFromCivil({date.year(), date.month(), date.day()}));
-}
-
-TDateTime fromQTime(QTime time)
-{
-    return static_cast<TDateTime>(time.msecsSinceStartOfDay()) / MsPerDay;
-}
 
 // What the time picker shows: the milliseconds are not on it.
 bool sameShownTime(QTime a, QTime b)
@@ -63,21 +44,6 @@ QString dateDisplayFormat(const QLocale& locale)
 // What people type between the fields of a time or a date, whatever the
 // locale writes there.
 const QString CommonSeparators = QStringLiteral(":./-, ");
-
-// What a display format writes between its fields: quoted text, and unquoted
-// characters that are not field letters.
-QString literalText(const QString& format)
-{
-    QString literal;
-    bool quoted = false;
-    for (const QChar c : format) {
-        if (c == u'\'')
-            quoted = !quoted;
-        else if (quoted || !c.isLetter())
-            literal += c;
-    }
-    return literal;
-}
 
 // The year meant by a two-digit year: the one in the hundred years from 50
 // before to 49 after thisYear.
@@ -366,11 +332,6 @@ bool TDateTimePicker::event(QEvent* event)
         const int key = static_cast<QKeyEvent*>(event)->key();
         const QScopedValueRollback tabbing(m_tabbing, key == Qt::Key_Tab || key == Qt::Key_Backtab);
         return QDateTimeEdit::event(event);
-    }
-    // A disabled picker counts as part of the window, whose hints are off.
-    if (event->type() == QEvent::ToolTip && !isEnabled()) {
-        event->ignore();
-        return true;
     }
     return QDateTimeEdit::event(event);
 }

@@ -88,7 +88,9 @@ const ScheduleCase ScheduleCases[] = {
      {{179, Action::Show, WarningStage::Early},
       {60, Action::Show, WarningStage::Last},
       {0, Action::Withdraw}}},
-    {"ArmedWithHalfAMinuteLeft", 30, {{29, Action::Show, WarningStage::Last}, {0, Action::Withdraw}}},
+    {"ArmedWithHalfAMinuteLeft",
+     30,
+     {{29, Action::Show, WarningStage::Last}, {0, Action::Withdraw}}},
     {"ArmedAfterTheMoment", 0, {}},
 };
 

@@ -18,12 +18,13 @@ namespace {
 
 TEST(ErrorBox, AnErrorEscapingAHandlerIsShownAndTheProgramGoesOn)
 {
-    bool after = false;
-    runGuarded([] { throw std::runtime_error("Invalid argument to time encode"); });
-    after = true;
+    // The box does not hold the handler's caller: it is still open once the
+    // call has returned.
+    EXPECT_NO_THROW(
+        runGuarded([] { throw std::runtime_error("Invalid argument to time encode"); }));
     QMessageBox* box = test::waitForErrorBox();
     ASSERT_NE(box, nullptr);
-    EXPECT_TRUE(after);
+    EXPECT_TRUE(box->isVisible());
     EXPECT_EQ(box->windowTitle(), QStringLiteral("Shut Down"));
     EXPECT_EQ(box->text(), QStringLiteral("Invalid argument to time encode."));
     EXPECT_EQ(box->icon(), QMessageBox::Critical);

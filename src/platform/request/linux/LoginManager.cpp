@@ -121,7 +121,10 @@ LoginManager::~LoginManager() = default;
 
 void LoginManager::request()
 {
-    send({QStringLiteral("PowerOff"), {Interactive}, m_replyTimeout, true,
+    send({QStringLiteral("PowerOff"),
+          {Interactive},
+          m_replyTimeout,
+          true,
           [this, asked = round()](const QDBusMessage& reply) {
               if (reply.type() == QDBusMessage::ErrorMessage)
                   answerFailed(asked, reasonOf(QDBusError(reply), m_replyTimeout));
@@ -132,7 +135,10 @@ void LoginManager::request()
 
 void LoginManager::askPermission()
 {
-    send({QStringLiteral("CanPowerOff"), {}, QuestionTimeout, false,
+    send({QStringLiteral("CanPowerOff"),
+          {},
+          QuestionTimeout,
+          false,
           [this, asked = round()](const QDBusMessage& reply) {
               // A question that fails tells nothing about the moment.
               if (reply.type() == QDBusMessage::ErrorMessage || reply.arguments().isEmpty())
@@ -147,11 +153,13 @@ void LoginManager::askPermission()
 
 void LoginManager::askBlockers()
 {
-    send({QStringLiteral("ListInhibitors"), {}, QuestionTimeout, false,
+    send({QStringLiteral("ListInhibitors"),
+          {},
+          QuestionTimeout,
+          false,
           [this, asked = round()](const QDBusMessage& reply) {
-              answerBlockers(asked, reply.type() == QDBusMessage::ErrorMessage
-                                        ? QStringList()
-                                        : blockersIn(reply));
+              answerBlockers(asked, reply.type() == QDBusMessage::ErrorMessage ? QStringList()
+                                                                               : blockersIn(reply));
           }});
 }
 
@@ -220,25 +228,26 @@ void LoginManager::sendTo(Manager manager, Call call, const QDBusError& logindEr
 
     auto* watcher = new QDBusPendingCallWatcher(
         m_bus.asyncCall(message, static_cast<int>(call.timeout.count())), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [this, manager, call = std::move(call), logindError](QDBusPendingCallWatcher* finished) {
-                finished->deleteLater();
-                const QDBusMessage reply = finished->reply();
-                const bool absent = reply.type() == QDBusMessage::ErrorMessage &&
-                                    ManagerAbsentErrors.contains(reply.errorName());
-                if (manager == Manager::Logind && absent) {
-                    sendTo(Manager::ConsoleKit, call, QDBusError(reply));
-                    return;
-                }
-                if (!absent)
-                    m_manager = manager;
-                // With neither manager on the bus, logind's absence is the one
-                // to explain.
-                if (absent && logindError.isValid())
-                    call.handler(QDBusMessage::createError(logindError));
-                else
-                    call.handler(reply);
-            });
+    connect(
+        watcher, &QDBusPendingCallWatcher::finished, this,
+        [this, manager, call = std::move(call), logindError](QDBusPendingCallWatcher* finished) {
+            finished->deleteLater();
+            const QDBusMessage reply = finished->reply();
+            const bool absent = reply.type() == QDBusMessage::ErrorMessage &&
+                                ManagerAbsentErrors.contains(reply.errorName());
+            if (manager == Manager::Logind && absent) {
+                sendTo(Manager::ConsoleKit, call, QDBusError(reply));
+                return;
+            }
+            if (!absent)
+                m_manager = manager;
+            // With neither manager on the bus, logind's absence is the one
+            // to explain.
+            if (absent && logindError.isValid())
+                call.handler(QDBusMessage::createError(logindError));
+            else
+                call.handler(reply);
+        });
 }
 
 QString LoginManager::reasonOf(const QDBusError& error, std::chrono::milliseconds timeout) const

@@ -75,8 +75,8 @@ void Notifier::useBus(const QDBusConnection& bus)
             });
     connect(m_signals, &NotificationSignals::NotificationClosed, this,
             [this](uint id, uint) { onNotificationClosed(id); });
-    m_watcher = new QDBusServiceWatcher(Service, m_bus, QDBusServiceWatcher::WatchForOwnerChange,
-                                        this);
+    m_watcher =
+        new QDBusServiceWatcher(Service, m_bus, QDBusServiceWatcher::WatchForOwnerChange, this);
     connect(m_watcher, &QDBusServiceWatcher::serviceOwnerChanged, this, &Notifier::onOwnerChanged);
     askCapabilities();
 }
@@ -105,10 +105,10 @@ void Notifier::askCapabilities()
     if (m_asking || !m_bus.isConnected())
         return;
     m_asking = true;
-    auto* watcher = new QDBusPendingCallWatcher(
-        m_bus.asyncCall(callOf(QStringLiteral("GetCapabilities")),
-                        static_cast<int>(AnswerTimeout.count())),
-        this);
+    auto* watcher =
+        new QDBusPendingCallWatcher(m_bus.asyncCall(callOf(QStringLiteral("GetCapabilities")),
+                                                    static_cast<int>(AnswerTimeout.count())),
+                                    this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this](QDBusPendingCallWatcher* finished) {
                 finished->deleteLater();

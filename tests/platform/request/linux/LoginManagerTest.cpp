@@ -1,66 +1,79 @@
-#include "platform/request/linux/LogindShutdown.h"
+// The login-manager client against stand-ins for logind and ConsoleKit2 on a
+// private bus: power-off, the questions before the moment, and buses that are
+// lost or never answer.
+#include "platform/request/linux/LoginManager.h"
 
 #include "platform/core/OutsideText.h"
 #include "support/FakeLoginManager.h"
+#include "support/SilentBus.h"
 
-#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
-#include <QDBusMessage>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <atomic>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <optional>
 
-namespace sd {
+namespace sd::test {
 namespace {
 
-using test::FakeLoginManager;
 using Service = FakeLoginManager::Service;
+using enum FakeLoginManager::Service;
 
 constexpr int AnswerTimeoutMs = 10000;
 const QString Refusal = QStringLiteral("Interactive authentication required.");
+const QString NotAllowed = QStringLiteral(
+    "This user may not power the computer off: the system's rules do not allow it, so the "
+    "computer will stay on at the chosen moment");
+const QString NotOffered = QStringLiteral(
+    "This user may not power the computer off: the system offers no power-off to programs here, "
+    "so the computer will stay on at the chosen moment");
 
-// A connection of the test's own, closed when the test ends.
-class BusConnection
-{
-public:
-    explicit BusConnection(const QString& address)
-        : m_name(QStringLiteral("LogindShutdownTest-%1").arg(++s_count)),
-          m_bus(QDBusConnection::connectToBus(address, m_name))
-    {
-    }
-    ~BusConnection() { QDBusConnection::disconnectFromBus(m_name); }
-
-    const QDBusConnection& get() const { return m_bus; }
-
-private:
-    static inline int s_count = 0;
-    QString m_name;
-    QDBusConnection m_bus;
-};
-
-// Records the answers to one request.
+// Everything the client says, in the order it comes.
 struct Answers
 {
     explicit Answers(ShutdownRequest& request)
-        : accepted(&request, &ShutdownRequest::accepted), failed(&request, &ShutdownRequest::failed)
+        : accepted(&request, &ShutdownRequest::accepted),
+          failed(&request, &ShutdownRequest::failed),
+          notPermitted(&request, &ShutdownRequest::notPermitted),
+          passwordNeeded(&request, &ShutdownRequest::passwordNeeded),
+          blockersFound(&request, &ShutdownRequest::blockersFound)
     {
     }
 
-    bool wait() const
+    qsizetype count() const
     {
-        return QTest::qWaitFor([this] { return accepted.count() + failed.count() > 0; },
-                               AnswerTimeoutMs);
+        return accepted.count() + failed.count() + notPermitted.count() + passwordNeeded.count() +
+               blockersFound.count();
+    }
+    bool wait(qsizetype total = 1) const
+    {
+        return QTest::qWaitFor([&] { return count() >= total; }, AnswerTimeoutMs);
     }
     QString reason() const
     {
         return failed.isEmpty() ? QString() : failed.first().first().toString();
     }
+    QString refusal() const
+    {
+        return notPermitted.isEmpty() ? QString() : notPermitted.first().first().toString();
+    }
+    QStringList blockers() const
+    {
+        return blockersFound.isEmpty() ? QStringList()
+                                       : blockersFound.first().first().toStringList();
+    }
 
     QSignalSpy accepted;
     QSignalSpy failed;
+    QSignalSpy notPermitted;
+    QSignalSpy passwordNeeded;
+    QSignalSpy blockersFound;
 };
 
 // Each call must have arrived between the request and its answer; the slack
@@ -77,6 +90,8 @@ void expectPowerOffCalls(const FakeLoginManager& fake, Service service, int coun
     }
 }
 
+// ---- Power-off ---------------------------------------------------------------
+
 enum class Expected
 {
     Accepted,
@@ -84,7 +99,7 @@ enum class Expected
     NoManager
 };
 
-struct Case
+struct PowerOffCase
 {
     const char* name;
     QList<Service> running;
@@ -93,9 +108,7 @@ struct Case
     Expected expected;
 };
 
-using enum FakeLoginManager::Service;
-
-const Case Cases[] = {
+const PowerOffCase PowerOffCases[] = {
     {"LogindAccepts", {Logind}, {}, Logind, Expected::Accepted},
     {"LogindRefuses", {Logind}, Logind, Logind, Expected::Refused},
     {"ConsoleKitWithoutLogind", {ConsoleKit}, {}, ConsoleKit, Expected::Accepted},
@@ -105,30 +118,31 @@ const Case Cases[] = {
     {"NoLoginManager", {}, {}, {}, Expected::NoManager},
 };
 
-void PrintTo(const Case& c, std::ostream* os)
+void PrintTo(const PowerOffCase& c, std::ostream* os)
 {
     *os << c.name;
 }
 
-class LogindShutdownAnswer : public ::testing::TestWithParam<Case>
+class PowerOff : public ::testing::TestWithParam<PowerOffCase>
 {
 };
 
-TEST_P(LogindShutdownAnswer, ReportsWhatTheManagerAnswered)
+TEST_P(PowerOff, ReportsWhatTheManagerAnswered)
 {
-    const Case& c = GetParam();
+    const PowerOffCase& c = GetParam();
     FakeLoginManager fake(c.running);
     ASSERT_TRUE(fake.isRunning()) << fake.error().toStdString();
     if (c.refusing) {
         ASSERT_TRUE(fake.refusePowerOff(Refusal, *c.refusing)) << fake.error().toStdString();
     }
-    BusConnection bus(fake.address());
-    ASSERT_TRUE(bus.get().isConnected()) << bus.get().lastError().message().toStdString();
+    ProgramConnection program(fake.address());
+    ASSERT_TRUE(program.get().isConnected());
 
-    LogindShutdown shutdown(bus.get());
-    Answers answers(shutdown);
+    LoginManager manager(program.get());
+    Answers answers(manager);
     const QDateTime requested = QDateTime::currentDateTime();
-    shutdown.request();
+    manager.request();
+    EXPECT_EQ(answers.count(), 0) << "answers come from the event loop, never from the call";
     ASSERT_TRUE(answers.wait());
     const QDateTime answered = QDateTime::currentDateTime();
 
@@ -150,47 +164,45 @@ TEST_P(LogindShutdownAnswer, ReportsWhatTheManagerAnswered)
             << answers.reason().toStdString();
         break;
     }
-    for (Service service : {Service::Logind, Service::ConsoleKit})
+    for (Service service : {Logind, ConsoleKit})
         expectPowerOffCalls(fake, service, c.reached == service ? 1 : 0, requested, answered);
 }
 
-INSTANTIATE_TEST_SUITE_P(Managers, LogindShutdownAnswer, ::testing::ValuesIn(Cases),
+INSTANTIATE_TEST_SUITE_P(Managers, PowerOff, ::testing::ValuesIn(PowerOffCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(LogindShutdownTest, AnswerComesFromTheEventLoop)
+TEST(LoginManagerTest, TheAnswerWaitsForTheManager)
 {
     FakeLoginManager fake;
     ASSERT_TRUE(fake.isRunning()) << fake.error().toStdString();
     ASSERT_TRUE(fake.delayPowerOff(1000)) << fake.error().toStdString();
-    BusConnection bus(fake.address());
-    ASSERT_TRUE(bus.get().isConnected());
+    ProgramConnection program(fake.address());
 
-    LogindShutdown shutdown(bus.get());
-    Answers answers(shutdown);
+    LoginManager manager(program.get());
+    Answers answers(manager);
     const QDateTime requested = QDateTime::currentDateTime();
-    shutdown.request();
-    EXPECT_EQ(answers.accepted.count() + answers.failed.count(), 0);
-
-    EXPECT_TRUE(fake.waitForPowerOff(1, AnswerTimeoutMs));
+    manager.request();
+    ASSERT_TRUE(fake.waitForPowerOff(1, AnswerTimeoutMs));
+    EXPECT_EQ(answers.count(), 0) << "answered before the manager did";
     ASSERT_TRUE(answers.wait());
-    EXPECT_EQ(answers.accepted.count(), 1);
-    expectPowerOffCalls(fake, Service::Logind, 1, requested, QDateTime::currentDateTime());
+    EXPECT_EQ(answers.accepted.count(), 1) << answers.reason().toStdString();
+    expectPowerOffCalls(fake, Logind, 1, requested, QDateTime::currentDateTime());
 }
 
-TEST(LogindShutdownTest, NoAnswerInTimeIsSaidInPlainWords)
+TEST(LoginManagerTest, NoAnswerInTimeIsSaidInPlainWords)
 {
     FakeLoginManager fake;
     ASSERT_TRUE(fake.isRunning()) << fake.error().toStdString();
     ASSERT_TRUE(fake.delayPowerOff(3000)) << fake.error().toStdString();
-    BusConnection bus(fake.address());
-    LogindShutdown shutdown([&bus] { return bus.get(); }, std::chrono::seconds(1));
-    Answers answers(shutdown);
-    shutdown.request();
+    ProgramConnection program(fake.address());
+    LoginManager manager(program.connector(), std::chrono::seconds(1));
+    Answers answers(manager);
+    manager.request();
     ASSERT_TRUE(answers.wait());
     EXPECT_EQ(answers.reason().toStdString(), "The login manager did not answer in 1 second");
 }
 
-TEST(LogindShutdownTest, ARefusalOfManyLinesComesAsOneBoundedLine)
+TEST(LoginManagerTest, ARefusalOfManyLinesComesAsOneBoundedLine)
 {
     FakeLoginManager fake;
     ASSERT_TRUE(fake.isRunning()) << fake.error().toStdString();
@@ -198,10 +210,10 @@ TEST(LogindShutdownTest, ARefusalOfManyLinesComesAsOneBoundedLine)
     for (int line = 1; line <= 2000; ++line)
         refusal += QStringLiteral("Denied by rule %1\n").arg(line);
     ASSERT_TRUE(fake.refusePowerOff(refusal)) << fake.error().toStdString();
-    BusConnection bus(fake.address());
-    LogindShutdown shutdown(bus.get());
-    Answers answers(shutdown);
-    shutdown.request();
+    ProgramConnection program(fake.address());
+    LoginManager manager(program.connector());
+    Answers answers(manager);
+    manager.request();
     ASSERT_TRUE(answers.wait());
     ASSERT_EQ(answers.failed.count(), 1);
     const QString reason = answers.reason();
@@ -212,87 +224,62 @@ TEST(LogindShutdownTest, ARefusalOfManyLinesComesAsOneBoundedLine)
     EXPECT_LE(static_cast<std::size_t>(reason.toUcs4().size()), SystemReasonBound);
 }
 
-TEST(LogindShutdownTest, AnAnswerToAForgottenRequestIsDropped)
-{
-    FakeLoginManager fake;
-    ASSERT_TRUE(fake.isRunning()) << fake.error().toStdString();
-    ASSERT_TRUE(fake.refusePowerOff(Refusal)) << fake.error().toStdString();
-    BusConnection bus(fake.address());
-    LogindShutdown shutdown(bus.get());
-    Answers answers(shutdown);
-    shutdown.request();
-    shutdown.forgetPending();
-    shutdown.request();
-    ASSERT_TRUE(answers.wait());
-    // The stand-in answers in order: once a ping sent now is answered, both
-    // refusals have come back, and the first was due before the second.
-    const QDBusMessage ping = bus.get().call(QDBusMessage::createMethodCall(
-        QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
-        QStringLiteral("org.freedesktop.DBus.Peer"), QStringLiteral("Ping")));
-    ASSERT_EQ(ping.type(), QDBusMessage::ReplyMessage);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(answers.failed.count(), 1);
-    EXPECT_EQ(fake.powerOffCalls().size(), 2);
-}
-
-TEST(LogindShutdownTest, ALostBusIsConnectedAgainForTheNextRequest)
-{
-    FakeLoginManager fake;
-    ASSERT_TRUE(fake.isRunning()) << fake.error().toStdString();
-    const QString name = QStringLiteral("LogindShutdownTest-reconnecting");
-    LogindShutdown shutdown([&] {
-        QDBusConnection::disconnectFromBus(name);
-        return QDBusConnection::connectToBus(fake.address(), name);
-    });
-    Answers answers(shutdown);
-    shutdown.request();
-    ASSERT_TRUE(answers.wait());
-    ASSERT_EQ(answers.accepted.count(), 1) << answers.reason().toStdString();
-
-    ASSERT_TRUE(fake.restart()) << fake.error().toStdString();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !QDBusConnection(name).isConnected(); }, 5000))
-        << "the connection did not notice that its bus went away";
-    shutdown.request();
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return answers.accepted.count() + answers.failed.count() > 1; }, AnswerTimeoutMs));
-    EXPECT_EQ(answers.accepted.count(), 2) << answers.reason().toStdString();
-    EXPECT_EQ(fake.powerOffCalls().size(), 1) << "the restarted stand-in starts a new log";
-    QDBusConnection::disconnectFromBus(name);
-}
-
-TEST(LogindShutdownTest, UnconnectedBusFailsWithItsErrorLater)
+TEST(LoginManagerTest, AnUnconnectedBusFailsWithItsErrorLater)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    BusConnection bus(QStringLiteral("unix:path=") + dir.filePath(QStringLiteral("no-bus")));
-    ASSERT_FALSE(bus.get().isConnected());
+    ProgramConnection program(QStringLiteral("unix:path=") +
+                              dir.filePath(QStringLiteral("no-bus")));
+    ASSERT_FALSE(program.get().isConnected());
 
-    LogindShutdown shutdown(bus.get());
-    Answers answers(shutdown);
-    shutdown.request();
-    EXPECT_EQ(answers.failed.count(), 0);
-
+    LoginManager manager(program.get());
+    Answers answers(manager);
+    manager.request();
+    EXPECT_EQ(answers.count(), 0);
     ASSERT_TRUE(answers.wait());
-    EXPECT_EQ(answers.accepted.count(), 0);
     ASSERT_EQ(answers.failed.count(), 1);
     EXPECT_FALSE(answers.reason().isEmpty());
-    EXPECT_EQ(answers.reason().toStdString(), bus.get().lastError().message().toStdString());
+    EXPECT_EQ(answers.reason().toStdString(), program.get().lastError().message().toStdString());
 }
 
-TEST(LogindShutdownTest, SystemRequestGoesToTheSystemBusAddress)
+// A variable of the process environment, put back as it was when the test ends.
+class EnvironmentVariable final
+{
+public:
+    EnvironmentVariable(const char* name, const QByteArray& value)
+        : m_name(name), m_was(qgetenv(name)), m_wasSet(qEnvironmentVariableIsSet(name))
+    {
+        qputenv(name, value);
+    }
+    ~EnvironmentVariable()
+    {
+        if (m_wasSet)
+            qputenv(m_name, m_was);
+        else
+            qunsetenv(m_name);
+    }
+    EnvironmentVariable(const EnvironmentVariable&) = delete;
+    EnvironmentVariable& operator=(const EnvironmentVariable&) = delete;
+
+private:
+    const char* m_name;
+    QByteArray m_was;
+    bool m_wasSet;
+};
+
+TEST(LoginManagerTest, TheSystemRequestGoesToTheSystemBusAddress)
 {
     FakeLoginManager fake;
     ASSERT_TRUE(fake.isRunning()) << fake.error().toStdString();
-    ASSERT_TRUE(qputenv("DBUS_SYSTEM_BUS_ADDRESS", fake.address().toLocal8Bit()));
+    const EnvironmentVariable system("DBUS_SYSTEM_BUS_ADDRESS", fake.address().toLocal8Bit());
 
     // Only a system bus on which this test's own name shows up is the private one.
-    BusConnection own(fake.address());
+    ProgramConnection marked(fake.address());
     const QString marker = QStringLiteral("org.example.ShutDownTest");
-    QDBusConnection ownBus = own.get();
-    ASSERT_TRUE(ownBus.registerService(marker));
-    QDBusConnection system = QDBusConnection::systemBus();
-    ASSERT_TRUE(system.isConnected());
-    ASSERT_TRUE(system.interface()->isServiceRegistered(marker).value())
+    ASSERT_TRUE(marked.get().registerService(marker));
+    const QDBusConnection systemBus = connectSystemBus();
+    ASSERT_TRUE(systemBus.isConnected());
+    ASSERT_TRUE(systemBus.interface()->isServiceRegistered(marker).value())
         << "the system bus is not the private one; not asking it to power off";
 
     auto request = createSystemShutdownRequest();
@@ -301,8 +288,259 @@ TEST(LogindShutdownTest, SystemRequestGoesToTheSystemBusAddress)
     request->request();
     ASSERT_TRUE(answers.wait());
     EXPECT_EQ(answers.accepted.count(), 1) << answers.reason().toStdString();
-    expectPowerOffCalls(fake, Service::Logind, 1, requested, QDateTime::currentDateTime());
+    expectPowerOffCalls(fake, Logind, 1, requested, QDateTime::currentDateTime());
+}
+
+// ---- Whether the user may ------------------------------------------------------
+
+struct PermissionCase
+{
+    const char* name;
+    // What CanPowerOff answers; empty: the question fails.
+    QString answer;
+    bool passwordNeeded;
+    QString refusal; // the notPermitted reason; empty where none comes
+    QList<Service> running = {Logind};
+};
+
+const PermissionCase PermissionCases[] = {
+    {"Yes", QStringLiteral("yes"), false, {}},
+    {"Challenge", QStringLiteral("challenge"), true, {}},
+    {"No", QStringLiteral("no"), false, NotAllowed},
+    {"NotOffered", QStringLiteral("na"), false, NotOffered},
+    // A question that fails says nothing about the moment.
+    {"QuestionFails", {}, false, {}},
+    {"NoLoginManager", QStringLiteral("yes"), false, {}, {}},
+};
+
+void PrintTo(const PermissionCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Permission : public ::testing::TestWithParam<PermissionCase>
+{
+};
+
+TEST_P(Permission, TheAnswerToCanPowerOffComesAsItsSignal)
+{
+    const PermissionCase& c = GetParam();
+    FakeLoginManager fake(c.running);
+    ASSERT_TRUE(fake.isRunning()) << fake.error().toStdString();
+    if (!c.running.isEmpty()) {
+        const bool set =
+            c.answer.isEmpty() ? fake.failCanPowerOff() : fake.answerCanPowerOff(c.answer);
+        ASSERT_TRUE(set) << fake.error().toStdString();
+    }
+    ProgramConnection program(fake.address());
+    LoginManager manager(program.get());
+    Answers answers(manager);
+
+    manager.askPermission();
+    ASSERT_TRUE(settle(fake.routes(program.get())));
+    EXPECT_EQ(answers.passwordNeeded.count(), c.passwordNeeded ? 1 : 0);
+    EXPECT_EQ(answers.refusal().toStdString(), c.refusal.toStdString());
+    EXPECT_EQ(answers.notPermitted.count(), c.refusal.isEmpty() ? 0 : 1);
+    EXPECT_EQ(answers.accepted.count() + answers.failed.count() + answers.blockersFound.count(), 0);
+    EXPECT_EQ(fake.canPowerOffCalls(), c.running.isEmpty() ? 0 : 1);
+    EXPECT_TRUE(fake.powerOffCalls().isEmpty()) << "asking is not powering off";
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, Permission, ::testing::ValuesIn(PermissionCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- What holds the shutdown back ------------------------------------------------
+
+struct Lock
+{
+    const char* what;
+    const char* who;
+    const char* why;
+    const char* mode;
+};
+
+struct BlockersCase
+{
+    const char* name;
+    QList<Lock> locks;
+    QStringList named;
+    bool failing = false;
+    QList<Service> running = {Logind};
+};
+
+const BlockersCase BlockersCases[] = {
+    {"OnlyBlocksOnShutdownAreNamed",
+     {{"shutdown:sleep", "Disc Burner", "Writing a disc", "block"},
+      {"shutdown", "Updater", "Saving its state", "delay"},
+      {"sleep", "Player", "Playing a film", "block"},
+      {"handle-power-key:shutdown", "Backup", "", "block"}},
+     {QStringLiteral("Disc Burner (Writing a disc)"), QStringLiteral("Backup")}},
+    {"NoneHeld", {}, {}},
+    {"QuestionFails", {{"shutdown", "Disc Burner", "Writing a disc", "block"}}, {}, true},
+    {"NoLoginManager", {}, {}, false, {}},
+};
+
+void PrintTo(const BlockersCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Blockers : public ::testing::TestWithParam<BlockersCase>
+{
+};
+
+TEST_P(Blockers, AnAnswerAlwaysComesWithTheProgramsThatBlock)
+{
+    const BlockersCase& c = GetParam();
+    FakeLoginManager fake(c.running);
+    ASSERT_TRUE(fake.isRunning()) << fake.error().toStdString();
+    for (const Lock& lock : c.locks)
+        ASSERT_TRUE(fake.inhibit(QString::fromUtf8(lock.what), QString::fromUtf8(lock.who),
+                                 QString::fromUtf8(lock.why), QString::fromUtf8(lock.mode)))
+            << fake.error().toStdString();
+    if (c.failing) {
+        ASSERT_TRUE(fake.failListInhibitors()) << fake.error().toStdString();
+    }
+    ProgramConnection program(fake.address());
+    LoginManager manager(program.get());
+    Answers answers(manager);
+
+    manager.askBlockers();
+    ASSERT_TRUE(answers.wait());
+    ASSERT_TRUE(settle(fake.routes(program.get())));
+    ASSERT_EQ(answers.blockersFound.count(), 1);
+    EXPECT_EQ(answers.blockers(), c.named);
+    EXPECT_EQ(answers.count(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locks, Blockers, ::testing::ValuesIn(BlockersCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Answers nobody waits for ------------------------------------------------------
+
+struct QuestionCase
+{
+    const char* name;
+    // Makes the stand-in give an answer that shows.
+    std::function<bool(FakeLoginManager&)> prepare;
+    std::function<void(ShutdownRequest&)> ask;
+};
+
+const QuestionCase QuestionCases[] = {
+    {"PowerOff", [](FakeLoginManager& fake) { return fake.refusePowerOff(Refusal); },
+     [](ShutdownRequest& request) { request.request(); }},
+    {"CanPowerOff",
+     [](FakeLoginManager& fake) { return fake.answerCanPowerOff(QStringLiteral("no")); },
+     [](ShutdownRequest& request) { request.askPermission(); }},
+    {"ListInhibitors",
+     [](FakeLoginManager& fake) {
+         return fake.inhibit(QStringLiteral("shutdown"), QStringLiteral("Disc Burner"),
+                             QStringLiteral("Writing a disc"), QStringLiteral("block"));
+     },
+     [](ShutdownRequest& request) { request.askBlockers(); }},
+};
+
+void PrintTo(const QuestionCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Forgotten : public ::testing::TestWithParam<QuestionCase>
+{
+};
+
+TEST_P(Forgotten, AnAnswerToAForgottenQuestionIsDropped)
+{
+    const QuestionCase& c = GetParam();
+    FakeLoginManager fake;
+    ASSERT_TRUE(fake.isRunning()) << fake.error().toStdString();
+    ASSERT_TRUE(c.prepare(fake)) << fake.error().toStdString();
+    ProgramConnection program(fake.address());
+    LoginManager manager(program.get());
+    Answers answers(manager);
+
+    c.ask(manager);
+    manager.forgetPending();
+    ASSERT_TRUE(settle(fake.routes(program.get())));
+    EXPECT_EQ(answers.count(), 0) << "the answer to the forgotten question came through";
+
+    c.ask(manager);
+    ASSERT_TRUE(answers.wait());
+    ASSERT_TRUE(settle(fake.routes(program.get())));
+    EXPECT_EQ(answers.count(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Questions, Forgotten, ::testing::ValuesIn(QuestionCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Buses that go away or never answer -------------------------------------------
+
+TEST(LoginManagerTest, ALostBusIsConnectedAgainForEveryQuestion)
+{
+    FakeLoginManager fake;
+    ASSERT_TRUE(fake.isRunning()) << fake.error().toStdString();
+    ProgramConnection program(fake.address());
+    LoginManager manager(program.connector());
+    Answers answers(manager);
+    manager.request();
+    ASSERT_TRUE(answers.wait());
+    ASSERT_EQ(answers.accepted.count(), 1) << answers.reason().toStdString();
+
+    // As when the system's bus restarts: the manager comes back without what
+    // it was told before, and the connection in hand is lost.
+    ASSERT_TRUE(fake.restart()) << fake.error().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !program.get().isConnected(); }, AnswerTimeoutMs))
+        << "the connection did not notice that its bus went away";
+    ASSERT_TRUE(fake.answerCanPowerOff(QStringLiteral("no"))) << fake.error().toStdString();
+    ASSERT_TRUE(fake.inhibit(QStringLiteral("shutdown"), QStringLiteral("Disc Burner"),
+                             QStringLiteral("Writing a disc"), QStringLiteral("block")))
+        << fake.error().toStdString();
+
+    manager.askPermission();
+    manager.askBlockers();
+    manager.request();
+    EXPECT_TRUE(answers.wait(4)) << "after the restart, not every question was answered";
+    EXPECT_EQ(answers.refusal().toStdString(), NotAllowed.toStdString());
+    EXPECT_EQ(answers.blockers(), QStringList{QStringLiteral("Disc Burner (Writing a disc)")});
+    EXPECT_EQ(answers.accepted.count(), 2) << answers.reason().toStdString();
+    EXPECT_EQ(fake.canPowerOffCalls(), 1);
+    EXPECT_EQ(fake.powerOffCalls().size(), 1) << "the restarted stand-in starts a new log";
+}
+
+TEST(LoginManagerTest, ABusThatNeverAnswersHoldsNothingUp)
+{
+    SilentBus silent;
+    ASSERT_TRUE(silent.isListening()) << silent.error().toStdString();
+    // Shared with the connector, which may outlive a test that fails.
+    const auto connectorReturned = std::make_shared<std::atomic<bool>>(false);
+    const QString name = QStringLiteral("LoginManagerTest-silent");
+    LoginManager manager([address = silent.address(), name, connectorReturned] {
+        const QDBusConnection bus = QDBusConnection::connectToBus(address, name);
+        *connectorReturned = true;
+        return bus;
+    });
+    Answers answers(manager);
+    manager.request();
+    manager.askPermission();
+    manager.askBlockers();
+
+    bool loopRan = false;
+    QTimer::singleShot(0, [&loopRan] { loopRan = true; });
+    EXPECT_TRUE(QTest::qWaitFor([&loopRan] { return loopRan; }, 1000));
+    // Had anything waited for the connection, it would have ended by now.
+    EXPECT_FALSE(*connectorReturned) << "the bus answered after all; nothing was shown";
+    EXPECT_EQ(answers.count(), 0);
+
+    // Cut off, the connection fails, and what waited for it gets its answer.
+    silent.release();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return answers.failed.count() == 1 && answers.blockersFound.count() == 1; },
+        AnswerTimeoutMs));
+    EXPECT_FALSE(answers.reason().isEmpty());
+    EXPECT_TRUE(answers.blockers().isEmpty());
+    EXPECT_EQ(answers.notPermitted.count() + answers.passwordNeeded.count(), 0);
+    QDBusConnection::disconnectFromBus(name);
 }
 
 } // namespace
-} // namespace sd
+} // namespace sd::test
