@@ -189,6 +189,7 @@ void TFShutDown::connectCountdown(ShutdownRequest& shutdown, ShutdownWarning& wa
     // Stop from a warning is the Stop button, and does nothing when idle.
     connect(&warning, &ShutdownWarning::stopChosen, BStop, &QPushButton::click);
     connect(&warning, &ShutdownWarning::showChosen, this, &TFShutDown::bringToFront);
+    warning.setMainWindow(this);
 }
 
 void TFShutDown::FormShow(QObject*)
