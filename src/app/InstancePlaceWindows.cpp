@@ -79,8 +79,7 @@ QString serverName(const QString& directory, const QString& key)
 {
     // Pipe names are one namespace for the whole machine: the folder's name
     // keeps the guards of different folders apart, as files in them are.
-    const QByteArray folder =
-        QDir::cleanPath(QDir(directory).absolutePath()).toLower().toUtf8();
+    const QByteArray folder = QDir::cleanPath(QDir(directory).absolutePath()).toLower().toUtf8();
     const QByteArray digest =
         QCryptographicHash::hash(folder, QCryptographicHash::Sha256).toHex().left(16);
     return key + u'-' + QString::fromLatin1(digest);

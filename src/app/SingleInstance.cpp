@@ -1,15 +1,10 @@
 #include "SingleInstance.h"
 
+#include "InstancePlace.h"
+
 #include <QDeadlineTimer>
-#include <QDir>
-#include <QFile>
 #include <QLocalSocket>
-#include <QRegularExpression>
 #include <QTimer>
-#include <cerrno>
-#include <cstring>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace sd {
 
@@ -20,59 +15,6 @@ namespace {
 constexpr auto AttemptWait = 100ms;
 // A later start of ours sends its request as soon as it is connected.
 constexpr auto DefaultClientTimeout = 2s;
-
-enum class Kind
-{
-    File,
-    Socket
-};
-
-QString pathIn(const QString& directory, const QString& key, const char* suffix)
-{
-    return QDir(directory).filePath(key + QLatin1String(suffix));
-}
-
-QString lstatError(const QString& path)
-{
-    return QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
-}
-
-// Why another user could have put or be reading what is found at these
-// places; empty when only this user can.
-QString distrustDirectory(const QString& directory)
-{
-    if (directory.isEmpty())
-        return QStringLiteral("XDG_RUNTIME_DIR is not set");
-    struct stat status = {};
-    if (::lstat(QFile::encodeName(directory).constData(), &status) != 0)
-        return lstatError(directory);
-    if (S_ISLNK(status.st_mode))
-        return QStringLiteral("%1 is a symbolic link").arg(directory);
-    if (!S_ISDIR(status.st_mode))
-        return QStringLiteral("%1 is not a directory").arg(directory);
-    if (status.st_uid != ::getuid())
-        return QStringLiteral("%1 belongs to user %2").arg(directory).arg(status.st_uid);
-    if ((status.st_mode & (S_IRWXG | S_IRWXO)) != 0)
-        return QStringLiteral("%1 is open to other users (mode %2)")
-            .arg(directory)
-            .arg(status.st_mode & 07777, 4, 8, QLatin1Char('0'));
-    return {};
-}
-
-QString distrustEntry(const QString& path, Kind kind)
-{
-    struct stat status = {};
-    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
-        return errno == ENOENT ? QString() : lstatError(path);
-    if (S_ISLNK(status.st_mode))
-        return QStringLiteral("%1 is a symbolic link").arg(path);
-    if (status.st_uid != ::getuid())
-        return QStringLiteral("%1 belongs to user %2").arg(path).arg(status.st_uid);
-    if (kind == Kind::Socket ? !S_ISSOCK(status.st_mode) : !S_ISREG(status.st_mode))
-        return QStringLiteral("%1 is not a %2")
-            .arg(path, kind == Kind::Socket ? QStringLiteral("socket") : QStringLiteral("file"));
-    return {};
-}
 
 QByteArray folded(QByteArray text, qsizetype limit)
 {
@@ -134,13 +76,17 @@ void drop(QLocalSocket* client)
 }
 
 // Blocks: a later start decides before it has a window, and a command line has none.
-std::optional<SingleInstance::Answer> exchange(const QString& socketPath, const QByteArray& line,
+std::optional<SingleInstance::Answer> exchange(const QString& server, const QByteArray& line,
                                                const QDeadlineTimer& deadline)
 {
     QLocalSocket socket;
     socket.setReadBufferSize(SingleInstance::MaxLine);
-    socket.connectToServer(socketPath);
+    socket.connectToServer(server);
     if (!socket.waitForConnected(millisecondsLeft(deadline)))
+        return std::nullopt;
+    // A listener that is not this user's window is not asked; like a silent
+    // one, it keeps no window from opening.
+    if (!instance::distrustPeer(socket).isEmpty())
         return std::nullopt;
     socket.write(line);
     socket.flush();
@@ -155,8 +101,8 @@ std::optional<SingleInstance::Answer> exchange(const QString& socketPath, const 
 } // namespace
 
 SingleInstance::SingleInstance(const QString& directory, const QString& key, QObject* parent)
-    : QObject(parent), m_directory(directory), m_socketPath(pathIn(directory, key, ".socket")),
-      m_lock(pathIn(directory, key, ".lock")), m_clientTimeout(DefaultClientTimeout)
+    : QObject(parent), m_directory(directory), m_socketPath(instance::serverName(directory, key)),
+      m_lock(instance::lockPath(directory, key)), m_clientTimeout(DefaultClientTimeout)
 {
     // Held for the whole run: only a lock whose process has gone is stale.
     m_lock.setStaleLockTime(0);
@@ -167,11 +113,7 @@ SingleInstance::~SingleInstance() = default;
 
 SingleInstance::Claim SingleInstance::claim(std::chrono::milliseconds patience)
 {
-    QString distrust = distrustDirectory(m_directory);
-    if (distrust.isEmpty())
-        distrust = distrustEntry(m_lock.fileName(), Kind::File);
-    if (distrust.isEmpty())
-        distrust = distrustEntry(m_socketPath, Kind::Socket);
+    const QString distrust = instance::distrustPlaces(m_directory, m_lock.fileName(), m_socketPath);
     if (!distrust.isEmpty()) {
         qWarning("shutdown-timer: not checking for another window: %s", qPrintable(distrust));
         return Claim::Unguarded;
@@ -216,14 +158,13 @@ std::optional<SingleInstance::Answer> SingleInstance::send(const QString& direct
                                                            const Request& request,
                                                            std::chrono::milliseconds patience)
 {
-    const QString socketPath = pathIn(directory, key, ".socket");
-    if (!distrustDirectory(directory).isEmpty() ||
-        !distrustEntry(socketPath, Kind::Socket).isEmpty())
+    const QString server = instance::serverName(directory, key);
+    if (!instance::distrustServer(directory, server).isEmpty())
         return std::nullopt;
     const std::optional<QByteArray> line = requestLine(request);
     if (!line)
         return std::nullopt;
-    return exchange(socketPath, *line, QDeadlineTimer(patience));
+    return exchange(server, *line, QDeadlineTimer(patience));
 }
 
 void SingleInstance::listen()
@@ -291,20 +232,12 @@ SingleInstance::Answer SingleInstance::answer(const Request& request)
 
 QString SingleInstance::sessionDirectory()
 {
-    // Never a shared directory such as /tmp, where another user could have
-    // put a lock and a socket of this name.
-    return qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return instance::sessionDirectory();
 }
 
 QString SingleInstance::sessionKey()
 {
-    // The same user on two displays has two sessions, and two windows.
-    QString display = qEnvironmentVariable("WAYLAND_DISPLAY");
-    if (display.isEmpty())
-        display = qEnvironmentVariable("DISPLAY");
-    static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9._-]"));
-    display.replace(unsafe, QStringLiteral("_"));
-    return QStringLiteral("shutdown-timer-%1-%2").arg(QString::number(::getuid()), display);
+    return instance::sessionKey();
 }
 
 } // namespace sd
