@@ -2,6 +2,9 @@
 
 #include "platform/core/ErrorText.h"
 #include "platform/request/QtOutsideText.h"
+#ifdef _WIN32
+#include "platform/widgets/WindowsColours.h"
+#endif
 
 #include <QMessageBox>
 #include <QScreen>
@@ -86,6 +89,17 @@ void showException(const std::exception_ptr& error)
     }
 }
 
+// What has to be settled before Qt starts.
+char** beforeQt(int argc, char** argv)
+{
+#ifdef _WIN32
+    followWindowsColours(argc, argv);
+#else
+    Q_UNUSED(argc)
+#endif
+    return argv;
+}
+
 } // namespace
 
 QString applicationTitle()
@@ -111,7 +125,7 @@ void runGuarded(const std::function<void()>& handler)
     }
 }
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, beforeQt(argc, argv))
 {
     setApplicationName(QStringLiteral("shutdown-timer"));
     setApplicationVersion(QStringLiteral(SHUTDOWN_VERSION));
