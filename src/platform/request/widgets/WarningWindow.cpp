@@ -171,6 +171,8 @@ void WindowWarning::place()
         return;
     m_window->setScreen(screen);
     m_window->adjustSize();
+    // Made now, so that the frame the system gives it is known.
+    m_window->winId();
     // In the corner where notifications would appear, frame included.
     const QRect free = screen->availableGeometry();
     const QMargins frame =
