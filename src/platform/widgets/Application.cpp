@@ -131,6 +131,9 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, beforeQt
     setApplicationVersion(QStringLiteral(SHUTDOWN_VERSION));
     // Not setApplicationDisplayName: Qt would append it to every window title.
     setDesktopFileName(QStringLiteral("shutdown-timer"));
+#ifdef _WIN32
+    fitWindowsColours(*this);
+#endif
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event)

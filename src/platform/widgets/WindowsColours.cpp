@@ -1,6 +1,8 @@
 #include "WindowsColours.h"
 
 #include <QByteArray>
+#include <QGuiApplication>
+#include <QPalette>
 #include <QtGlobal>
 #include <cstring>
 #include <windows.h>
@@ -25,6 +27,10 @@ bool optionGiven(int argc, char** argv, const char* name)
     return false;
 }
 
+// The program draws the dark setting itself: no platform or style of the
+// person's own, and no high contrast.
+bool darkChosen = false;
+
 bool appsAreDark()
 {
     DWORD light = 1;
@@ -48,13 +54,24 @@ bool highContrast()
 
 void followWindowsColours(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !optionGiven(argc, argv, "platform"))
-        qputenv("QT_QPA_PLATFORM", "windows:darkmode=2");
-    // High contrast has colours of its own, which Qt keeps to in any style.
-    if (!appsAreDark() || highContrast())
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || optionGiven(argc, argv, "platform"))
         return;
-    if (!qEnvironmentVariableIsSet("QT_STYLE_OVERRIDE") && !optionGiven(argc, argv, "style"))
-        qputenv("QT_STYLE_OVERRIDE", "Fusion");
+    qputenv("QT_QPA_PLATFORM", "windows:darkmode=2");
+    // High contrast has colours of its own, which Qt keeps to in any style.
+    if (!appsAreDark() || highContrast() || qEnvironmentVariableIsSet("QT_STYLE_OVERRIDE") ||
+        optionGiven(argc, argv, "style"))
+        return;
+    qputenv("QT_STYLE_OVERRIDE", "Fusion");
+    darkChosen = true;
+}
+
+void fitWindowsColours(QGuiApplication& application)
+{
+    if (!darkChosen)
+        return;
+    QPalette palette = QGuiApplication::palette();
+    palette.setColor(QPalette::Button, palette.color(QPalette::Window).lighter(200));
+    application.setPalette(palette);
 }
 
 } // namespace sd

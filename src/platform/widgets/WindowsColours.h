@@ -2,6 +2,8 @@
 // program asks its Windows platform to.
 #pragma once
 
+class QGuiApplication;
+
 namespace sd {
 
 // Before the application object: asks Qt's Windows platform for the system's
@@ -9,5 +11,10 @@ namespace sd {
 // that draws that palette (the Vista style draws light controls whatever the
 // palette). A platform or style the person chose is left as it is.
 void followWindowsColours(int argc, char** argv);
+
+// After it: where apps are dark, buttons a shade above the window. Qt 6.4's
+// dark palette gives them a grey that Fusion draws lighter still, on which
+// their white text reads at less than 4:1.
+void fitWindowsColours(QGuiApplication& application);
 
 } // namespace sd
