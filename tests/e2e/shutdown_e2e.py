@@ -196,6 +196,20 @@ def arm(session, window, lead, first=False):
     return moment
 
 
+def wait_for_box(session, app):
+    """The error box: of the program's windows titled "Shut Down", the dialog
+    (the warning window, where no notification server runs, is a utility
+    window, and goes as the request goes out)."""
+    def found():
+        for candidate in session.windows("Shut Down", pid=app.pid):
+            if "_NET_WM_WINDOW_TYPE_DIALOG" in session.property_of(candidate,
+                                                                  "_NET_WM_WINDOW_TYPE"):
+                return candidate
+        return None
+
+    return desktop.wait_until(found, desktop.START_TIMEOUT, "the error box", interval=0.05)
+
+
 def face_pixels():
     """The pixels of the dotted face: a point every 0.01 radians, truncated."""
     cx, cy = DIAL_CENTRE
@@ -310,13 +324,14 @@ def scenario(session, app, screenshots):
     calls = wait_for_call(session, refused_due)
     check(len(calls) == 2, "not one PowerOff for each moment: %s" % calls)
     check_arrival(calls[1], refused_due, "refused")
-    box = session.wait_for_window("Shut Down", pid=app.pid, process=app)
+    box = wait_for_box(session, app)
     # Out of the way, so that the window shows on screen beside it.
     session.move(box, 500, 400)
     wait_for_state(session, window, True, "armed with the error box open")
     session.focus(box)
     session.key("Return")
-    session.wait_for_no_window("Shut Down", pid=app.pid)
+    desktop.wait_until(lambda: box not in session.windows("Shut Down", pid=app.pid), 10,
+                       "the error box to go")
 
     # The dial: a moment 20 min 40 s ahead puts the three hands apart.
     session.focus(window)
