@@ -1,55 +1,27 @@
-# The Windows program as it ships: beside shutdown-timer.exe the Qt DLLs, the
-# two plugins it loads (the Windows platform and the Vista style) and the MinGW
-# runtime DLLs that Qt's DLLs link against (the program itself links the
-# runtime statically). Packed as a ZIP and an NSIS installer by CPack.
-# Also runs the test programs under Wine with those DLLs on their path.
+# The Windows program as it ships: one shutdown-timer.exe, with Qt (built
+# static, scripts/build-qt-windows.sh), its Windows platform and Vista style
+# plugins and the MinGW runtime all linked in. Packed by CPack as a ZIP that
+# holds that one file and as an NSIS installer.
+# Also runs the test programs under Wine.
 if(NOT WIN32 OR NOT SHUTDOWN_WITH_GUI)
     return()
 endif()
 
-# ---- The DLLs ----------------------------------------------------------------
+get_target_property(qt_core_type Qt6::Core TYPE)
+if(NOT qt_core_type STREQUAL "STATIC_LIBRARY")
+    message(FATAL_ERROR "The Windows program is one executable: it needs a static Qt "
+                        "(scripts/build-qt-windows.sh builds one)")
+endif()
 
-set(SHUTDOWN_MINGW_RUNTIME)
-foreach(dll IN ITEMS libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
-    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
-                    OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
-    if(NOT IS_ABSOLUTE "${path}" OR NOT EXISTS "${path}")
-        message(FATAL_ERROR "${CMAKE_CXX_COMPILER} does not know where ${dll} is")
-    endif()
-    file(REAL_PATH "${path}" path)
-    list(APPEND SHUTDOWN_MINGW_RUNTIME "${path}")
-endforeach()
-
-# Components of the program that are the same for Windows' file layout as the
-# one windeployqt makes: plugins in folders beside the executable.
-install(FILES
-        $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
-        ${SHUTDOWN_MINGW_RUNTIME}
-        DESTINATION bin)
-install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION bin/platforms)
-install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION bin/styles)
+# The program alone, at the top of the ZIP and of the install folder.
+set(CMAKE_INSTALL_BINDIR .)
 
 # ---- Tests under Wine ----------------------------------------------------------
 
-# Test programs in the build tree find Qt's DLLs and the runtime through
-# WINEPATH, and Qt finds its plugins beside Qt6Core.dll (offscreen included).
-# ctest runs them through wine-run, which also hands them the QT_ variables.
+# The test programs carry Qt and the runtime in themselves, as the program
+# does; the widget tests link Qt's offscreen platform (tests/CMakeLists.txt).
+# ctest runs them through wine-run, which hands them the QT_ variables.
 if(CMAKE_CROSSCOMPILING_EMULATOR)
-    get_target_property(qt_configs Qt6::Core IMPORTED_CONFIGURATIONS)
-    list(GET qt_configs 0 qt_config)
-    get_target_property(qt_core_dll Qt6::Core IMPORTED_LOCATION_${qt_config})
-    get_filename_component(qt_bin "${qt_core_dll}" DIRECTORY)
-    set(dll_dirs "${qt_bin}")
-    foreach(dll IN LISTS SHUTDOWN_MINGW_RUNTIME)
-        get_filename_component(dir "${dll}" DIRECTORY)
-        list(APPEND dll_dirs "${dir}")
-    endforeach()
-    list(REMOVE_DUPLICATES dll_dirs)
-    set(winepath "")
-    foreach(dir IN LISTS dll_dirs)
-        string(REPLACE "/" "\\" dir "${dir}")
-        string(APPEND winepath "Z:${dir};")
-    endforeach()
     # On the offscreen platform Qt for Windows reads fonts from one folder only;
     # the window's face is Liberation Sans, as on Linux.
     find_path(SHUTDOWN_TEST_FONTS LiberationSans-Regular.ttf
@@ -60,8 +32,7 @@ if(CMAKE_CROSSCOMPILING_EMULATOR)
     endif()
     set(SHUTDOWN_WINE_RUNNER ${CMAKE_BINARY_DIR}/wine-run)
     file(CONFIGURE OUTPUT ${SHUTDOWN_WINE_RUNNER} @ONLY CONTENT [[#!/bin/sh
-# Runs a Windows program of this build under Wine, with Qt's and MinGW's DLLs.
-export WINEPATH="@winepath@${WINEPATH:-}"
+# Runs a Windows program of this build under Wine.
 export QT_QPA_FONTDIR="${QT_QPA_FONTDIR:-@fontdir@}"
 # Wine keeps the Linux QT_ variables from Windows programs and passes WINEQT_
 # ones on under their QT_ names.
@@ -77,6 +48,9 @@ endif()
 
 # ---- Packages ------------------------------------------------------------------
 
+# The GPL's text goes with the program; the sources ship as they always have.
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
+
 set(CPACK_GENERATOR ZIP NSIS)
 set(CPACK_PACKAGE_NAME shutdown-timer)
 set(CPACK_PACKAGE_VENDOR "Shut Down developers")
@@ -85,19 +59,21 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Shut Down: power the computer off at a ch
 set(CPACK_PACKAGE_FILE_NAME shutdown-timer-${PROJECT_VERSION}-win64)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY "Shut Down")
 set(CPACK_STRIP_FILES ON)
-# The ZIP unpacks into one folder named like the package.
-set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+# The ZIP holds the program and the licence, to run from wherever it is unpacked.
+set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
 
-# A 64-bit program: under Program Files, not Program Files (x86) where a 32-bit
-# installer would otherwise put it. A Start menu entry; an uninstaller in
-# Windows' list of programs.
-set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+# The installer's own script (cmake/NSIS.template.in): for all users or for the
+# present user, the NSIS MultiUser way, where CPack's would always ask for an
+# administrator. A 64-bit program: for all users under Program Files, not
+# Program Files (x86). A Start menu entry; an entry in Windows' list of
+# programs, the same from one version to the next.
+list(APPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR})
 set(CPACK_NSIS_PACKAGE_NAME "Shut Down")
 set(CPACK_NSIS_DISPLAY_NAME "Shut Down")
-set(CPACK_PACKAGE_EXECUTABLES shutdown-timer "Shut Down")
+set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY shutdown-timer)
 set(CPACK_NSIS_MUI_ICON ${SHUTDOWN_ICON_DIR}/shutdown-timer.ico)
 set(CPACK_NSIS_MUI_UNIICON ${SHUTDOWN_ICON_DIR}/shutdown-timer.ico)
-set(CPACK_NSIS_INSTALLED_ICON_NAME "bin\\\\shutdown-timer.exe")
+set(CPACK_NSIS_INSTALLED_ICON_NAME shutdown-timer.exe)
 set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
 # A 64-bit installer too: a 32-bit one does not run where Windows (or Wine)
 # runs 64-bit programs only. CPack puts this line into the script as it is.

@@ -1,6 +1,7 @@
 # Builds Qt itself for 64-bit Windows with Debian's MinGW-w64 (posix thread
-# model): shared libraries that use the MinGW runtime DLLs, which are shipped
-# beside them. The program is built with toolchain-mingw-w64.cmake.
+# model): static libraries, which the program links together with the MinGW
+# runtime into one executable. The program is built with
+# toolchain-mingw-w64.cmake.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds Qt for 64-bit Windows (qtbase only, shared) from Debian's own source of
-# the host's Qt, with Debian's MinGW-w64, into a cache outside the tree; moc,
-# rcc and uic come from the host's Qt. Does nothing when the cache already
-# holds this version. Prints the install prefix on its last line.
+# Builds Qt for 64-bit Windows (qtbase only, static, so that the program is one
+# .exe with Qt's plugins linked in) from Debian's own source of the host's Qt,
+# with Debian's MinGW-w64, into a cache outside the tree; moc, rcc and uic come
+# from the host's Qt. Does nothing when the cache already holds this version
+# built with these options. Prints the install prefix on its last line.
 #
 #   scripts/build-qt-windows.sh [--print-prefix]
 #
@@ -17,10 +18,41 @@ version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 upstream=${version%%+*}
 upstream=${upstream%%-*}
 cache=${SHUTDOWN_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/shutdown-timer}
-prefix=$cache/qt-$upstream-mingw-w64
+# The prefix names the kind of build and the marker lists every option, so a
+# cache built another way is never taken for this one.
+name=qt-$upstream-mingw-w64-static
+prefix=$cache/$name
 marker=$prefix/.built-from
 
-if [ -f "$marker" ] && [ "$(cat "$marker")" = "qt6-base $version" ]; then
+# Static libraries; in the program's link, unused code is dropped (Qt turns on
+# its gc-sections for static builds) and -Os keeps the rest small.
+# Network stays for QLocalServer and QLocalSocket (named pipes on Windows),
+# the channel of the one instance per session; its TLS back ends and the
+# network-information plugin are left out. Tablet events are off (Debian's
+# source leaves out wintab), so are Direct2D and the modules the program does
+# not use. OpenGL stays at its default (dynamic): Qt 6.4's Windows platform
+# plugin does not compile without it. The image-format plugins are left out:
+# the program loads PNG only, which QtGui reads itself.
+options=(
+    -DCMAKE_BUILD_TYPE=Release
+    -DBUILD_SHARED_LIBS=OFF
+    -DFEATURE_optimize_size=ON
+    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF
+    -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_png=OFF
+    -DFEATURE_system_jpeg=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_freetype=OFF
+    -DFEATURE_freetype=ON
+    -DFEATURE_tabletevent=OFF -DFEATURE_direct2d=OFF
+    -DFEATURE_network=ON -DFEATURE_localserver=ON
+    -DFEATURE_ssl=OFF -DFEATURE_openssl=OFF -DFEATURE_schannel=OFF
+    -DFEATURE_networklistmanager=OFF
+    -DFEATURE_jpeg=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF
+    -DFEATURE_dbus=OFF -DFEATURE_sql=OFF -DFEATURE_printsupport=OFF
+    -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF
+    -DFEATURE_sql_sqlite=OFF -DFEATURE_sql_odbc=OFF -DFEATURE_sql_psql=OFF -DFEATURE_sql_mysql=OFF
+)
+expected="qt6-base $version ${options[*]}"
+
+if [ -f "$marker" ] && [ "$(cat "$marker")" = "$expected" ]; then
     [ "${1:-}" = --print-prefix ] || echo "Qt for Windows $upstream is in $prefix"
     echo "$prefix"
     exit 0
@@ -30,9 +62,9 @@ if [ "${1:-}" = --print-prefix ]; then
     exit 1
 fi
 
-work=$cache/qt-$upstream-mingw-w64.work
+work=$cache/$name.work
 mkdir -p "$work"
-exec > >(tee "$cache/qt-$upstream-mingw-w64.log") 2>&1
+exec > >(tee "$cache/$name.log") 2>&1
 echo "Building Qt $upstream for Windows in $work, installing into $prefix ($(date -u +%FT%TZ))"
 started=$(date +%s)
 
@@ -83,23 +115,14 @@ build=$work/build
 rm -rf "$prefix"
 cmake -S "$qtsrc" -B "$build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-mingw-w64-qt.cmake" \
-    -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_INSTALL_PREFIX="$prefix" \
-    -DBUILD_SHARED_LIBS=ON \
     -DQT_HOST_PATH=/usr \
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
-    -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_png=OFF \
-    -DFEATURE_system_jpeg=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_freetype=OFF \
-    -DFEATURE_freetype=ON \
-    -DFEATURE_tabletevent=OFF -DFEATURE_direct2d=OFF \
-    -DFEATURE_dbus=OFF -DFEATURE_network=OFF -DFEATURE_sql=OFF -DFEATURE_printsupport=OFF \
-    -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF \
-    -DFEATURE_sql_sqlite=OFF -DFEATURE_sql_odbc=OFF -DFEATURE_sql_psql=OFF -DFEATURE_sql_mysql=OFF
+    "${options[@]}"
 cmake --build "$build" --parallel "${JOBS:-$(nproc)}"
 cmake --install "$build"
 
-echo "qt6-base $version" >"$marker"
+echo "$expected" >"$marker"
 # The source and the build tree take about 1.8 GB; only the install is kept.
 rm -rf "$work"
 echo "Qt for Windows built in $(( $(date +%s) - started )) s; $(du -sh "$prefix" | cut -f1) installed in $prefix"

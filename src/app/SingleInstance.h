@@ -62,7 +62,8 @@ public:
     static constexpr std::chrono::milliseconds Patience = std::chrono::seconds(2);
 
     // The lock and the socket are named after key, in directory, which must be
-    // the user's own (owned by the user, no access for others).
+    // the user's own (owned by the user, no access for others). On Windows the
+    // socket is a named pipe that only the user can open.
     SingleInstance(const QString& directory, const QString& key, QObject* parent = nullptr);
     ~SingleInstance() override;
 
@@ -81,7 +82,9 @@ public:
                                       std::chrono::milliseconds patience = Patience);
 
     // The directory and key of the user's present session: the runtime
-    // directory (empty when XDG_RUNTIME_DIR is not set), and the user and display.
+    // directory (empty when XDG_RUNTIME_DIR is not set), and the user and
+    // display; on Windows the user's folder for temporary files, and the user
+    // and session.
     static QString sessionDirectory();
     static QString sessionKey();
 

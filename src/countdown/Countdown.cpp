@@ -94,8 +94,9 @@ Remaining Countdown::tick(TDateTime moment)
 
     if (m_due.tick(now, target)) {
         m_schedule.requested();
-        m_warning.withdraw();
+        // The request first: taking a window away may keep the thread a while.
         m_request.request();
+        m_warning.withdraw();
     }
     return left;
 }

@@ -205,6 +205,7 @@ void TFShutDown::connectCountdown(ShutdownRequest& shutdown, ShutdownWarning& wa
     connect(&warning, &ShutdownWarning::stopChosen, BStop, &QPushButton::click);
     connect(&warning, &ShutdownWarning::showChosen, this, &TFShutDown::bringToFront);
     connect(&warning, &ShutdownWarning::laterChosen, this, guarded([this] { Postpone(); }));
+    warning.setMainWindow(this);
 }
 
 void TFShutDown::FormShow(QObject*)

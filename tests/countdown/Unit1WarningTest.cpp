@@ -11,7 +11,9 @@
 #include "support/WindowFixture.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSignalSpy>
 
 namespace sd::test {
@@ -36,6 +38,11 @@ constexpr int WaitMs = 10'000;
 class WarningTest : public WindowTest
 {
 protected:
+    explicit WarningTest(FakeNotifications::Server server = FakeNotifications::Server::Running)
+        : notes(server)
+    {
+    }
+
     void SetUp() override
     {
         ASSERT_TRUE(login.isRunning()) << login.error().toStdString();
@@ -260,6 +267,44 @@ TEST_F(WarningTest, GoSaysAtOnceWhenTheUserMayNotEvenAfterTheSystemBusRestarts)
         EXPECT_TRUE(CountdownRunning) << "the person decides what to do";
         delete box;
     }
+}
+
+// A desktop without a notification server: the program's own window warns.
+class WarningWithoutServerTest : public WarningTest
+{
+protected:
+    WarningWithoutServerTest() : WarningTest(FakeNotifications::Server::Absent) {}
+
+    const WarningWindow* shownWarning() const
+    {
+        const WarningWindow* shown = warning->fallback().window();
+        return shown && shown->isVisible() ? shown : nullptr;
+    }
+};
+
+TEST_F(WarningWithoutServerTest, TheWindowWarnsAndItsStopStopsAsStopDoes)
+{
+    goAt(90);
+    tickBefore(89);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return shownWarning() != nullptr; }, WaitMs))
+        << "no warning at Go with less than five minutes left";
+    EXPECT_FALSE(shownWarning()->summary()->text().isEmpty());
+    for (int s = 88; s >= 59; --s)
+        ASSERT_NO_FATAL_FAILURE(tickBefore(s));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] {
+            return shownWarning() &&
+                   shownWarning()->body()->text().contains(QStringLiteral("1 minute,"));
+        },
+        WaitMs))
+        << "the last warning did not replace the first";
+
+    QTest::mouseClick(shownWarning()->stopButton(), Qt::LeftButton);
+    EXPECT_FALSE(CountdownRunning);
+    EXPECT_TRUE(window->BGo->isEnabled());
+    EXPECT_EQ(shownWarning(), nullptr) << "Stop left the warning on the screen";
+    tickThroughTheMoment(58);
+    EXPECT_TRUE(login.powerOffCalls().isEmpty()) << "a request after Stop in the warning";
 }
 
 } // namespace

@@ -16,6 +16,12 @@ comes at once and the critical one a minute before the moment, chooses its
 Stop action as a person would in the notification, and checks that the window
 is disarmed, the notification withdrawn and no PowerOff sent.
 
+With --warning-window instead: with no notification server on the session
+bus, arms a moment a little over a minute ahead; the program's own warning
+window comes at once and again a minute before the moment while the person
+types on in another program's window, where every key lands; its Stop
+disarms, and no PowerOff follows.
+
 With --typed LOCALE instead: in that locale, types today's date into the date
 picker and a time a few seconds ahead into the time picker the way people
 write them, separators included, checks that typing never arms the window,
@@ -59,9 +65,10 @@ new moment, and that the new moment gets exactly one PowerOff. It runs for
 some twelve minutes: the program keeps the real clock, so the new moment is
 ten minutes away.
 
-Usage: shutdown_e2e.py [--edit-while-armed | --warning | --typed LOCALE | --dark |
-                        --scale FACTOR | --two-starts | --silent-buses |
-                        --language LOCALE | --command-line | --later] PROGRAM
+Usage: shutdown_e2e.py [--edit-while-armed | --warning | --warning-window |
+                        --typed LOCALE | --dark | --scale FACTOR | --two-starts |
+                        --silent-buses | --language LOCALE | --command-line |
+                        --later] PROGRAM
 With SHUTDOWN_E2E_SCREENSHOTS=dir, saves armed.png and dial.png there, dark.png
 with --dark and armed-LANGUAGE.png with --language.
 """
@@ -221,6 +228,20 @@ def arm(session, window, lead, first=False):
     return moment
 
 
+def wait_for_box(session, app):
+    """The error box: of the program's windows titled "Shut Down", the dialog
+    (the warning window, where no notification server runs, is a utility
+    window, and goes as the request goes out)."""
+    def found():
+        for candidate in session.windows("Shut Down", pid=app.pid):
+            if "_NET_WM_WINDOW_TYPE_DIALOG" in session.property_of(candidate,
+                                                                  "_NET_WM_WINDOW_TYPE"):
+                return candidate
+        return None
+
+    return desktop.wait_until(found, desktop.START_TIMEOUT, "the error box", interval=0.05)
+
+
 def face_pixels():
     """The pixels of the dotted face: a point every 0.01 radians, truncated."""
     cx, cy = DIAL_CENTRE
@@ -341,13 +362,14 @@ def scenario(session, app, screenshots):
     calls = wait_for_call(session, refused_due)
     check(len(calls) == 2, "not one PowerOff for each moment: %s" % calls)
     check_arrival(calls[1], refused_due, "refused")
-    box = session.wait_for_window("Shut Down", pid=app.pid, process=app)
+    box = wait_for_box(session, app)
     # Out of the way, so that the window shows on screen beside it.
     session.move(box, 500, 400)
     wait_for_state(session, window, True, "armed with the error box open")
     session.focus(box)
     session.key("Return")
-    session.wait_for_no_window("Shut Down", pid=app.pid)
+    desktop.wait_until(lambda: box not in session.windows("Shut Down", pid=app.pid), 10,
+                       "the error box to go")
 
     # The dial: a moment 20 min 40 s ahead puts the three hands apart.
     session.focus(window)
@@ -474,6 +496,75 @@ def scenario_warning(session, app, screenshots):
     calls = session.power_off_calls()
     check(not calls, "PowerOff after Stop in the notification: %s" % calls)
     check(len(session.notifications()) == 2, "more warnings after Stop")
+    check(not session.windows("Shut Down", pid=app.pid),
+          "a warning window besides the notifications")
+
+
+# Another program the person types in: xev, which reports each key it gets.
+XEV_KEY = re.compile(r'^KeyPress event.*?XLookupString gives 1 bytes: \([0-9a-f]+\) "(.)"',
+                     re.MULTILINE | re.DOTALL)
+TYPED_BEFORE = "before "
+TYPED_DURING = "while the warning comes "
+
+
+def warning_window_of(session, app):
+    """The program's warning window: its window titled "Shut Down"."""
+    found = session.windows("Shut Down", pid=app.pid)
+    return found[0] if len(found) == 1 else None
+
+
+def scenario_warning_window(session, app, screenshots):
+    window = session.wait_for_window("Shut down", pid=app.pid, process=app)
+    session.focus(window)
+    due = arm(session, window, WARNING_LEAD, first=True)
+    pressed = time.time()
+    try:
+        warning = desktop.wait_until(lambda: warning_window_of(session, app), 10,
+                                     "the warning window after Go", interval=0.02)
+    except desktop.SessionError:
+        raise Failure("no warning window without a notification server")
+    print("the warning window showed %.2f s after Go, %.1f s before the moment"
+          % (time.time() - pressed, due - time.time()))
+
+    # The person turns to another program and writes on while the last warning comes.
+    # Line-buffered, so that each key shows in its output at once.
+    other = session.start("typing", ["stdbuf", "-oL", "xev", "-name", "Typing", "-geometry", "300x60+420+20",
+                                     "-event", "keyboard"], env=session.environment())
+    editor = session.wait_for_window("Typing", process=other)
+    session.focus(editor)
+    session.type(TYPED_BEFORE, 60)
+    first = session.screenshot(warning)
+    while time.time() < due - LAST_WARNING + 1.5:
+        session.type(TYPED_DURING[:4], 60)
+    session.type(TYPED_DURING[4:], 60)
+    check(warning_window_of(session, app) == warning, "the last warning did not replace the first")
+    last = session.screenshot(warning)
+    check(last.ppm != first.ppm, "the warning did not change at a minute before the moment")
+    focused = session.xdotool("getwindowfocus").stdout.strip()
+    check(focused == str(editor), "the keyboard left the other program (%s has it)" % focused)
+
+    def typed():
+        return "".join(XEV_KEY.findall(session.output_of(other)))
+
+    expected = TYPED_BEFORE + TYPED_DURING[:4]
+    desktop.wait_until(lambda: typed().endswith(TYPED_DURING[4:]), 10, "the last keys to land")
+    text = typed()
+    check(text.startswith(expected) and text.endswith(TYPED_DURING[4:]),
+          "not every key landed in the other program: %r" % text)
+    print("the other program kept the keyboard: all %d keys typed there landed" % len(text))
+    save(last, screenshots, "warning-window.png")
+
+    # Stop in the warning, with the mouse.
+    width, height = last.width, last.height
+    session.click(warning, width - 48, height - 22)
+    wait_for_state(session, window, False, "idle after Stop in the warning window")
+    session.wait_for_no_window("Shut Down", pid=app.pid)
+    remaining = due - time.time()
+    print("stopped from the warning window %.1f s before the moment" % remaining)
+    desktop.wait_until(lambda: session.power_off_calls() or time.time() > due + 2,
+                       remaining + 10, "the moment to pass", interval=0.1)
+    calls = session.power_off_calls()
+    check(not calls, "PowerOff after Stop in the warning window: %s" % calls)
 
 
 # qt6ct's dark scheme, as a user would pick it in qt6ct's settings.
@@ -1168,6 +1259,9 @@ def main():
         arguments = arguments[1:]
     elif arguments and arguments[0] == "--warning":
         chosen = scenario_warning
+        arguments = arguments[1:]
+    elif arguments and arguments[0] == "--warning-window":
+        chosen = scenario_warning_window
         arguments = arguments[1:]
     elif len(arguments) > 1 and arguments[0] == "--typed" and arguments[1] in WRITTEN:
         chosen = scenario_typed

@@ -1,8 +1,8 @@
 #!/bin/sh
-# Checks the Windows ZIP: the program is there, built for the GUI subsystem (no
-# console window), with its Qt plugins in the folders Qt looks in; and every DLL
-# that the program or any DLL in the package imports is either in the package
-# or part of Windows (present in a Wine prefix's system32).
+# Checks the Windows ZIP: it holds the program and the licence text and nothing
+# else; the program is built for the GUI subsystem (no console window), carries
+# no debugging symbols, and imports DLLs of Windows alone (present in a Wine
+# prefix's system32): Qt, its plugins and the MinGW runtime are linked in.
 # Usage: package_check.sh ZIP WINEPREFIX
 set -eu
 
@@ -24,51 +24,39 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 unzip -q "$zip" -d "$work"
-top=$work/$(basename "$zip" .zip)
-bin=$top/bin
+exe=$work/shutdown-timer.exe
 problems=$work/problems
 : >"$problems"
 
-for file in shutdown-timer.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll \
-            platforms/qwindows.dll styles/qwindowsvistastyle.dll \
-            libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll; do
-    [ -s "$bin/$file" ] || echo "not in the ZIP: bin/$file" >>"$problems"
-done
+contents=$(cd "$work" && find . -mindepth 1 ! -name problems | sed 's|^\./||' | sort | tr '\n' ' ')
+[ "$contents" = "LICENSE.txt shutdown-timer.exe " ] ||
+    echo "the ZIP holds $contents- not shutdown-timer.exe and LICENSE.txt alone" >>"$problems"
 
-subsystem=$($objdump -p "$bin/shutdown-timer.exe" | sed -n 's/^Subsystem[[:space:]]*//p')
-case $subsystem in
-    *"Windows GUI"*) ;;
-    *) echo "shutdown-timer.exe is not a GUI program: subsystem $subsystem" >>"$problems" ;;
-esac
-
-# Nothing of the build that does not belong in a package.
-find "$top" -type f \( -name '*.a' -o -name '*Test.exe' -o -name '*.debug' \) \
-    -exec echo "does not belong in the ZIP: {}" \; >>"$problems"
-
-# Windows finds a DLL beside the module's executable or in system32, and
-# compares names without regard to case. API set names (api-ms-win-...) are
-# no files: the loader maps them onto system DLLs.
-found_in() {
-    ls "$1" | grep -qixF "$2"
-}
-api_set() {
-    case $(printf '%s' "$1" | tr '[:upper:]' '[:lower:]') in
-        api-ms-win-*|ext-ms-win-*) return 0 ;;
-        *) return 1 ;;
+if [ -s "$exe" ]; then
+    subsystem=$($objdump -p "$exe" | sed -n 's/^Subsystem[[:space:]]*//p')
+    case $subsystem in
+        *"Windows GUI"*) ;;
+        *) echo "shutdown-timer.exe is not a GUI program: subsystem $subsystem" >>"$problems" ;;
     esac
-}
-find "$top" -type f \( -iname '*.exe' -o -iname '*.dll' \) | while read -r module; do
-    $objdump -p "$module" | sed -n 's/^[[:space:]]*DLL Name: //p' | while read -r dll; do
-        if ! api_set "$dll" && ! found_in "$bin" "$dll" && ! found_in "$system32" "$dll"; then
-            echo "${module#"$top"/} needs $dll, which is neither in the ZIP nor in Windows" \
-                >>"$problems"
-        fi
+    if $objdump -h "$exe" | grep -q '\.debug_'; then
+        echo "shutdown-timer.exe is not stripped" >>"$problems"
+    fi
+    # Windows compares DLL names without regard to case. API set names
+    # (api-ms-win-...) are no files: the loader maps them onto system DLLs.
+    $objdump -p "$exe" | sed -n 's/^[[:space:]]*DLL Name: //p' | while read -r dll; do
+        case $(printf '%s' "$dll" | tr '[:upper:]' '[:lower:]') in
+            api-ms-win-*|ext-ms-win-*) continue ;;
+        esac
+        ls "$system32" | grep -qixF "$dll" ||
+            echo "shutdown-timer.exe needs $dll, which is not part of Windows" >>"$problems"
     done
-done
+else
+    echo "not in the ZIP: shutdown-timer.exe" >>"$problems"
+fi
 
-echo "$(find "$top" -type f | wc -l) files, $(du -sk "$top" | cut -f1) KiB unpacked"
+echo "shutdown-timer.exe: $(stat -c %s "$exe" 2>/dev/null || echo 0) bytes; the ZIP: $(stat -c %s "$zip") bytes"
 if [ -s "$problems" ]; then
     cat "$problems"
     exit 1
 fi
-echo "the ZIP holds the program and everything it loads"
+echo "the ZIP holds the one program, which needs nothing beside it"

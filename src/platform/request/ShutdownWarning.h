@@ -8,6 +8,8 @@
 #include <chrono>
 #include <memory>
 
+class QWidget;
+
 namespace sd {
 
 // What a warning says.
@@ -36,6 +38,9 @@ public:
     virtual void withdraw() = 0;
     // Whether the person can ask for a later moment from the warning.
     virtual bool offersLater() const { return false; }
+    // The program's main window: a warning of the program's own appears on its
+    // screen and makes it ask for attention.
+    virtual void setMainWindow(QWidget* window) { Q_UNUSED(window) }
 
 signals:
     // The person chose to stop the countdown from a warning.

@@ -2,6 +2,9 @@
 
 #include "platform/core/ErrorText.h"
 #include "platform/request/QtOutsideText.h"
+#ifdef _WIN32
+#include "platform/widgets/WindowsColours.h"
+#endif
 
 #include <QMessageBox>
 #include <QScreen>
@@ -87,6 +90,17 @@ void showException(const std::exception_ptr& error)
     }
 }
 
+// What has to be settled before Qt starts.
+char** beforeQt(int argc, char** argv)
+{
+#ifdef _WIN32
+    followWindowsColours(argc, argv);
+#else
+    Q_UNUSED(argc)
+#endif
+    return argv;
+}
+
 } // namespace
 
 QString applicationTitle()
@@ -114,12 +128,15 @@ void runGuarded(const std::function<void()>& handler)
     }
 }
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, beforeQt(argc, argv))
 {
     setApplicationName(QStringLiteral("shutdown-timer"));
     setApplicationVersion(QStringLiteral(SHUTDOWN_VERSION));
     // Not setApplicationDisplayName: Qt would append it to every window title.
     setDesktopFileName(QStringLiteral("shutdown-timer"));
+#ifdef _WIN32
+    fitWindowsColours(*this);
+#endif
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event)

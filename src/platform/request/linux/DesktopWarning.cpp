@@ -2,6 +2,8 @@
 
 #include "platform/request/WarningText.h"
 
+#include <QMetaMethod>
+
 namespace sd {
 
 namespace {
@@ -35,10 +37,31 @@ void DesktopWarning::connectNotifier()
                 else if (key == LaterAction)
                     emit laterChosen();
             });
+    connect(&m_notifier, &Notifier::unavailable, this, [this] {
+        if (m_notice)
+            m_fallback.warn(*m_notice);
+    });
+    // A server that answers again shows the next notification itself.
+    connect(&m_notifier, &Notifier::capabilitiesKnown, &m_fallback, &WindowWarning::withdraw);
+    connect(&m_fallback, &ShutdownWarning::stopChosen, this, &ShutdownWarning::stopChosen);
+}
+
+void DesktopWarning::connectNotify(const QMetaMethod& signal)
+{
+    // The window offers a later moment only where something acts on it.
+    if (signal == QMetaMethod::fromSignal(&ShutdownWarning::laterChosen))
+        connect(&m_fallback, &ShutdownWarning::laterChosen, this, &ShutdownWarning::laterChosen,
+                Qt::UniqueConnection);
+}
+
+void DesktopWarning::setMainWindow(QWidget* window)
+{
+    m_fallback.setMainWindow(window);
 }
 
 void DesktopWarning::warn(const WarningNotice& notice)
 {
+    m_notice = notice;
     m_notifier.notify({warningSummary(notice),
                        warningBody(notice),
                        notice.last,
@@ -55,7 +78,9 @@ void DesktopWarning::warn(const WarningNotice& notice)
 
 void DesktopWarning::withdraw()
 {
+    m_notice.reset();
     m_notifier.withdraw();
+    m_fallback.withdraw();
 }
 
 bool DesktopWarning::offersLater() const

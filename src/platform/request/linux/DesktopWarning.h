@@ -1,8 +1,12 @@
-// The warning as desktop notifications.
+// The warning as desktop notifications; where no server shows them, or the
+// one there fails, as a window of the program's own.
 #pragma once
 
 #include "platform/request/ShutdownWarning.h"
 #include "platform/request/linux/Notifier.h"
+#include "platform/request/widgets/WarningWindow.h"
+
+#include <optional>
 
 namespace sd {
 
@@ -18,11 +22,21 @@ public:
     void warn(const WarningNotice& notice) override;
     void withdraw() override;
     bool offersLater() const override;
+    void setMainWindow(QWidget* window) override;
+
+    // The window shown in place of notifications.
+    const WindowWarning& fallback() const { return m_fallback; }
+
+protected:
+    void connectNotify(const QMetaMethod& signal) override;
 
 private:
     void connectNotifier();
 
     Notifier m_notifier;
+    WindowWarning m_fallback;
+    // What stands, for the window should the notification not come.
+    std::optional<WarningNotice> m_notice;
 };
 
 } // namespace sd

@@ -2,6 +2,8 @@
 
 #include "platform/core/OutsideText.h"
 
+#include <vector>
+
 namespace sd {
 
 namespace {
@@ -83,6 +85,42 @@ std::string systemMessage(DWORD code)
     if (message.empty())
         message = "System error " + std::to_string(code);
     return message;
+}
+
+ShutdownPrivilege shutdownPrivilege(const ShutdownCalls& calls)
+{
+    HandleHolder token;
+    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, token.receive()))
+        return ShutdownPrivilege::Unknown;
+    LUID wanted{};
+    if (!LookupPrivilegeValueW(nullptr, SE_SHUTDOWN_NAME, &wanted))
+        return ShutdownPrivilege::Unknown;
+
+    // Asked for its size first; the list may grow in between, so ask again.
+    std::vector<BYTE> buffer;
+    DWORD size = 0;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        buffer.resize(size);
+        if (calls.getTokenInformation(token.get(), TokenPrivileges,
+                                      buffer.empty() ? nullptr : buffer.data(), size, &size))
+            break;
+        if (GetLastError() != ERROR_INSUFFICIENT_BUFFER || size == 0)
+            return ShutdownPrivilege::Unknown;
+    }
+    if (buffer.size() < sizeof(DWORD) || size > buffer.size())
+        return ShutdownPrivilege::Unknown;
+
+    const auto* privileges = reinterpret_cast<const TOKEN_PRIVILEGES*>(buffer.data());
+    const std::size_t room =
+        (buffer.size() - offsetof(TOKEN_PRIVILEGES, Privileges)) / sizeof(LUID_AND_ATTRIBUTES);
+    if (privileges->PrivilegeCount > room)
+        return ShutdownPrivilege::Unknown;
+    for (DWORD i = 0; i < privileges->PrivilegeCount; ++i) {
+        const LUID& luid = privileges->Privileges[i].Luid;
+        if (luid.LowPart == wanted.LowPart && luid.HighPart == wanted.HighPart)
+            return ShutdownPrivilege::Held;
+    }
+    return ShutdownPrivilege::Missing;
 }
 
 WindowsError enableShutdownPrivilege(const ShutdownCalls& calls)

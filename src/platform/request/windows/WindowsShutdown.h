@@ -17,7 +17,21 @@ struct ShutdownCalls
 {
     decltype(&::AdjustTokenPrivileges) adjustTokenPrivileges = &::AdjustTokenPrivileges;
     decltype(&::ExitWindowsEx) exitWindowsEx = &::ExitWindowsEx;
+    decltype(&::GetTokenInformation) getTokenInformation = &::GetTokenInformation;
 };
+
+enum class ShutdownPrivilege
+{
+    // The token holds it, enabled or not: enabling it at the moment will work.
+    Held,
+    // The account was not given the right to shut the system down.
+    Missing,
+    // The token could not be read.
+    Unknown,
+};
+
+// Whether this process's token holds SE_SHUTDOWN_NAME; changes nothing.
+ShutdownPrivilege shutdownPrivilege(const ShutdownCalls& calls = {});
 
 // Enables SE_SHUTDOWN_NAME in this process's token; Windows refuses to shut
 // down for a process that holds the privilege but has not enabled it.

@@ -27,6 +27,23 @@ public:
             },
             Qt::QueuedConnection);
     }
+
+    void askPermission() override
+    {
+        // Where the token cannot be read, the request at the moment tells.
+        if (shutdownPrivilege() != ShutdownPrivilege::Missing)
+            return;
+        QMetaObject::invokeMethod(
+            this,
+            [this, asked = round()] {
+                answerNotPermitted(
+                    asked, QStringLiteral("This user may not power the computer off: Windows "
+                                          "does not give this account the right to shut the "
+                                          "system down, so the computer will stay on at the "
+                                          "chosen moment"));
+            },
+            Qt::QueuedConnection);
+    }
 };
 
 } // namespace

@@ -1,9 +1,12 @@
 #include "platform/request/windows/WindowsShutdown.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <gtest/gtest.h>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace sd {
@@ -209,6 +212,100 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PrivilegeFailure{"NotAllAssigned", TRUE, ERROR_NOT_ALL_ASSIGNED},
                       PrivilegeFailure{"AccessDenied", FALSE, ERROR_ACCESS_DENIED}),
     [](const ::testing::TestParamInfo<PrivilegeFailure>& info) { return info.param.name; });
+
+// A stand-in token for the privilege question: the privileges it lists, or a
+// failure to read it at all.
+struct FakeToken
+{
+    static inline std::vector<LUID_AND_ATTRIBUTES> privileges;
+    static inline DWORD readError = ERROR_SUCCESS;
+
+    static BOOL WINAPI getTokenInformation(HANDLE, TOKEN_INFORMATION_CLASS type, LPVOID buffer,
+                                           DWORD length, PDWORD needed)
+    {
+        if (type != TokenPrivileges || readError != ERROR_SUCCESS) {
+            SetLastError(type != TokenPrivileges ? ERROR_INVALID_PARAMETER : readError);
+            return FALSE;
+        }
+        const DWORD count = static_cast<DWORD>(privileges.size());
+        // Like the system: room for at least one entry, however few there are.
+        const DWORD size = offsetof(TOKEN_PRIVILEGES, Privileges) +
+                           std::max<DWORD>(count, 1) * sizeof(LUID_AND_ATTRIBUTES);
+        *needed = size;
+        if (length < size) {
+            SetLastError(ERROR_INSUFFICIENT_BUFFER);
+            return FALSE;
+        }
+        auto* list = static_cast<TOKEN_PRIVILEGES*>(buffer);
+        list->PrivilegeCount = count;
+        for (DWORD i = 0; i < count; ++i)
+            list->Privileges[i] = privileges[i];
+        return TRUE;
+    }
+};
+
+LUID privilegeLuid(const wchar_t* name)
+{
+    LUID luid{};
+    EXPECT_TRUE(LookupPrivilegeValueW(nullptr, name, &luid));
+    return luid;
+}
+
+struct TokenCase
+{
+    const char* name;
+    // Privileges by name, with their attributes.
+    std::vector<std::pair<const wchar_t*, DWORD>> privileges;
+    DWORD readError;
+    ShutdownPrivilege expected;
+
+    friend void PrintTo(const TokenCase& token, std::ostream* out) { *out << token.name; }
+};
+
+class ShutdownPrivilegeTest : public ::testing::TestWithParam<TokenCase>
+{
+};
+
+TEST_P(ShutdownPrivilegeTest, TellsWhetherTokenHoldsIt)
+{
+    FakeToken::privileges.clear();
+    for (const auto& [name, attributes] : GetParam().privileges)
+        FakeToken::privileges.push_back({privilegeLuid(name), attributes});
+    FakeToken::readError = GetParam().readError;
+    ShutdownCalls calls;
+    calls.getTokenInformation = &FakeToken::getTokenInformation;
+
+    EXPECT_EQ(shutdownPrivilege(calls), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tokens, ShutdownPrivilegeTest,
+    ::testing::Values(
+        TokenCase{"HeldDisabled",
+                  {{SE_CHANGE_NOTIFY_NAME, SE_PRIVILEGE_ENABLED}, {SE_SHUTDOWN_NAME, 0}},
+                  ERROR_SUCCESS,
+                  ShutdownPrivilege::Held},
+        TokenCase{"HeldEnabled",
+                  {{SE_SHUTDOWN_NAME, SE_PRIVILEGE_ENABLED}},
+                  ERROR_SUCCESS,
+                  ShutdownPrivilege::Held},
+        // A token that holds the remote one only is still not allowed to shut
+        // this computer down.
+        TokenCase{"StrippedOfIt",
+                  {{SE_CHANGE_NOTIFY_NAME, SE_PRIVILEGE_ENABLED}, {SE_REMOTE_SHUTDOWN_NAME, 0}},
+                  ERROR_SUCCESS,
+                  ShutdownPrivilege::Missing},
+        TokenCase{"NoPrivilegesAtAll", {}, ERROR_SUCCESS, ShutdownPrivilege::Missing},
+        TokenCase{"Unreadable", {}, ERROR_ACCESS_DENIED, ShutdownPrivilege::Unknown}),
+    [](const ::testing::TestParamInfo<TokenCase>& info) { return info.param.name; });
+
+TEST_F(WindowsShutdownTest, OwnTokenHoldsPrivilegeAndAskingChangesNothing)
+{
+    EXPECT_EQ(shutdownPrivilege(), ShutdownPrivilege::Held);
+    const std::optional<DWORD> attributes = shutdownPrivilegeAttributes();
+    ASSERT_TRUE(attributes.has_value());
+    EXPECT_EQ(*attributes & SE_PRIVILEGE_ENABLED, 0u);
+}
 
 TEST(SystemMessageTest, IsSystemTextWithoutLineBreak)
 {

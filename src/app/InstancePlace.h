@@ -1,0 +1,28 @@
+// Where the one-window guard keeps its lock and listens, and what makes that
+// place the user's own: a private directory and a Unix socket in it, or a
+// named pipe that only the user can reach. One source file per platform.
+#pragma once
+
+#include <QString>
+
+class QLocalSocket;
+
+namespace sd::instance {
+
+// The lock file, in directory.
+QString lockPath(const QString& directory, const QString& key);
+// What the local server listens under and later starts connect to.
+QString serverName(const QString& directory, const QString& key);
+
+// Why another user could have put or be reading what is found at these
+// places; empty when only this user can.
+QString distrustPlaces(const QString& directory, const QString& lock, const QString& server);
+QString distrustServer(const QString& directory, const QString& server);
+// Why the listener a later start has reached may not be this user's own
+// window; empty when it is.
+QString distrustPeer(const QLocalSocket& socket);
+
+QString sessionDirectory();
+QString sessionKey();
+
+} // namespace sd::instance

@@ -1,0 +1,119 @@
+#include "InstancePlace.h"
+
+#include <QCoreApplication>
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace sd::instance {
+
+namespace {
+
+enum class Kind
+{
+    File,
+    Socket
+};
+
+QString lstatError(const QString& path)
+{
+    return QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+}
+
+QString distrustDirectory(const QString& directory)
+{
+    if (directory.isEmpty())
+        //: Why the program does not look for a window it already has open (on the terminal)
+        return QCoreApplication::translate("sd::SingleInstance", "XDG_RUNTIME_DIR is not set");
+    struct stat status = {};
+    if (::lstat(QFile::encodeName(directory).constData(), &status) != 0)
+        return lstatError(directory);
+    if (S_ISLNK(status.st_mode))
+        return QCoreApplication::translate("sd::SingleInstance", "%1 is a symbolic link").arg(directory);
+    if (!S_ISDIR(status.st_mode))
+        return QCoreApplication::translate("sd::SingleInstance", "%1 is not a directory").arg(directory);
+    if (status.st_uid != ::getuid())
+        return QCoreApplication::translate("sd::SingleInstance", "%1 belongs to user %2").arg(directory).arg(status.st_uid);
+    if ((status.st_mode & (S_IRWXG | S_IRWXO)) != 0)
+        return QCoreApplication::translate("sd::SingleInstance", "%1 is open to other users (mode %2)")
+            .arg(directory)
+            .arg(status.st_mode & 07777, 4, 8, QLatin1Char('0'));
+    return {};
+}
+
+QString distrustEntry(const QString& path, Kind kind)
+{
+    struct stat status = {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return errno == ENOENT ? QString() : lstatError(path);
+    if (S_ISLNK(status.st_mode))
+        return QCoreApplication::translate("sd::SingleInstance", "%1 is a symbolic link").arg(path);
+    if (status.st_uid != ::getuid())
+        return QCoreApplication::translate("sd::SingleInstance", "%1 belongs to user %2").arg(path).arg(status.st_uid);
+    if (kind == Kind::Socket ? !S_ISSOCK(status.st_mode) : !S_ISREG(status.st_mode))
+        return kind == Kind::Socket ? QCoreApplication::translate("sd::SingleInstance", "%1 is not a socket").arg(path)
+                                    : QCoreApplication::translate("sd::SingleInstance", "%1 is not a file").arg(path);
+    return {};
+}
+
+} // namespace
+
+QString lockPath(const QString& directory, const QString& key)
+{
+    return QDir(directory).filePath(key + QLatin1String(".lock"));
+}
+
+QString serverName(const QString& directory, const QString& key)
+{
+    return QDir(directory).filePath(key + QLatin1String(".socket"));
+}
+
+QString distrustPlaces(const QString& directory, const QString& lock, const QString& server)
+{
+    QString distrust = distrustDirectory(directory);
+    if (distrust.isEmpty())
+        distrust = distrustEntry(lock, Kind::File);
+    if (distrust.isEmpty())
+        distrust = distrustEntry(server, Kind::Socket);
+    return distrust;
+}
+
+QString distrustServer(const QString& directory, const QString& server)
+{
+    QString distrust = distrustDirectory(directory);
+    if (distrust.isEmpty())
+        distrust = distrustEntry(server, Kind::Socket);
+    return distrust;
+}
+
+QString distrustPeer(const QLocalSocket&)
+{
+    // Only the user can have made the socket in a directory only the user can
+    // enter: the entries were checked before connecting.
+    return {};
+}
+
+QString sessionDirectory()
+{
+    // Never a shared directory such as /tmp, where another user could have
+    // put a lock and a socket of this name.
+    return qEnvironmentVariable("XDG_RUNTIME_DIR");
+}
+
+QString sessionKey()
+{
+    // The same user on two displays has two sessions, and two windows.
+    QString display = qEnvironmentVariable("WAYLAND_DISPLAY");
+    if (display.isEmpty())
+        display = qEnvironmentVariable("DISPLAY");
+    static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9._-]"));
+    display.replace(unsafe, QStringLiteral("_"));
+    return QStringLiteral("shutdown-timer-%1-%2").arg(QString::number(::getuid()), display);
+}
+
+} // namespace sd::instance

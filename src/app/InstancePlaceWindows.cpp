@@ -1,0 +1,142 @@
+#include "InstancePlace.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocalSocket>
+#include <vector>
+#include <windows.h>
+// After windows.h, which it needs.
+#include <sddl.h>
+
+namespace sd::instance {
+
+namespace {
+
+// Closes the handle it holds when it goes out of scope.
+class Handle final
+{
+public:
+    explicit Handle(HANDLE handle = nullptr) : m_handle(handle) {}
+    ~Handle()
+    {
+        if (m_handle)
+            CloseHandle(m_handle);
+    }
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+
+    HANDLE get() const { return m_handle; }
+    HANDLE* receive() { return &m_handle; }
+
+private:
+    HANDLE m_handle;
+};
+
+// The TOKEN_USER of a process's token; empty where it cannot be read.
+std::vector<BYTE> userOf(HANDLE process)
+{
+    Handle token;
+    if (!OpenProcessToken(process, TOKEN_QUERY, token.receive()))
+        return {};
+    DWORD size = 0;
+    GetTokenInformation(token.get(), TokenUser, nullptr, 0, &size);
+    if (size < sizeof(TOKEN_USER))
+        return {};
+    std::vector<BYTE> user(size);
+    if (!GetTokenInformation(token.get(), TokenUser, user.data(), size, &size))
+        return {};
+    return user;
+}
+
+PSID sidIn(const std::vector<BYTE>& user)
+{
+    return reinterpret_cast<const TOKEN_USER*>(user.data())->User.Sid;
+}
+
+QString systemText(DWORD code)
+{
+    return QStringLiteral("system error %1").arg(code);
+}
+
+QString distrustDirectory(const QString& directory)
+{
+    if (directory.isEmpty())
+        return QStringLiteral("there is no folder for temporary files");
+    if (!QFileInfo(directory).isDir())
+        return QStringLiteral("%1 is not a folder").arg(QDir::toNativeSeparators(directory));
+    return {};
+}
+
+} // namespace
+
+QString lockPath(const QString& directory, const QString& key)
+{
+    return QDir(directory).filePath(key + QLatin1String(".lock"));
+}
+
+QString serverName(const QString& directory, const QString& key)
+{
+    // Pipe names are one namespace for the whole machine: the folder's name
+    // keeps the guards of different folders apart, as files in them are.
+    const QByteArray folder = QDir::cleanPath(QDir(directory).absolutePath()).toLower().toUtf8();
+    const QByteArray digest =
+        QCryptographicHash::hash(folder, QCryptographicHash::Sha256).toHex().left(16);
+    return key + u'-' + QString::fromLatin1(digest);
+}
+
+// The folder for temporary files is the user's own; the pipe is made for the
+// user alone (QLocalServer::UserAccessOption), and who listens on it is
+// checked on every connection (distrustPeer).
+QString distrustPlaces(const QString& directory, const QString&, const QString&)
+{
+    return distrustDirectory(directory);
+}
+
+QString distrustServer(const QString& directory, const QString&)
+{
+    return distrustDirectory(directory);
+}
+
+QString distrustPeer(const QLocalSocket& socket)
+{
+    // Anyone may create a pipe of any name first; only this user's own
+    // process in this session is the window.
+    const auto pipe = reinterpret_cast<HANDLE>(socket.socketDescriptor());
+    ULONG process = 0;
+    if (!GetNamedPipeServerProcessId(pipe, &process))
+        return QStringLiteral("cannot tell who listens: %1").arg(systemText(GetLastError()));
+    DWORD ownSession = 0;
+    DWORD peerSession = 0;
+    if (!ProcessIdToSessionId(GetCurrentProcessId(), &ownSession) ||
+        !ProcessIdToSessionId(process, &peerSession) || ownSession != peerSession)
+        return QStringLiteral("process %1, which listens, is in another session").arg(process);
+    const Handle peer(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, process));
+    const std::vector<BYTE> own = userOf(GetCurrentProcess());
+    const std::vector<BYTE> theirs = peer.get() ? userOf(peer.get()) : std::vector<BYTE>();
+    if (own.empty() || theirs.empty() || !EqualSid(sidIn(own), sidIn(theirs)))
+        return QStringLiteral("process %1, which listens, is another user's").arg(process);
+    return {};
+}
+
+QString sessionDirectory()
+{
+    return QDir::tempPath();
+}
+
+QString sessionKey()
+{
+    // The same user in two sessions (two desktops, Remote Desktop) has two windows.
+    QString user = QStringLiteral("unknown");
+    const std::vector<BYTE> own = userOf(GetCurrentProcess());
+    LPWSTR text = nullptr;
+    if (!own.empty() && ConvertSidToStringSidW(sidIn(own), &text)) {
+        user = QString::fromWCharArray(text);
+        LocalFree(text);
+    }
+    DWORD session = 0;
+    ProcessIdToSessionId(GetCurrentProcessId(), &session);
+    return QStringLiteral("shutdown-timer-%1-%2").arg(user).arg(session);
+}
+
+} // namespace sd::instance

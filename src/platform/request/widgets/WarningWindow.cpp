@@ -1,0 +1,185 @@
+#include "WarningWindow.h"
+
+#include "platform/request/WarningText.h"
+#include "platform/widgets/Application.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QMetaMethod>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QVBoxLayout>
+#include <QWindow>
+#include <algorithm>
+
+namespace sd {
+
+namespace {
+
+// Room between the window and the edges of the screen's free area.
+constexpr int ScreenMargin = 16;
+// The body is wrapped at about this many average characters.
+constexpr int BodyCharacters = 52;
+
+QLabel* makeText(QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    // Names and reasons from other programs are shown as they are.
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+QPushButton* makeButton(const QString& text, QWidget* parent)
+{
+    auto* button = new QPushButton(text, parent);
+    // The window never takes the keyboard; a click must not try to.
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+WarningWindow::WarningWindow(QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus |
+                          Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("WarningWindow"));
+    setWindowTitle(applicationTitle());
+    // Shown while the person works in another program: the keys stay there.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    // Closing the main window ends the program, whether this stands or not.
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    auto* icon = new QLabel(this);
+    const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+    icon->setPixmap(QApplication::windowIcon().pixmap(iconSize, iconSize));
+    icon->setAlignment(Qt::AlignTop);
+    icon->setHidden(QApplication::windowIcon().isNull());
+
+    m_summary = makeText(this);
+    QFont bold = m_summary->font();
+    bold.setBold(true);
+    m_summary->setFont(bold);
+    m_body = makeText(this);
+    m_body->setMinimumWidth(fontMetrics().averageCharWidth() * BodyCharacters);
+
+    m_stop = makeButton(QStringLiteral("Stop"), this);
+    m_later = makeButton(QStringLiteral("10 more minutes"), this);
+    m_later->setHidden(true);
+    connect(m_stop, &QPushButton::clicked, this, &WarningWindow::stopClicked);
+    connect(m_later, &QPushButton::clicked, this, &WarningWindow::laterClicked);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_later);
+    buttons->addWidget(m_stop);
+    auto* text = new QVBoxLayout;
+    text->addWidget(m_summary);
+    text->addWidget(m_body);
+    text->addStretch();
+    text->addLayout(buttons);
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(icon, 0, Qt::AlignTop);
+    layout->addLayout(text, 1);
+    // The window is as large as what it says, and grows with the blockers.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void WarningWindow::setNotice(const WarningNotice& notice)
+{
+    m_summary->setText(warningSummary(notice));
+    m_body->setText(warningBody(notice));
+}
+
+void WarningWindow::setLaterOffered(bool offered)
+{
+    m_later->setVisible(offered);
+}
+
+void WarningWindow::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    emit dismissed();
+}
+
+WindowWarning::WindowWarning(QObject* parent) : ShutdownWarning(parent) {}
+
+WindowWarning::~WindowWarning() = default;
+
+WarningWindow& WindowWarning::ensureWindow()
+{
+    // Made at the first warning only: a program that never warns, or that
+    // warns by notifications, has no window of this kind.
+    if (!m_window) {
+        m_window = std::make_unique<WarningWindow>();
+        connect(m_window.get(), &WarningWindow::stopClicked, this, &ShutdownWarning::stopChosen);
+        connect(m_window.get(), &WarningWindow::laterClicked, this, &ShutdownWarning::laterChosen);
+        connect(m_window.get(), &WarningWindow::dismissed, this,
+                [this] { m_dismissedStage = m_last; });
+    }
+    return *m_window;
+}
+
+void WindowWarning::warn(const WarningNotice& notice)
+{
+    WarningWindow& window = ensureWindow();
+    window.setNotice(notice);
+    // Offered only where something moves the moment when it is chosen.
+    window.setLaterOffered(
+        isSignalConnected(QMetaMethod::fromSignal(&ShutdownWarning::laterChosen)));
+    if (m_dismissedStage == notice.last)
+        return;
+    m_dismissedStage.reset();
+    const bool news = !window.isVisible() || m_last != notice.last;
+    m_last = notice.last;
+    place();
+    if (!news)
+        return;
+    window.show();
+    if (m_mainWindow)
+        QApplication::alert(m_mainWindow);
+    QAccessibleEvent alert(&window, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+}
+
+void WindowWarning::withdraw()
+{
+    m_dismissedStage.reset();
+    if (m_window)
+        m_window->hide();
+}
+
+void WindowWarning::setMainWindow(QWidget* window)
+{
+    m_mainWindow = window;
+}
+
+void WindowWarning::place()
+{
+    QScreen* screen = m_mainWindow ? m_mainWindow->screen() : nullptr;
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    m_window->setScreen(screen);
+    m_window->adjustSize();
+    // Made now, so that the frame the system gives it is known.
+    m_window->winId();
+    // In the corner where notifications would appear, frame included.
+    const QRect free = screen->availableGeometry();
+    const QMargins frame =
+        m_window->windowHandle() ? m_window->windowHandle()->frameMargins() : QMargins();
+    const QSize outer = m_window->size().grownBy(frame);
+    m_window->move(std::max(free.left(), free.right() + 1 - ScreenMargin - outer.width()),
+                   std::max(free.top(), free.bottom() + 1 - ScreenMargin - outer.height()));
+}
+
+} // namespace sd

@@ -1,0 +1,179 @@
+// The warning as a window of the program's own: what it says, where it
+// appears, that the person keeps typing where they were, and what its buttons
+// and its title bar do.
+#include "platform/request/widgets/WarningWindow.h"
+
+#include "platform/request/WarningText.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace sd::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int WaitMs = 10'000;
+
+WarningNotice noticeOf(bool last, std::chrono::milliseconds left, QStringList blockers = {})
+{
+    WarningNotice notice;
+    notice.last = last;
+    notice.moment = QDateTime(QDate(2026, 12, 15), QTime(22, 0));
+    notice.left = left;
+    notice.blockers = std::move(blockers);
+    return notice;
+}
+
+// The person works in another program's window (here: one of the test's
+// own) while the warning comes.
+class WarningWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        main.setWindowTitle(QStringLiteral("Shut down"));
+        main.resize(126, 243);
+        other.setWindowTitle(QStringLiteral("Another program"));
+        other.move(300, 300);
+        warning.setMainWindow(&main);
+    }
+
+    [[nodiscard]] bool typingElsewhere()
+    {
+        main.show();
+        other.show();
+        other.activateWindow();
+        other.setFocus();
+        return QTest::qWaitForWindowExposed(&main) && QTest::qWaitForWindowActive(&other);
+    }
+
+    QWidget main;
+    QLineEdit other;
+    WindowWarning warning;
+};
+
+struct NoticeCase
+{
+    const char* name;
+    WarningNotice notice;
+};
+
+const NoticeCase NoticeCases[] = {
+    {"FiveMinutesBefore", noticeOf(false, 5min)},
+    {"LastWithBlockers",
+     noticeOf(true, 1min, {QStringLiteral("Disc <b>Burner</b> (Writing & verifying)")})},
+};
+
+void PrintTo(const NoticeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class WarningWindowNotice : public WarningWindowTest,
+                            public ::testing::WithParamInterface<NoticeCase>
+{
+};
+
+TEST_P(WarningWindowNotice, SaysItInPlainWordsAboveOtherWindowsOnTheMainWindowsScreen)
+{
+    ASSERT_TRUE(typingElsewhere());
+    const WarningNotice& notice = GetParam().notice;
+
+    warning.warn(notice);
+
+    WarningWindow* window = warning.window();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Shut Down"));
+    EXPECT_EQ(window->summary()->text(), warningSummary(notice));
+    // Names from other programs are shown as they came, never as markup.
+    EXPECT_EQ(window->body()->text(), warningBody(notice));
+    EXPECT_EQ(window->body()->textFormat(), Qt::PlainText);
+    EXPECT_EQ(window->screen(), main.screen());
+    EXPECT_TRUE(main.screen()->availableGeometry().contains(window->frameGeometry()))
+        << "the warning does not lie within the screen's free area";
+
+    // It stays above other windows and asks not to be activated. (Qt's
+    // offscreen platform activates whatever it shows; that the keys stay in
+    // the other program is seen on a real display, in the end-to-end tests.)
+    EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
+    EXPECT_TRUE(window->testAttribute(Qt::WA_ShowWithoutActivating));
+    EXPECT_EQ(window->stopButton()->focusPolicy(), Qt::NoFocus);
+}
+
+INSTANTIATE_TEST_SUITE_P(Notices, WarningWindowNotice, ::testing::ValuesIn(NoticeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WarningWindowTest, TheLastReplacesTheEarlyOneAndWithdrawingTakesItAway)
+{
+    ASSERT_TRUE(typingElsewhere());
+    warning.warn(noticeOf(false, 5min));
+    WarningWindow* window = warning.window();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+
+    const WarningNotice last = noticeOf(true, 1min, {QStringLiteral("Updater")});
+    warning.warn(last);
+    EXPECT_EQ(warning.window(), window) << "a second window beside the first";
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->body()->text(), warningBody(last));
+    EXPECT_TRUE(main.screen()->availableGeometry().contains(window->frameGeometry()))
+        << "grown with the blockers, the warning left the screen's free area";
+
+    warning.withdraw();
+    EXPECT_FALSE(window->isVisible());
+    // Withdrawn, a warning of the same stage is shown again (a new Go).
+    warning.warn(last);
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(WarningWindowTest, ClosedByItsTitleBarItStaysAwayUntilTheNextStage)
+{
+    QSignalSpy stops(&warning, &ShutdownWarning::stopChosen);
+    warning.warn(noticeOf(false, 5min));
+    WarningWindow* window = warning.window();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+    // What comes later in the same stage (a password to come) does not bring it back.
+    warning.warn(noticeOf(false, 4min));
+    EXPECT_FALSE(window->isVisible());
+    warning.warn(noticeOf(true, 1min));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(stops.count(), 0) << "closing the warning stopped the countdown";
+}
+
+TEST_F(WarningWindowTest, StopIsChosenFromItAndTheLaterMomentOnlyWhereSomethingMovesIt)
+{
+    QSignalSpy stops(&warning, &ShutdownWarning::stopChosen);
+    warning.warn(noticeOf(false, 5min));
+    WarningWindow* window = warning.window();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    EXPECT_TRUE(window->laterButton()->isHidden()) << "a later moment that nothing would move to";
+
+    QTest::mouseClick(window->stopButton(), Qt::LeftButton);
+    EXPECT_EQ(stops.count(), 1);
+
+    QSignalSpy later(&warning, &ShutdownWarning::laterChosen);
+    warning.warn(noticeOf(true, 1min));
+    ASSERT_FALSE(window->laterButton()->isHidden());
+    EXPECT_EQ(window->laterButton()->text(), QStringLiteral("10 more minutes"));
+    QTest::mouseClick(window->laterButton(), Qt::LeftButton);
+    EXPECT_EQ(later.count(), 1);
+    EXPECT_EQ(stops.count(), 1);
+}
+
+} // namespace
+} // namespace sd::test
