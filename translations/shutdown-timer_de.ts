@@ -242,6 +242,14 @@ läuft (--status, --stop).</translation>
     </message>
 </context>
 <context>
+    <name>sd::ShutdownRequest</name>
+    <message>
+        <source>This user may not power the computer off: Windows does not give this account the right to shut the system down, so the computer will stay on at the chosen moment</source>
+        <extracomment>In the error box at Go, on Windows</extracomment>
+        <translation>Dieser Benutzer darf den Computer nicht ausschalten: Windows gibt diesem Konto nicht das Recht, das System herunterzufahren, daher bleibt der Computer zum gewählten Zeitpunkt eingeschaltet</translation>
+    </message>
+</context>
+<context>
     <name>sd::SingleInstance</name>
     <message>
         <source>XDG_RUNTIME_DIR is not set</source>
@@ -265,17 +273,14 @@ läuft (--status, --stop).</translation>
     </message>
     <message>
         <source>%1 is open to other users (mode %2)</source>
-        <extracomment>%1 is a folder&apos;s path, %2 its permissions in octal, as 0755</extracomment>
         <translation>%1 ist für andere Benutzer offen (Modus %2)</translation>
     </message>
     <message>
         <source>%1 is not a socket</source>
-        <extracomment>%1 is a path</extracomment>
         <translation>%1 ist kein Socket</translation>
     </message>
     <message>
         <source>%1 is not a file</source>
-        <extracomment>%1 is a path</extracomment>
         <translation>%1 ist keine Datei</translation>
     </message>
     <message>
@@ -285,12 +290,12 @@ läuft (--status, --stop).</translation>
     </message>
     <message>
         <source>not checking for another window: cannot create %1</source>
-        <extracomment>On the terminal; %1 is the path of a lock file</extracomment>
+        <extracomment>On the terminal; %1 is a path</extracomment>
         <translation>keine Suche nach einem anderen Fenster: %1 kann nicht angelegt werden</translation>
     </message>
     <message>
         <source>another window holds %1 but does not answer; opening one more</source>
-        <extracomment>On the terminal; %1 is the path of a lock file</extracomment>
+        <extracomment>On the terminal; %1 is a path</extracomment>
         <translation>ein anderes Fenster hält %1, antwortet aber nicht; ein weiteres wird geöffnet</translation>
     </message>
     <message>
@@ -299,18 +304,13 @@ läuft (--status, --stop).</translation>
         <translation>spätere Starts erreichen dieses Fenster nicht: %1</translation>
     </message>
     <message>
-        <source>the path is too long for a socket</source>
-        <extracomment>On the terminal, after a path: why later starts cannot reach the window</extracomment>
-        <translation>der Pfad ist zu lang für einen Socket</translation>
-    </message>
-    <message>
         <source>empty request</source>
-        <extracomment>Sent back to a later start, which shows it on the terminal</extracomment>
+        <extracomment>The running window&apos;s answer to a later start that sent nothing</extracomment>
         <translation>leere Anfrage</translation>
     </message>
     <message>
         <source>unknown request: %1</source>
-        <extracomment>Sent back to a later start, which shows it on the terminal; %1 is what it asked, as arm or stop</extracomment>
+        <extracomment>The running window&apos;s answer to a request it does not know; %1 is its first word</extracomment>
         <translation>unbekannte Anfrage: %1</translation>
     </message>
 </context>

@@ -242,6 +242,14 @@ fenêtre ouverte (--status, --stop).</translation>
     </message>
 </context>
 <context>
+    <name>sd::ShutdownRequest</name>
+    <message>
+        <source>This user may not power the computer off: Windows does not give this account the right to shut the system down, so the computer will stay on at the chosen moment</source>
+        <extracomment>In the error box at Go, on Windows</extracomment>
+        <translation>Cet utilisateur ne peut pas éteindre l’ordinateur : Windows ne donne pas à ce compte le droit d’arrêter le système, l’ordinateur restera donc allumé au moment choisi</translation>
+    </message>
+</context>
+<context>
     <name>sd::SingleInstance</name>
     <message>
         <source>XDG_RUNTIME_DIR is not set</source>
@@ -265,17 +273,14 @@ fenêtre ouverte (--status, --stop).</translation>
     </message>
     <message>
         <source>%1 is open to other users (mode %2)</source>
-        <extracomment>%1 is a folder&apos;s path, %2 its permissions in octal, as 0755</extracomment>
         <translation>%1 est ouvert aux autres utilisateurs (mode %2)</translation>
     </message>
     <message>
         <source>%1 is not a socket</source>
-        <extracomment>%1 is a path</extracomment>
         <translation>%1 n’est pas un socket</translation>
     </message>
     <message>
         <source>%1 is not a file</source>
-        <extracomment>%1 is a path</extracomment>
         <translation>%1 n’est pas un fichier</translation>
     </message>
     <message>
@@ -285,12 +290,12 @@ fenêtre ouverte (--status, --stop).</translation>
     </message>
     <message>
         <source>not checking for another window: cannot create %1</source>
-        <extracomment>On the terminal; %1 is the path of a lock file</extracomment>
+        <extracomment>On the terminal; %1 is a path</extracomment>
         <translation>pas de recherche d’une autre fenêtre&#xa0;: impossible de créer %1</translation>
     </message>
     <message>
         <source>another window holds %1 but does not answer; opening one more</source>
-        <extracomment>On the terminal; %1 is the path of a lock file</extracomment>
+        <extracomment>On the terminal; %1 is a path</extracomment>
         <translation>une autre fenêtre détient %1 mais ne répond pas&#xa0;; ouverture d’une fenêtre de plus</translation>
     </message>
     <message>
@@ -299,18 +304,13 @@ fenêtre ouverte (--status, --stop).</translation>
         <translation>les lancements suivants ne pourront pas joindre cette fenêtre&#xa0;: %1</translation>
     </message>
     <message>
-        <source>the path is too long for a socket</source>
-        <extracomment>On the terminal, after a path: why later starts cannot reach the window</extracomment>
-        <translation>le chemin est trop long pour un socket</translation>
-    </message>
-    <message>
         <source>empty request</source>
-        <extracomment>Sent back to a later start, which shows it on the terminal</extracomment>
+        <extracomment>The running window&apos;s answer to a later start that sent nothing</extracomment>
         <translation>requête vide</translation>
     </message>
     <message>
         <source>unknown request: %1</source>
-        <extracomment>Sent back to a later start, which shows it on the terminal; %1 is what it asked, as arm or stop</extracomment>
+        <extracomment>The running window&apos;s answer to a request it does not know; %1 is its first word</extracomment>
         <translation>requête inconnue&#xa0;: %1</translation>
     </message>
 </context>

@@ -242,6 +242,14 @@ nulla; 3 nessuna finestra aperta (--status, --stop).</translation>
     </message>
 </context>
 <context>
+    <name>sd::ShutdownRequest</name>
+    <message>
+        <source>This user may not power the computer off: Windows does not give this account the right to shut the system down, so the computer will stay on at the chosen moment</source>
+        <extracomment>In the error box at Go, on Windows</extracomment>
+        <translation>Questo utente non può spegnere il computer: Windows non concede a questo account il diritto di arrestare il sistema, quindi il computer resterà acceso al momento scelto</translation>
+    </message>
+</context>
+<context>
     <name>sd::SingleInstance</name>
     <message>
         <source>XDG_RUNTIME_DIR is not set</source>
@@ -265,17 +273,14 @@ nulla; 3 nessuna finestra aperta (--status, --stop).</translation>
     </message>
     <message>
         <source>%1 is open to other users (mode %2)</source>
-        <extracomment>%1 is a folder&apos;s path, %2 its permissions in octal, as 0755</extracomment>
         <translation>%1 è aperta ad altri utenti (modo %2)</translation>
     </message>
     <message>
         <source>%1 is not a socket</source>
-        <extracomment>%1 is a path</extracomment>
         <translation>%1 non è un socket</translation>
     </message>
     <message>
         <source>%1 is not a file</source>
-        <extracomment>%1 is a path</extracomment>
         <translation>%1 non è un file</translation>
     </message>
     <message>
@@ -285,12 +290,12 @@ nulla; 3 nessuna finestra aperta (--status, --stop).</translation>
     </message>
     <message>
         <source>not checking for another window: cannot create %1</source>
-        <extracomment>On the terminal; %1 is the path of a lock file</extracomment>
+        <extracomment>On the terminal; %1 is a path</extracomment>
         <translation>nessun controllo di un’altra finestra: impossibile creare %1</translation>
     </message>
     <message>
         <source>another window holds %1 but does not answer; opening one more</source>
-        <extracomment>On the terminal; %1 is the path of a lock file</extracomment>
+        <extracomment>On the terminal; %1 is a path</extracomment>
         <translation>un’altra finestra detiene %1 ma non risponde; se ne apre un’altra</translation>
     </message>
     <message>
@@ -299,18 +304,13 @@ nulla; 3 nessuna finestra aperta (--status, --stop).</translation>
         <translation>gli avvii successivi non potranno raggiungere questa finestra: %1</translation>
     </message>
     <message>
-        <source>the path is too long for a socket</source>
-        <extracomment>On the terminal, after a path: why later starts cannot reach the window</extracomment>
-        <translation>il percorso è troppo lungo per un socket</translation>
-    </message>
-    <message>
         <source>empty request</source>
-        <extracomment>Sent back to a later start, which shows it on the terminal</extracomment>
+        <extracomment>The running window&apos;s answer to a later start that sent nothing</extracomment>
         <translation>richiesta vuota</translation>
     </message>
     <message>
         <source>unknown request: %1</source>
-        <extracomment>Sent back to a later start, which shows it on the terminal; %1 is what it asked, as arm or stop</extracomment>
+        <extracomment>The running window&apos;s answer to a request it does not know; %1 is its first word</extracomment>
         <translation>richiesta sconosciuta: %1</translation>
     </message>
 </context>

@@ -242,6 +242,14 @@ venster (--status, --stop).</translation>
     </message>
 </context>
 <context>
+    <name>sd::ShutdownRequest</name>
+    <message>
+        <source>This user may not power the computer off: Windows does not give this account the right to shut the system down, so the computer will stay on at the chosen moment</source>
+        <extracomment>In the error box at Go, on Windows</extracomment>
+        <translation>Deze gebruiker mag de computer niet uitschakelen: Windows geeft dit account niet het recht het systeem af te sluiten, dus de computer blijft op het gekozen moment aan</translation>
+    </message>
+</context>
+<context>
     <name>sd::SingleInstance</name>
     <message>
         <source>XDG_RUNTIME_DIR is not set</source>
@@ -265,17 +273,14 @@ venster (--status, --stop).</translation>
     </message>
     <message>
         <source>%1 is open to other users (mode %2)</source>
-        <extracomment>%1 is a folder&apos;s path, %2 its permissions in octal, as 0755</extracomment>
         <translation>%1 staat open voor andere gebruikers (modus %2)</translation>
     </message>
     <message>
         <source>%1 is not a socket</source>
-        <extracomment>%1 is a path</extracomment>
         <translation>%1 is geen socket</translation>
     </message>
     <message>
         <source>%1 is not a file</source>
-        <extracomment>%1 is a path</extracomment>
         <translation>%1 is geen bestand</translation>
     </message>
     <message>
@@ -285,12 +290,12 @@ venster (--status, --stop).</translation>
     </message>
     <message>
         <source>not checking for another window: cannot create %1</source>
-        <extracomment>On the terminal; %1 is the path of a lock file</extracomment>
+        <extracomment>On the terminal; %1 is a path</extracomment>
         <translation>er wordt niet naar een ander venster gezocht: %1 kan niet worden aangemaakt</translation>
     </message>
     <message>
         <source>another window holds %1 but does not answer; opening one more</source>
-        <extracomment>On the terminal; %1 is the path of a lock file</extracomment>
+        <extracomment>On the terminal; %1 is a path</extracomment>
         <translation>een ander venster houdt %1 vast maar antwoordt niet; er wordt nog een geopend</translation>
     </message>
     <message>
@@ -299,18 +304,13 @@ venster (--status, --stop).</translation>
         <translation>latere starts kunnen dit venster niet bereiken: %1</translation>
     </message>
     <message>
-        <source>the path is too long for a socket</source>
-        <extracomment>On the terminal, after a path: why later starts cannot reach the window</extracomment>
-        <translation>het pad is te lang voor een socket</translation>
-    </message>
-    <message>
         <source>empty request</source>
-        <extracomment>Sent back to a later start, which shows it on the terminal</extracomment>
+        <extracomment>The running window&apos;s answer to a later start that sent nothing</extracomment>
         <translation>leeg verzoek</translation>
     </message>
     <message>
         <source>unknown request: %1</source>
-        <extracomment>Sent back to a later start, which shows it on the terminal; %1 is what it asked, as arm or stop</extracomment>
+        <extracomment>The running window&apos;s answer to a request it does not know; %1 is its first word</extracomment>
         <translation>onbekend verzoek: %1</translation>
     </message>
 </context>

@@ -240,6 +240,14 @@ reddetti; 2 komut satırında hata, hiçbir şey gönderilmedi; 3 açık pencere
     </message>
 </context>
 <context>
+    <name>sd::ShutdownRequest</name>
+    <message>
+        <source>This user may not power the computer off: Windows does not give this account the right to shut the system down, so the computer will stay on at the chosen moment</source>
+        <extracomment>In the error box at Go, on Windows</extracomment>
+        <translation>Bu kullanıcı bilgisayarı kapatamaz: Windows bu hesaba sistemi kapatma hakkı vermiyor, bu yüzden bilgisayar seçilen anda açık kalacak</translation>
+    </message>
+</context>
+<context>
     <name>sd::SingleInstance</name>
     <message>
         <source>XDG_RUNTIME_DIR is not set</source>
@@ -263,17 +271,14 @@ reddetti; 2 komut satırında hata, hiçbir şey gönderilmedi; 3 açık pencere
     </message>
     <message>
         <source>%1 is open to other users (mode %2)</source>
-        <extracomment>%1 is a folder&apos;s path, %2 its permissions in octal, as 0755</extracomment>
         <translation>%1 diğer kullanıcılara açık (kip %2)</translation>
     </message>
     <message>
         <source>%1 is not a socket</source>
-        <extracomment>%1 is a path</extracomment>
         <translation>%1 bir soket değil</translation>
     </message>
     <message>
         <source>%1 is not a file</source>
-        <extracomment>%1 is a path</extracomment>
         <translation>%1 bir dosya değil</translation>
     </message>
     <message>
@@ -283,12 +288,12 @@ reddetti; 2 komut satırında hata, hiçbir şey gönderilmedi; 3 açık pencere
     </message>
     <message>
         <source>not checking for another window: cannot create %1</source>
-        <extracomment>On the terminal; %1 is the path of a lock file</extracomment>
+        <extracomment>On the terminal; %1 is a path</extracomment>
         <translation>başka bir pencere aranmıyor: %1 oluşturulamıyor</translation>
     </message>
     <message>
         <source>another window holds %1 but does not answer; opening one more</source>
-        <extracomment>On the terminal; %1 is the path of a lock file</extracomment>
+        <extracomment>On the terminal; %1 is a path</extracomment>
         <translation>başka bir pencere %1 dosyasını tutuyor ama yanıt vermiyor; bir pencere daha açılıyor</translation>
     </message>
     <message>
@@ -297,18 +302,13 @@ reddetti; 2 komut satırında hata, hiçbir şey gönderilmedi; 3 açık pencere
         <translation>sonraki başlatmalar bu pencereye ulaşamayacak: %1</translation>
     </message>
     <message>
-        <source>the path is too long for a socket</source>
-        <extracomment>On the terminal, after a path: why later starts cannot reach the window</extracomment>
-        <translation>yol bir soket için fazla uzun</translation>
-    </message>
-    <message>
         <source>empty request</source>
-        <extracomment>Sent back to a later start, which shows it on the terminal</extracomment>
+        <extracomment>The running window&apos;s answer to a later start that sent nothing</extracomment>
         <translation>boş istek</translation>
     </message>
     <message>
         <source>unknown request: %1</source>
-        <extracomment>Sent back to a later start, which shows it on the terminal; %1 is what it asked, as arm or stop</extracomment>
+        <extracomment>The running window&apos;s answer to a request it does not know; %1 is its first word</extracomment>
         <translation>bilinmeyen istek: %1</translation>
     </message>
 </context>

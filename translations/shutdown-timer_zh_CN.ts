@@ -239,6 +239,14 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
     </message>
 </context>
 <context>
+    <name>sd::ShutdownRequest</name>
+    <message>
+        <source>This user may not power the computer off: Windows does not give this account the right to shut the system down, so the computer will stay on at the chosen moment</source>
+        <extracomment>In the error box at Go, on Windows</extracomment>
+        <translation>此用户不能关闭计算机：Windows 没有授予此帐户关闭系统的权限，因此计算机在所选时刻将保持开启</translation>
+    </message>
+</context>
+<context>
     <name>sd::SingleInstance</name>
     <message>
         <source>XDG_RUNTIME_DIR is not set</source>
@@ -262,17 +270,14 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
     </message>
     <message>
         <source>%1 is open to other users (mode %2)</source>
-        <extracomment>%1 is a folder&apos;s path, %2 its permissions in octal, as 0755</extracomment>
         <translation>%1 对其他用户开放（模式 %2）</translation>
     </message>
     <message>
         <source>%1 is not a socket</source>
-        <extracomment>%1 is a path</extracomment>
         <translation>%1 不是套接字</translation>
     </message>
     <message>
         <source>%1 is not a file</source>
-        <extracomment>%1 is a path</extracomment>
         <translation>%1 不是文件</translation>
     </message>
     <message>
@@ -282,12 +287,12 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
     </message>
     <message>
         <source>not checking for another window: cannot create %1</source>
-        <extracomment>On the terminal; %1 is the path of a lock file</extracomment>
+        <extracomment>On the terminal; %1 is a path</extracomment>
         <translation>不检查其他窗口：无法创建 %1</translation>
     </message>
     <message>
         <source>another window holds %1 but does not answer; opening one more</source>
-        <extracomment>On the terminal; %1 is the path of a lock file</extracomment>
+        <extracomment>On the terminal; %1 is a path</extracomment>
         <translation>另一个窗口占用着 %1 但没有响应；将再打开一个窗口</translation>
     </message>
     <message>
@@ -296,18 +301,13 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
         <translation>之后的启动将无法联系到此窗口：%1</translation>
     </message>
     <message>
-        <source>the path is too long for a socket</source>
-        <extracomment>On the terminal, after a path: why later starts cannot reach the window</extracomment>
-        <translation>路径太长，无法用作套接字</translation>
-    </message>
-    <message>
         <source>empty request</source>
-        <extracomment>Sent back to a later start, which shows it on the terminal</extracomment>
+        <extracomment>The running window&apos;s answer to a later start that sent nothing</extracomment>
         <translation>空请求</translation>
     </message>
     <message>
         <source>unknown request: %1</source>
-        <extracomment>Sent back to a later start, which shows it on the terminal; %1 is what it asked, as arm or stop</extracomment>
+        <extracomment>The running window&apos;s answer to a request it does not know; %1 is its first word</extracomment>
         <translation>未知请求：%1</translation>
     </message>
 </context>

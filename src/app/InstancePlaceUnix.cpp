@@ -1,7 +1,6 @@
 #include "InstancePlace.h"
 
 #include <QCoreApplication>
-
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -34,13 +33,21 @@ QString distrustDirectory(const QString& directory)
     if (::lstat(QFile::encodeName(directory).constData(), &status) != 0)
         return lstatError(directory);
     if (S_ISLNK(status.st_mode))
-        return QCoreApplication::translate("sd::SingleInstance", "%1 is a symbolic link").arg(directory);
+        //: %1 is a path
+        return QCoreApplication::translate("sd::SingleInstance", "%1 is a symbolic link")
+            .arg(directory);
     if (!S_ISDIR(status.st_mode))
-        return QCoreApplication::translate("sd::SingleInstance", "%1 is not a directory").arg(directory);
+        //: %1 is a path
+        return QCoreApplication::translate("sd::SingleInstance", "%1 is not a directory")
+            .arg(directory);
     if (status.st_uid != ::getuid())
-        return QCoreApplication::translate("sd::SingleInstance", "%1 belongs to user %2").arg(directory).arg(status.st_uid);
+        //: %1 is a path, %2 a user's number
+        return QCoreApplication::translate("sd::SingleInstance", "%1 belongs to user %2")
+            .arg(directory)
+            .arg(status.st_uid);
     if ((status.st_mode & (S_IRWXG | S_IRWXO)) != 0)
-        return QCoreApplication::translate("sd::SingleInstance", "%1 is open to other users (mode %2)")
+        return QCoreApplication::translate("sd::SingleInstance",
+                                           "%1 is open to other users (mode %2)")
             .arg(directory)
             .arg(status.st_mode & 07777, 4, 8, QLatin1Char('0'));
     return {};
@@ -52,12 +59,19 @@ QString distrustEntry(const QString& path, Kind kind)
     if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
         return errno == ENOENT ? QString() : lstatError(path);
     if (S_ISLNK(status.st_mode))
+        //: %1 is a path
         return QCoreApplication::translate("sd::SingleInstance", "%1 is a symbolic link").arg(path);
     if (status.st_uid != ::getuid())
-        return QCoreApplication::translate("sd::SingleInstance", "%1 belongs to user %2").arg(path).arg(status.st_uid);
+        //: %1 is a path, %2 a user's number
+        return QCoreApplication::translate("sd::SingleInstance", "%1 belongs to user %2")
+            .arg(path)
+            .arg(status.st_uid);
     if (kind == Kind::Socket ? !S_ISSOCK(status.st_mode) : !S_ISREG(status.st_mode))
-        return kind == Kind::Socket ? QCoreApplication::translate("sd::SingleInstance", "%1 is not a socket").arg(path)
-                                    : QCoreApplication::translate("sd::SingleInstance", "%1 is not a file").arg(path);
+        return kind == Kind::Socket
+                   ? QCoreApplication::translate("sd::SingleInstance", "%1 is not a socket")
+                         .arg(path)
+                   : QCoreApplication::translate("sd::SingleInstance", "%1 is not a file")
+                         .arg(path);
     return {};
 }
 

@@ -181,8 +181,8 @@ void SingleInstance::listen()
     if (!m_server.listen(m_socketPath))
         //: On the terminal; %1 is the system's reason
         qWarning("shutdown-timer: %s",
-                 qPrintable(tr("later starts cannot reach this window: %1")
-                                .arg(m_server.errorString())));
+                 qPrintable(
+                     tr("later starts cannot reach this window: %1").arg(m_server.errorString())));
 }
 
 void SingleInstance::acceptClients()

@@ -11,12 +11,15 @@
 #pragma once
 
 #include <QByteArray>
+#include <QLocalServer>
 #include <QLockFile>
 #include <QObject>
 #include <QString>
 #include <chrono>
 #include <functional>
 #include <optional>
+
+class QLocalSocket;
 
 namespace sd {
 
@@ -92,17 +95,15 @@ signals:
     void raiseRequested();
 
 private:
-    class Client;
-
     void listen();
     void acceptClients();
-    void readRequest(Client* client);
+    void readRequest(QLocalSocket* client);
     Answer answer(const Request& request);
 
     QString m_directory;
     QString m_socketPath;
     QLockFile m_lock;
-    int m_listener = -1;
+    QLocalServer m_server;
     Handler m_handler;
     std::chrono::milliseconds m_clientTimeout;
 };

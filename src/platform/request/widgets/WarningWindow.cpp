@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -71,8 +72,10 @@ WarningWindow::WarningWindow(QWidget* parent)
     m_body = makeText(this);
     m_body->setMinimumWidth(fontMetrics().averageCharWidth() * BodyCharacters);
 
-    m_stop = makeButton(QStringLiteral("Stop"), this);
-    m_later = makeButton(QStringLiteral("10 more minutes"), this);
+    // The same words as the notification's buttons.
+    m_stop = makeButton(QCoreApplication::translate("sd::DesktopWarning", "Stop"), this);
+    m_later =
+        makeButton(QCoreApplication::translate("sd::DesktopWarning", "10 more minutes"), this);
     m_later->setHidden(true);
     connect(m_stop, &QPushButton::clicked, this, &WarningWindow::stopClicked);
     connect(m_later, &QPushButton::clicked, this, &WarningWindow::laterClicked);

@@ -1,6 +1,7 @@
 #include "platform/request/ShutdownRequest.h"
 #include "platform/request/windows/WindowsShutdown.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 
 namespace sd {
@@ -36,11 +37,13 @@ public:
         QMetaObject::invokeMethod(
             this,
             [this, asked = round()] {
-                answerNotPermitted(
-                    asked, QStringLiteral("This user may not power the computer off: Windows "
-                                          "does not give this account the right to shut the "
-                                          "system down, so the computer will stay on at the "
-                                          "chosen moment"));
+                //: In the error box at Go, on Windows
+                answerNotPermitted(asked, QCoreApplication::translate(
+                                              "sd::ShutdownRequest",
+                                              "This user may not power the computer off: Windows "
+                                              "does not give this account the right to shut the "
+                                              "system down, so the computer will stay on at the "
+                                              "chosen moment"));
             },
             Qt::QueuedConnection);
     }
