@@ -180,10 +180,17 @@ void TFShutDown::fitTitle()
     // Auto size with word wrap: break the text to the stored width, then fit
     // the box to the wrapped lines, keeping its left edge.
     const QRect stored(9, 80, 87, 39);
-    const QRect wrapped = QFontMetrics(LTitle->font())
-                              .boundingRect(QRect(0, 0, stored.width(), 1000),
-                                            Qt::TextWordWrap | Qt::AlignHCenter, LTitle->text());
-    const QRect fitted(stored.left(), stored.top(), wrapped.width(), wrapped.height());
+    const QFontMetrics metrics(LTitle->font());
+    const auto wrappedIn = [&](int width) {
+        return metrics.boundingRect(QRect(0, 0, width, 1000), Qt::TextWordWrap | Qt::AlignHCenter,
+                                    LTitle->text());
+    };
+    const QRect wrapped = wrappedIn(stored.width());
+    QRect fitted(stored.left(), stored.top(), wrapped.width(), wrapped.height());
+    // With fractional advances (Windows' font engine) the text can break anew
+    // at exactly its longest line's width: widen until it keeps its lines.
+    while (fitted.width() < stored.width() && wrappedIn(fitted.width()).height() > fitted.height())
+        fitted.setWidth(fitted.width() + 1);
     m_anchors.add(LTitle, fitted, Anchor::Left | Anchor::Top);
 }
 

@@ -473,7 +473,7 @@ def case_packages(session, wine, installer, screenshots, **_):
 
 # Armed this far ahead, the first warning comes at Go and the last two
 # seconds later.
-WARNING_LEAD = 62
+WARNING_LEAD = 66
 TYPED_BEFORE = "before "
 TYPED_DURING = "while the warning comes "
 
