@@ -4,8 +4,7 @@
 #pragma once
 
 #include <QString>
-
-class QLocalSocket;
+#include <QtGlobal>
 
 namespace sd::instance {
 
@@ -18,9 +17,12 @@ QString serverName(const QString& directory, const QString& key);
 // places; empty when only this user can.
 QString distrustPlaces(const QString& directory, const QString& lock, const QString& server);
 QString distrustServer(const QString& directory, const QString& server);
-// Why the listener a later start has reached may not be this user's own
-// window; empty when it is.
-QString distrustPeer(const QLocalSocket& socket);
+#ifdef Q_OS_WIN
+// Why the listener at the other end of a connected pipe may not be this
+// user's own window; empty when it is. (A Unix socket needs no such check:
+// only the user can make one in the user's own directory.)
+QString distrustPeer(qintptr pipe);
+#endif
 
 QString sessionDirectory();
 QString sessionKey();

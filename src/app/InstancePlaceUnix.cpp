@@ -105,13 +105,6 @@ QString distrustServer(const QString& directory, const QString& server)
     return distrust;
 }
 
-QString distrustPeer(const QLocalSocket&)
-{
-    // Only the user can have made the socket in a directory only the user can
-    // enter: the entries were checked before connecting.
-    return {};
-}
-
 QString sessionDirectory()
 {
     // Never a shared directory such as /tmp, where another user could have

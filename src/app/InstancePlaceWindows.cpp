@@ -3,7 +3,6 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocalSocket>
 #include <vector>
 #include <windows.h>
 // After windows.h, which it needs.
@@ -98,13 +97,12 @@ QString distrustServer(const QString& directory, const QString&)
     return distrustDirectory(directory);
 }
 
-QString distrustPeer(const QLocalSocket& socket)
+QString distrustPeer(qintptr pipe)
 {
     // Anyone may create a pipe of any name first; only this user's own
     // process in this session is the window.
-    const auto pipe = reinterpret_cast<HANDLE>(socket.socketDescriptor());
     ULONG process = 0;
-    if (!GetNamedPipeServerProcessId(pipe, &process))
+    if (!GetNamedPipeServerProcessId(reinterpret_cast<HANDLE>(pipe), &process))
         return QStringLiteral("cannot tell who listens: %1").arg(systemText(GetLastError()));
     DWORD ownSession = 0;
     DWORD peerSession = 0;

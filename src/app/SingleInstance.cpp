@@ -1,10 +1,9 @@
 #include "SingleInstance.h"
 
+#include "InstanceChannel.h"
 #include "InstancePlace.h"
 
 #include <QDeadlineTimer>
-#include <QLocalSocket>
-#include <QTimer>
 
 namespace sd {
 
@@ -64,49 +63,17 @@ std::optional<SingleInstance::Answer> parsedAnswer(QByteArray line)
     return std::nullopt;
 }
 
-int millisecondsLeft(const QDeadlineTimer& deadline)
-{
-    return static_cast<int>(deadline.remainingTime());
-}
-
-void drop(QLocalSocket* client)
-{
-    client->abort();
-    client->deleteLater();
-}
-
-// Blocks: a later start decides before it has a window, and a command line has none.
-std::optional<SingleInstance::Answer> exchange(const QString& server, const QByteArray& line,
-                                               const QDeadlineTimer& deadline)
-{
-    QLocalSocket socket;
-    socket.setReadBufferSize(SingleInstance::MaxLine);
-    socket.connectToServer(server);
-    if (!socket.waitForConnected(millisecondsLeft(deadline)))
-        return std::nullopt;
-    // A listener that is not this user's window is not asked; like a silent
-    // one, it keeps no window from opening.
-    if (!instance::distrustPeer(socket).isEmpty())
-        return std::nullopt;
-    socket.write(line);
-    socket.flush();
-    while (!socket.canReadLine()) {
-        if (socket.bytesAvailable() >= SingleInstance::MaxLine ||
-            !socket.waitForReadyRead(millisecondsLeft(deadline)))
-            return std::nullopt;
-    }
-    return parsedAnswer(socket.readLine(SingleInstance::MaxLine + 1));
-}
-
 } // namespace
 
 SingleInstance::SingleInstance(const QString& directory, const QString& key, QObject* parent)
     : QObject(parent), m_directory(directory), m_socketPath(instance::serverName(directory, key)),
-      m_lock(instance::lockPath(directory, key)), m_clientTimeout(DefaultClientTimeout)
+      m_lock(instance::lockPath(directory, key)),
+      m_listener(MaxLine,
+                 [this](const QByteArray& line) { return answerLine(answer(parsedRequest(line))); })
 {
     // Held for the whole run: only a lock whose process has gone is stale.
     m_lock.setStaleLockTime(0);
-    connect(&m_server, &QLocalServer::newConnection, this, &SingleInstance::acceptClients);
+    m_listener.setClientTimeout(DefaultClientTimeout);
 }
 
 SingleInstance::~SingleInstance() = default;
@@ -137,7 +104,9 @@ SingleInstance::Claim SingleInstance::claim(std::chrono::milliseconds patience)
                                     .arg(m_lock.fileName())));
             return Claim::Unguarded;
         }
-        if (exchange(m_socketPath, raise, deadline))
+        if (const std::optional<QByteArray> line =
+                instance::exchange(m_socketPath, raise, MaxLine, deadline);
+            line && parsedAnswer(*line))
             return Claim::OtherRuns;
     } while (!deadline.hasExpired());
     // A frozen instance, or something else that holds the lock: the user still
@@ -156,7 +125,7 @@ void SingleInstance::setHandler(Handler handler)
 
 void SingleInstance::setClientTimeout(std::chrono::milliseconds timeout)
 {
-    m_clientTimeout = timeout;
+    m_listener.setClientTimeout(timeout);
 }
 
 std::optional<SingleInstance::Answer> SingleInstance::send(const QString& directory,
@@ -170,57 +139,18 @@ std::optional<SingleInstance::Answer> SingleInstance::send(const QString& direct
     const std::optional<QByteArray> line = requestLine(request);
     if (!line)
         return std::nullopt;
-    return exchange(server, *line, QDeadlineTimer(patience));
+    const std::optional<QByteArray> answer =
+        instance::exchange(server, *line, MaxLine, QDeadlineTimer(patience));
+    return answer ? parsedAnswer(*answer) : std::nullopt;
 }
 
 void SingleInstance::listen()
 {
-    // A socket left by an instance that crashed would keep the name taken.
-    QLocalServer::removeServer(m_socketPath);
-    m_server.setSocketOptions(QLocalServer::UserAccessOption);
-    if (!m_server.listen(m_socketPath))
+    const QString reason = m_listener.listen(m_socketPath);
+    if (!reason.isEmpty())
         //: On the terminal; %1 is the system's reason
         qWarning("shutdown-timer: %s",
-                 qPrintable(
-                     tr("later starts cannot reach this window: %1").arg(m_server.errorString())));
-}
-
-void SingleInstance::acceptClients()
-{
-    while (QLocalSocket* client = m_server.nextPendingConnection()) {
-        // Never more than one line is held for a client.
-        client->setReadBufferSize(MaxLine);
-        connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
-        auto* timeout = new QTimer(client);
-        timeout->setSingleShot(true);
-        connect(timeout, &QTimer::timeout, client, [client] { drop(client); });
-        timeout->start(m_clientTimeout);
-        connect(client, &QLocalSocket::readyRead, this, [this, client] { readRequest(client); });
-        if (client->bytesAvailable() > 0)
-            readRequest(client);
-    }
-}
-
-void SingleInstance::readRequest(QLocalSocket* client)
-{
-    if (!client->canReadLine()) {
-        // The buffer is full and holds no line end: longer than any request.
-        if (client->bytesAvailable() >= MaxLine) {
-            client->disconnect(this);
-            drop(client);
-        }
-        return;
-    }
-    // One request for each connection; whatever follows it is not read.
-    client->disconnect(this);
-    QByteArray line = client->readLine(MaxLine + 1);
-    if (!line.endsWith('\n')) {
-        drop(client);
-        return;
-    }
-    line.chop(1);
-    client->write(answerLine(answer(parsedRequest(line))));
-    client->disconnectFromServer();
+                 qPrintable(tr("later starts cannot reach this window: %1").arg(reason)));
 }
 
 SingleInstance::Answer SingleInstance::answer(const Request& request)

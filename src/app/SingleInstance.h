@@ -10,16 +10,15 @@
 // does not know one answers "error unknown request: <verb>".
 #pragma once
 
+#include "InstanceChannel.h"
+
 #include <QByteArray>
-#include <QLocalServer>
 #include <QLockFile>
 #include <QObject>
 #include <QString>
 #include <chrono>
 #include <functional>
 #include <optional>
-
-class QLocalSocket;
 
 namespace sd {
 
@@ -96,16 +95,13 @@ signals:
 
 private:
     void listen();
-    void acceptClients();
-    void readRequest(QLocalSocket* client);
     Answer answer(const Request& request);
 
     QString m_directory;
     QString m_socketPath;
     QLockFile m_lock;
-    QLocalServer m_server;
+    instance::Listener m_listener;
     Handler m_handler;
-    std::chrono::milliseconds m_clientTimeout;
 };
 
 } // namespace sd

@@ -1,0 +1,48 @@
+// How later starts reach the running window: one connection for each request,
+// one line there and one line back. A plain Unix socket where there is one, so
+// that Qt's network module is not loaded on every start for this alone; Qt's
+// local socket, a named pipe, on Windows. One source file per kind.
+#pragma once
+
+#include <QByteArray>
+#include <QDeadlineTimer>
+#include <QObject>
+#include <QString>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace sd::instance {
+
+// Sends line and waits for the first line back, its end included; nullopt
+// when nothing listens, the listener is not the user's own window, or no
+// line comes before the deadline. Blocks: a later start decides before it has
+// a window, and a command line has none.
+std::optional<QByteArray> exchange(const QString& server, const QByteArray& line, qsizetype maxLine,
+                                   const QDeadlineTimer& deadline);
+
+// Takes later starts' connections and answers each one's request.
+class Listener final : public QObject
+{
+    Q_DISABLE_COPY_MOVE(Listener)
+public:
+    // Given a request line without its end, the whole answer line.
+    using Answerer = std::function<QByteArray(const QByteArray& request)>;
+
+    Listener(qsizetype maxLine, Answerer answerer, QObject* parent = nullptr);
+    ~Listener() override;
+
+    // Replaces what a crashed window left under the name. Empty once later
+    // starts can connect; otherwise the system's reason.
+    QString listen(const QString& server);
+    // How long a connected client may take to send its request; it is hung up
+    // on then, as it is for a line longer than maxLine.
+    void setClientTimeout(std::chrono::milliseconds timeout);
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+};
+
+} // namespace sd::instance

@@ -1,0 +1,115 @@
+#include "InstanceChannel.h"
+#include "InstancePlace.h"
+
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QTimer>
+
+namespace sd::instance {
+
+namespace {
+
+int millisecondsLeft(const QDeadlineTimer& deadline)
+{
+    return static_cast<int>(deadline.remainingTime());
+}
+
+void drop(QLocalSocket* client)
+{
+    client->abort();
+    client->deleteLater();
+}
+
+} // namespace
+
+std::optional<QByteArray> exchange(const QString& server, const QByteArray& line, qsizetype maxLine,
+                                   const QDeadlineTimer& deadline)
+{
+    QLocalSocket socket;
+    socket.setReadBufferSize(maxLine);
+    socket.connectToServer(server);
+    if (!socket.waitForConnected(millisecondsLeft(deadline)))
+        return std::nullopt;
+    // A listener that is not this user's window is not asked; like a silent
+    // one, it keeps no window from opening.
+    if (!distrustPeer(socket.socketDescriptor()).isEmpty())
+        return std::nullopt;
+    socket.write(line);
+    socket.flush();
+    while (!socket.canReadLine()) {
+        if (socket.bytesAvailable() >= maxLine ||
+            !socket.waitForReadyRead(millisecondsLeft(deadline)))
+            return std::nullopt;
+    }
+    return socket.readLine(maxLine + 1);
+}
+
+struct Listener::State
+{
+    qsizetype maxLine = 0;
+    Answerer answerer;
+    std::chrono::milliseconds clientTimeout = std::chrono::seconds(2);
+    QLocalServer server;
+};
+
+Listener::Listener(qsizetype maxLine, Answerer answerer, QObject* parent)
+    : QObject(parent), m_state(std::make_unique<State>())
+{
+    m_state->maxLine = maxLine;
+    m_state->answerer = std::move(answerer);
+}
+
+Listener::~Listener() = default;
+
+QString Listener::listen(const QString& server)
+{
+    State& state = *m_state;
+    QLocalServer::removeServer(server);
+    state.server.setSocketOptions(QLocalServer::UserAccessOption);
+    if (!state.server.listen(server))
+        return state.server.errorString();
+
+    const auto readRequest = [&state](QLocalSocket* client) {
+        if (!client->canReadLine()) {
+            // The buffer is full and holds no line end: longer than any request.
+            if (client->bytesAvailable() >= state.maxLine) {
+                client->disconnect(&state.server);
+                drop(client);
+            }
+            return;
+        }
+        // One request for each connection; whatever follows it is not read.
+        client->disconnect(&state.server);
+        QByteArray line = client->readLine(state.maxLine + 1);
+        if (!line.endsWith('\n')) {
+            drop(client);
+            return;
+        }
+        line.chop(1);
+        client->write(state.answerer(line));
+        client->disconnectFromServer();
+    };
+    connect(&state.server, &QLocalServer::newConnection, this, [&state, readRequest] {
+        while (QLocalSocket* client = state.server.nextPendingConnection()) {
+            // Never more than one line is held for a client.
+            client->setReadBufferSize(state.maxLine);
+            connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
+            auto* timeout = new QTimer(client);
+            timeout->setSingleShot(true);
+            connect(timeout, &QTimer::timeout, client, [client] { drop(client); });
+            timeout->start(state.clientTimeout);
+            connect(client, &QLocalSocket::readyRead, &state.server,
+                    [client, readRequest] { readRequest(client); });
+            if (client->bytesAvailable() > 0)
+                readRequest(client);
+        }
+    });
+    return {};
+}
+
+void Listener::setClientTimeout(std::chrono::milliseconds timeout)
+{
+    m_state->clientTimeout = timeout;
+}
+
+} // namespace sd::instance

@@ -1,0 +1,225 @@
+#include "InstanceChannel.h"
+
+#include <QFile>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <vector>
+
+namespace sd::instance {
+
+namespace {
+
+int millisecondsLeft(const QDeadlineTimer& deadline)
+{
+    return static_cast<int>(deadline.remainingTime());
+}
+
+// A socket descriptor, closed with its owner.
+class Descriptor final
+{
+public:
+    explicit Descriptor(int fd) : m_fd(fd) {}
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+std::optional<sockaddr_un> socketAddress(const QString& path)
+{
+    const QByteArray encoded = QFile::encodeName(path);
+    sockaddr_un address = {};
+    if (encoded.size() >= static_cast<qsizetype>(sizeof address.sun_path))
+        return std::nullopt;
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, encoded.constData(), encoded.size());
+    return address;
+}
+
+bool waitFor(int fd, short events, const QDeadlineTimer& deadline)
+{
+    pollfd entry = {fd, events, 0};
+    for (;;) {
+        const int ready = ::poll(&entry, 1, millisecondsLeft(deadline));
+        if (ready > 0)
+            return true;
+        if (ready == 0 || errno != EINTR)
+            return false;
+    }
+}
+
+// One later start, connected; hung up on once it has its answer, after a line
+// too long, or when it has not sent its request in time.
+class Client final : public QObject
+{
+public:
+    Client(int fd, QObject* parent)
+        : QObject(parent), m_socket(fd), m_readable(fd, QSocketNotifier::Read)
+    {
+    }
+    int fd() const { return m_socket.get(); }
+    QSocketNotifier& readable() { return m_readable; }
+    void hangUp()
+    {
+        m_readable.setEnabled(false);
+        deleteLater();
+    }
+    QByteArray received;
+
+private:
+    Descriptor m_socket;
+    QSocketNotifier m_readable;
+};
+
+} // namespace
+
+std::optional<QByteArray> exchange(const QString& server, const QByteArray& line, qsizetype maxLine,
+                                   const QDeadlineTimer& deadline)
+{
+    const std::optional<sockaddr_un> address = socketAddress(server);
+    if (!address)
+        return std::nullopt;
+    const Descriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    if (socket.get() < 0)
+        return std::nullopt;
+    // A listener that does not accept fills its backlog: then the connection
+    // waits its turn, as long as patience lasts.
+    while (::connect(socket.get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address) !=
+           0) {
+        if ((errno != EAGAIN && errno != EINTR) || deadline.hasExpired())
+            return std::nullopt;
+        ::poll(nullptr, 0, 10);
+    }
+    for (qsizetype sent = 0; sent < line.size();) {
+        if (!waitFor(socket.get(), POLLOUT, deadline))
+            return std::nullopt;
+        const ssize_t count =
+            ::send(socket.get(), line.constData() + sent, line.size() - sent, MSG_NOSIGNAL);
+        if (count < 0 && errno != EAGAIN && errno != EINTR)
+            return std::nullopt;
+        sent += std::max<ssize_t>(count, 0);
+    }
+    QByteArray received;
+    std::vector<char> buffer(maxLine);
+    while (!received.contains('\n')) {
+        if (received.size() >= maxLine || !waitFor(socket.get(), POLLIN, deadline))
+            return std::nullopt;
+        const ssize_t count = ::recv(socket.get(), buffer.data(), maxLine - received.size(), 0);
+        if (count == 0 || (count < 0 && errno != EAGAIN && errno != EINTR))
+            return std::nullopt;
+        received.append(buffer.data(), std::max<ssize_t>(count, 0));
+    }
+    return received.left(received.indexOf('\n') + 1);
+}
+
+struct Listener::State
+{
+    qsizetype maxLine = 0;
+    Answerer answerer;
+    std::chrono::milliseconds clientTimeout = std::chrono::seconds(2);
+    QString path;
+    int fd = -1;
+};
+
+Listener::Listener(qsizetype maxLine, Answerer answerer, QObject* parent)
+    : QObject(parent), m_state(std::make_unique<State>())
+{
+    m_state->maxLine = maxLine;
+    m_state->answerer = std::move(answerer);
+}
+
+Listener::~Listener()
+{
+    if (m_state->fd >= 0) {
+        // Later starts find no socket rather than one nobody listens on.
+        ::unlink(QFile::encodeName(m_state->path).constData());
+        ::close(m_state->fd);
+    }
+}
+
+QString Listener::listen(const QString& server)
+{
+    State& state = *m_state;
+    const QByteArray path = QFile::encodeName(server);
+    // A socket left by a window that crashed would keep the name taken.
+    ::unlink(path.constData());
+    const std::optional<sockaddr_un> address = socketAddress(server);
+    if (!address)
+        return QStringLiteral("%1: the path is too long for a socket").arg(server);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    // Others cannot reach into the user's own directory; the mode says so too.
+    const bool listening =
+        fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) == 0 &&
+        ::chmod(path.constData(), S_IRUSR | S_IWUSR) == 0 && ::listen(fd, 16) == 0;
+    if (!listening) {
+        const QString reason =
+            QStringLiteral("%1: %2").arg(server, QString::fromLocal8Bit(std::strerror(errno)));
+        if (fd >= 0)
+            ::close(fd);
+        return reason;
+    }
+    state.path = server;
+    state.fd = fd;
+
+    const auto readRequest = [&state](Client* client) {
+        // Never more than one line is held for a client.
+        std::vector<char> buffer(state.maxLine);
+        const ssize_t count =
+            ::recv(client->fd(), buffer.data(), state.maxLine - client->received.size(), 0);
+        if (count < 0 && (errno == EAGAIN || errno == EINTR))
+            return;
+        if (count <= 0) {
+            client->hangUp();
+            return;
+        }
+        client->received.append(buffer.data(), count);
+        const qsizetype end = client->received.indexOf('\n');
+        if (end < 0) {
+            // The buffer is full and holds no line end: longer than any request.
+            if (client->received.size() >= state.maxLine)
+                client->hangUp();
+            return;
+        }
+        // One request for each connection; whatever follows it is not read.
+        client->readable().setEnabled(false);
+        const QByteArray answer = state.answerer(client->received.left(end));
+        ::send(client->fd(), answer.constData(), answer.size(), MSG_NOSIGNAL);
+        client->hangUp();
+    };
+    auto* incoming = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(incoming, &QSocketNotifier::activated, this, [this, &state, readRequest] {
+        for (;;) {
+            const int accepted =
+                ::accept4(state.fd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+            if (accepted < 0)
+                return;
+            auto* client = new Client(accepted, this);
+            QTimer::singleShot(state.clientTimeout, client, [client] { client->hangUp(); });
+            connect(&client->readable(), &QSocketNotifier::activated, client,
+                    [client, readRequest] { readRequest(client); });
+        }
+    });
+    return {};
+}
+
+void Listener::setClientTimeout(std::chrono::milliseconds timeout)
+{
+    m_state->clientTimeout = timeout;
+}
+
+} // namespace sd::instance
