@@ -27,6 +27,10 @@ Wine prefix of the build's own and plays one case:
                 the same figures.
   dpi144        144 DPI (LogPixels): the window is 1.5 times the layout, the
                 dial lands in its box, and the warning lies on the screen.
+  command-line  from a batch file in a console, as at cmd.exe: --status with
+                no window exits 3; --in 2m arms the running window; --status
+                prints the moment in that console and exits 0; --stop
+                disarms, and --status then says idle and exits 1.
 
 Usage: windows_e2e.py --prefix DIR [--screenshots DIR] [--case NAME]
                       [--without-privilege EXE] INSTALLER
@@ -34,7 +38,9 @@ Usage: windows_e2e.py --prefix DIR [--screenshots DIR] [--case NAME]
 
 import argparse
 import os
+import pty
 import re
+import select
 import shutil
 import signal
 import subprocess
@@ -771,6 +777,84 @@ def case_dpi144(session, wine, installer, screenshots, **_):
         restart_server(wine)
 
 
+# What a console shows of the status line, and Wine's console's own escapes.
+STATUS_LINE = re.compile(r"armed: shuts down at (\d{4}-\d\d-\d\d \d\d:\d\d:\d\d), in \d+:\d\d:\d\d")
+CONSOLE_ESCAPE = re.compile(r"\x1b(?:\[[0-9;?]*[ -/]*[@-~]|\][^\x07\x1b]*(?:\x07|\x1b\\)|[@-Z\\-_])")
+BATCH = "command-line.bat"
+
+
+def from_console(wine, *arguments):
+    """Runs the installed program from a batch file in a console (cmd.exe on a
+    terminal of its own), as a person at the command prompt would; returns
+    what the console showed and the exit code cmd.exe saw."""
+    with open(wine.drive_c(BATCH), "w", newline="\r\n") as batch:
+        batch.write('@echo off\n"%s" %s\necho exit code %%ERRORLEVEL%%\n'
+                    % (EXE, " ".join(arguments)))
+    controller, terminal = pty.openpty()
+    try:
+        console = subprocess.Popen(["wine", "cmd", "/c", "C:\\" + BATCH], env=wine.env,
+                                   stdin=terminal, stdout=terminal, stderr=terminal,
+                                   preexec_fn=desktop._end_with_parent)
+        os.close(terminal)
+        terminal = None
+        shown = b""
+        deadline = time.monotonic() + START_TIMEOUT
+        while time.monotonic() < deadline:
+            ready, _, _ = select.select([controller], [], [], 0.2)
+            if ready:
+                try:
+                    shown += os.read(controller, 4096)
+                except OSError:  # the terminal's last holder is gone
+                    break
+            elif console.poll() is not None and b"exit code" in shown:
+                break
+        stop_program(console)
+    finally:
+        os.close(controller)
+        if terminal is not None:
+            os.close(terminal)
+    text = CONSOLE_ESCAPE.sub("", shown.decode(errors="replace")).replace("\r", "")
+    code = re.search(r"exit code (\d+)", text)
+    check(code is not None, "the console showed no exit code for %s: %r" % (arguments, text))
+    print("%s: %r" % (" ".join(arguments), text[:code.start()].strip()))
+    return text[:code.start()].strip(), int(code.group(1))
+
+
+def case_command_line(session, wine, installer, screenshots, **_):
+    install(wine, installer)
+    shown, code = from_console(wine, "--status")
+    check(code == 3 and shown, "--status with no window: exit %d, %r" % (code, shown))
+
+    app = start_program(wine, session)
+    try:
+        window = session.wait_for_window("Shut down", timeout=START_TIMEOUT, process=app)
+        wait_for_state(session, window, False, "the window idle at its start", timeout=30)
+
+        asked = time.time()
+        shown, code = from_console(wine, "--in", "2m")
+        check(code == 0, "--in 2m: exit %d, %r" % (code, shown))
+        armed = wait_for_state(session, window, True, "the window armed by --in 2m")
+        save(armed, screenshots, "windows-command-line-armed.png")
+
+        shown, code = from_console(wine, "--status")
+        status = STATUS_LINE.search(shown)
+        check(code == 0 and status is not None, "--status armed: exit %d, %r" % (code, shown))
+        moment = time.mktime(time.strptime(status.group(1), "%Y-%m-%d %H:%M:%S"))
+        # Two minutes from when the later start read the clock, to the second.
+        check(asked - 1 <= moment - 120 <= time.time(),
+              "--in 2m armed %s, %.1f s from two minutes after it was asked"
+              % (status.group(1), moment - 120 - asked))
+
+        shown, code = from_console(wine, "--stop")
+        check(code == 0, "--stop: exit %d, %r" % (code, shown))
+        wait_for_state(session, window, False, "the window idle after --stop")
+        shown, code = from_console(wine, "--status")
+        check(code == 1 and shown == "idle", "--status idle: exit %d, %r" % (code, shown))
+        check(app.poll() is None, "the program ended")
+    finally:
+        stop_program(app)
+
+
 CASES = {
     "shutdown": case_shutdown,
     "packages": case_packages,
@@ -780,6 +864,7 @@ CASES = {
     "dark": case_dark,
     "high-contrast": case_high_contrast,
     "dpi144": case_dpi144,
+    "command-line": case_command_line,
 }
 
 
