@@ -1,4 +1,5 @@
 #include "InstanceChannel.h"
+#include "platform/core/Descriptor.h"
 
 #include <QFile>
 #include <QSocketNotifier>
@@ -21,24 +22,6 @@ int millisecondsLeft(const QDeadlineTimer& deadline)
 {
     return static_cast<int>(deadline.remainingTime());
 }
-
-// A socket descriptor, closed with its owner.
-class Descriptor final
-{
-public:
-    explicit Descriptor(int fd) : m_fd(fd) {}
-    ~Descriptor()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return m_fd; }
-
-private:
-    int m_fd;
-};
 
 std::optional<sockaddr_un> socketAddress(const QString& path)
 {

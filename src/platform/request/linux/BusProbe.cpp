@@ -1,5 +1,7 @@
 #include "BusProbe.h"
 
+#include "platform/core/Descriptor.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -11,23 +13,6 @@
 namespace sd {
 
 namespace {
-
-class Socket
-{
-public:
-    Socket() : m_fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0)) {}
-    ~Socket()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Socket(const Socket&) = delete;
-    Socket& operator=(const Socket&) = delete;
-    int fd() const { return m_fd; }
-
-private:
-    int m_fd;
-};
 
 int hexDigit(char c)
 {
@@ -113,13 +98,13 @@ BusAnswer probeBus(std::string_view address, std::chrono::milliseconds wait)
                                                (path.front() == '\0' ? 0 : 1));
 
     const auto deadline = std::chrono::steady_clock::now() + wait;
-    const Socket socket;
-    if (socket.fd() < 0)
+    const Descriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    if (socket.get() < 0)
         return BusAnswer::Unknown;
-    if (::connect(socket.fd(), reinterpret_cast<const sockaddr*>(&where), length) != 0) {
+    if (::connect(socket.get(), reinterpret_cast<const sockaddr*>(&where), length) != 0) {
         if (errno != EINPROGRESS && errno != EAGAIN)
             return BusAnswer::Unknown;
-        if (!waitFor(socket.fd(), POLLOUT, deadline))
+        if (!waitFor(socket.get(), POLLOUT, deadline))
             return BusAnswer::Silent;
     }
     // The handshake's first line; any answer to it means a bus that talks.
@@ -130,14 +115,14 @@ BusAnswer probeBus(std::string_view address, std::chrono::milliseconds wait)
         hello += hex[static_cast<unsigned char>(digit) & 0xf];
     }
     hello += "\r\n";
-    if (::send(socket.fd(), hello.data(), hello.size(), MSG_NOSIGNAL) !=
+    if (::send(socket.get(), hello.data(), hello.size(), MSG_NOSIGNAL) !=
         static_cast<ssize_t>(hello.size()))
         return BusAnswer::Unknown;
-    if (!waitFor(socket.fd(), POLLIN, deadline))
+    if (!waitFor(socket.get(), POLLIN, deadline))
         return BusAnswer::Silent;
     char answer[64];
-    return ::recv(socket.fd(), answer, sizeof answer, 0) > 0 ? BusAnswer::Answers
-                                                             : BusAnswer::Unknown;
+    return ::recv(socket.get(), answer, sizeof answer, 0) > 0 ? BusAnswer::Answers
+                                                              : BusAnswer::Unknown;
 }
 
 } // namespace sd
