@@ -86,8 +86,11 @@ QString Listener::listen(const QString& server)
             return;
         }
         line.chop(1);
+        // The later start hangs up once it has read its line (or the timeout
+        // does): a named pipe's server that hangs up first throws away what
+        // the other end has not read yet.
         client->write(state.answerer(line));
-        client->disconnectFromServer();
+        client->waitForBytesWritten(500);
     };
     connect(&state.server, &QLocalServer::newConnection, this, [&state, readRequest] {
         while (QLocalSocket* client = state.server.nextPendingConnection()) {

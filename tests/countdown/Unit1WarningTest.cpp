@@ -302,7 +302,8 @@ TEST_F(WarningWithoutServerTest, TheWindowWarnsAndItsStopStopsAsStopDoes)
     QTest::mouseClick(shownWarning()->stopButton(), Qt::LeftButton);
     EXPECT_FALSE(CountdownRunning);
     EXPECT_TRUE(window->BGo->isEnabled());
-    EXPECT_EQ(shownWarning(), nullptr) << "Stop left the warning on the screen";
+    EXPECT_TRUE(QTest::qWaitFor([this] { return shownWarning() == nullptr; }, WaitMs))
+        << "Stop left the warning on the screen";
     tickThroughTheMoment(58);
     EXPECT_TRUE(login.powerOffCalls().isEmpty()) << "a request after Stop in the warning";
 }

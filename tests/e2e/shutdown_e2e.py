@@ -424,6 +424,10 @@ def scenario_edit_while_armed(session, app, screenshots):
 # eleven seconds later.
 WARNING_LEAD = 71
 LAST_WARNING = 60
+# For the warning window, whose change a screenshot shows: its first warning
+# says two minutes are left and its last one says one. (The words are never
+# rounded up: armed 71 s ahead, both would read "1 minute".)
+WINDOW_WARNING_LEAD = 126
 URGENCY_NORMAL, URGENCY_CRITICAL = 1, 2
 
 
@@ -516,7 +520,7 @@ def warning_window_of(session, app):
 def scenario_warning_window(session, app, screenshots):
     window = session.wait_for_window("Shut down", pid=app.pid, process=app)
     session.focus(window)
-    due = arm(session, window, WARNING_LEAD, first=True)
+    due = arm(session, window, WINDOW_WARNING_LEAD, first=True)
     pressed = time.time()
     try:
         warning = desktop.wait_until(lambda: warning_window_of(session, app), 10,

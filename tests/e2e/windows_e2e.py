@@ -477,9 +477,10 @@ def case_packages(session, wine, installer, screenshots, **_):
         print("uninstalled from %s" % root)
 
 
-# Armed this far ahead, the first warning comes at Go and the last two
-# seconds later.
-WARNING_LEAD = 66
+# Armed this far ahead, the first warning comes at Go saying two minutes are
+# left, and the last one a minute before the moment says one: the words are
+# never rounded up, so a first warning nearer the last would read the same.
+WARNING_LEAD = 126
 TYPED_BEFORE = "before "
 TYPED_DURING = "while the warning comes "
 
@@ -777,8 +778,11 @@ def case_dpi144(session, wine, installer, screenshots, **_):
         restart_server(wine)
 
 
-# What a console shows of the status line, and Wine's console's own escapes.
-STATUS_LINE = re.compile(r"armed: shuts down at (\d{4}-\d\d-\d\d \d\d:\d\d:\d\d), in \d+:\d\d:\d\d")
+# What a console shows of the status line, and Wine's console's own escapes,
+# which move the cursor over blanks rather than write them.
+STATUS_LINE = re.compile(
+    r"^armed: shuts down at (\d{4}-\d\d-\d\d \d\d:\d\d:\d\d), in \d+:\d\d:\d\d$")
+CURSOR_FORWARD = re.compile(r"\x1b\[(\d*)C")
 CONSOLE_ESCAPE = re.compile(r"\x1b(?:\[[0-9;?]*[ -/]*[@-~]|\][^\x07\x1b]*(?:\x07|\x1b\\)|[@-Z\\-_])")
 BATCH = "command-line.bat"
 
@@ -813,11 +817,16 @@ def from_console(wine, *arguments):
         os.close(controller)
         if terminal is not None:
             os.close(terminal)
-    text = CONSOLE_ESCAPE.sub("", shown.decode(errors="replace")).replace("\r", "")
+    text = CURSOR_FORWARD.sub(lambda m: " " * int(m.group(1) or 1),
+                              shown.decode(errors="replace"))
+    text = CONSOLE_ESCAPE.sub("", text).replace("\r", "")
     code = re.search(r"exit code (\d+)", text)
     check(code is not None, "the console showed no exit code for %s: %r" % (arguments, text))
-    print("%s: %r" % (" ".join(arguments), text[:code.start()].strip()))
-    return text[:code.start()].strip(), int(code.group(1))
+    # Above the program's own last line Qt may have said something of Wine's
+    # display scaling.
+    lines = text[:code.start()].strip().splitlines() or [""]
+    print("%s: %r" % (" ".join(arguments), lines))
+    return lines[-1].strip(), int(code.group(1))
 
 
 def case_command_line(session, wine, installer, screenshots, **_):
@@ -837,7 +846,7 @@ def case_command_line(session, wine, installer, screenshots, **_):
         save(armed, screenshots, "windows-command-line-armed.png")
 
         shown, code = from_console(wine, "--status")
-        status = STATUS_LINE.search(shown)
+        status = STATUS_LINE.match(shown)
         check(code == 0 and status is not None, "--status armed: exit %d, %r" % (code, shown))
         moment = time.mktime(time.strptime(status.group(1), "%Y-%m-%d %H:%M:%S"))
         # Two minutes from when the later start read the clock, to the second.
@@ -846,7 +855,8 @@ def case_command_line(session, wine, installer, screenshots, **_):
               % (status.group(1), moment - 120 - asked))
 
         shown, code = from_console(wine, "--stop")
-        check(code == 0, "--stop: exit %d, %r" % (code, shown))
+        check(code == 0, "--stop: exit %d, %r (the window's program %s)"
+              % (code, shown, "runs" if app.poll() is None else "ended with %s" % app.poll()))
         wait_for_state(session, window, False, "the window idle after --stop")
         shown, code = from_console(wine, "--status")
         check(code == 1 and shown == "idle", "--status idle: exit %d, %r" % (code, shown))

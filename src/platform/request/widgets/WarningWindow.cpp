@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
+#include <utility>
 
 namespace sd {
 
@@ -133,6 +134,9 @@ WarningWindow& WindowWarning::ensureWindow()
 
 void WindowWarning::warn(const WarningNotice& notice)
 {
+    // A withdrawal not yet carried out counts as done: a new Go shows its
+    // warning as news.
+    const bool withdrawn = std::exchange(m_hidePending, false);
     WarningWindow& window = ensureWindow();
     window.setNotice(notice);
     // Offered only where something moves the moment when it is chosen.
@@ -141,7 +145,7 @@ void WindowWarning::warn(const WarningNotice& notice)
     if (m_dismissedStage == notice.last)
         return;
     m_dismissedStage.reset();
-    const bool news = !window.isVisible() || m_last != notice.last;
+    const bool news = withdrawn || !window.isVisible() || m_last != notice.last;
     m_last = notice.last;
     place();
     if (!news)
@@ -156,8 +160,20 @@ void WindowWarning::warn(const WarningNotice& notice)
 void WindowWarning::withdraw()
 {
     m_dismissedStage.reset();
-    if (m_window)
-        m_window->hide();
+    if (!m_window || m_hidePending)
+        return;
+    // Taken from the screen once control is back in the event loop: hiding a
+    // window can hold the thread up (under Wine until the next event comes
+    // in), and whoever withdrew it, a Stop sent by a later start that waits
+    // for its answer among them, must not wait for that.
+    m_hidePending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (std::exchange(m_hidePending, false) && m_window)
+                m_window->hide();
+        },
+        Qt::QueuedConnection);
 }
 
 void WindowWarning::setMainWindow(QWidget* window)

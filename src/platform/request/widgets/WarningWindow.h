@@ -72,6 +72,7 @@ private:
     // until the next stage.
     std::optional<bool> m_dismissedStage;
     bool m_last = false;
+    bool m_hidePending = false;
 };
 
 } // namespace sd

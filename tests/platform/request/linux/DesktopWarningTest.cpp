@@ -94,7 +94,7 @@ TEST_P(DesktopWarningTest, ComesAsANotificationOrElseAsTheProgramsWindow)
         QTest::mouseClick(window->stopButton(), Qt::LeftButton);
         EXPECT_EQ(stops.count(), 1);
         warning->withdraw();
-        EXPECT_FALSE(window->isVisible());
+        EXPECT_TRUE(QTest::qWaitFor([window] { return !window->isVisible(); }, WaitMs));
     } else {
         ASSERT_TRUE(settled());
         EXPECT_EQ(notes.notifications().size(), 1);

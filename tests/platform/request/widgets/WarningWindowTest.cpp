@@ -130,10 +130,15 @@ TEST_F(WarningWindowTest, TheLastReplacesTheEarlyOneAndWithdrawingTakesItAway)
         << "grown with the blockers, the warning left the screen's free area";
 
     warning.withdraw();
-    EXPECT_FALSE(window->isVisible());
-    // Withdrawn, a warning of the same stage is shown again (a new Go).
+    EXPECT_TRUE(QTest::qWaitFor([window] { return !window->isVisible(); }, WaitMs));
+    // Withdrawn, a warning of the same stage is shown again (a new Go), also
+    // before the window has left the screen.
     warning.warn(last);
     EXPECT_TRUE(window->isVisible());
+    warning.withdraw();
+    warning.warn(last);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window->isVisible()) << "a new Go's warning taken away by the Stop before it";
 }
 
 TEST_F(WarningWindowTest, ClosedByItsTitleBarItStaysAwayUntilTheNextStage)
