@@ -1,4 +1,5 @@
 #include "InstancePlace.h"
+#include "platform/core/WinHandle.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -12,30 +13,10 @@ namespace sd::instance {
 
 namespace {
 
-// Closes the handle it holds when it goes out of scope.
-class Handle final
-{
-public:
-    explicit Handle(HANDLE handle = nullptr) : m_handle(handle) {}
-    ~Handle()
-    {
-        if (m_handle)
-            CloseHandle(m_handle);
-    }
-    Handle(const Handle&) = delete;
-    Handle& operator=(const Handle&) = delete;
-
-    HANDLE get() const { return m_handle; }
-    HANDLE* receive() { return &m_handle; }
-
-private:
-    HANDLE m_handle;
-};
-
 // The TOKEN_USER of a process's token; empty where it cannot be read.
 std::vector<BYTE> userOf(HANDLE process)
 {
-    Handle token;
+    WinHandle token;
     if (!OpenProcessToken(process, TOKEN_QUERY, token.receive()))
         return {};
     DWORD size = 0;
@@ -109,7 +90,7 @@ QString distrustPeer(qintptr pipe)
     if (!ProcessIdToSessionId(GetCurrentProcessId(), &ownSession) ||
         !ProcessIdToSessionId(process, &peerSession) || ownSession != peerSession)
         return QStringLiteral("process %1, which listens, is in another session").arg(process);
-    const Handle peer(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, process));
+    const WinHandle peer(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, process));
     const std::vector<BYTE> own = userOf(GetCurrentProcess());
     const std::vector<BYTE> theirs = peer.get() ? userOf(peer.get()) : std::vector<BYTE>();
     if (own.empty() || theirs.empty() || !EqualSid(sidIn(own), sidIn(theirs)))

@@ -194,7 +194,7 @@ def state_problems(image, armed):
     return problems
 
 
-def wait_for_state(session, window, armed, what):
+def wait_for_state(session, window, armed, what, timeout=10):
     """A screenshot that shows the window armed (or idle). A click by accelerator
     lands a moment after its key, and a part just uncovered is repainted first."""
     problems = []
@@ -206,7 +206,7 @@ def wait_for_state(session, window, armed, what):
         return image if not problems else None
 
     try:
-        return desktop.wait_until(reached, 10, what, interval=0.1)
+        return desktop.wait_until(reached, timeout, what, interval=0.1)
     except desktop.SessionError as error:
         raise Failure("%s: %s" % (what, "; ".join(problems) or error))
 

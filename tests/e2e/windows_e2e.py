@@ -50,7 +50,7 @@ import time
 sys.dont_write_bytecode = True  # nothing of a run lands in the source tree
 import desktop  # noqa: E402
 from shutdown_e2e import (  # noqa: E402
-    SKIP, Failure, check, digits, save, state_problems, wait_for_image, face_pixels, face_drawn,
+    SKIP, Failure, check, digits, save, wait_for_state, wait_for_image, face_pixels, face_drawn,
     hand_drawn_on, scaled, HOUR_FIELD, GO_TEXT, TITLE_BOX, LDATE_BOX, TIME_LABEL, BACKGROUND_SPOT,
     TEXT_CONTRAST, DIAL_CONTRAST)
 
@@ -340,21 +340,6 @@ def stop_program(app):
         except subprocess.TimeoutExpired:
             app.kill()
             app.wait(10)
-
-
-def wait_for_state(session, window, armed, what, timeout=10):
-    problems = []
-
-    def reached():
-        nonlocal problems
-        image = session.screenshot(window)
-        problems = state_problems(image, armed)
-        return image if not problems else None
-
-    try:
-        return desktop.wait_until(reached, timeout, what, interval=0.1)
-    except desktop.SessionError as error:
-        raise Failure("%s: %s" % (what, "; ".join(problems) or error))
 
 
 def arm(session, window, lead):

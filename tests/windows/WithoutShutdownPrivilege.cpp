@@ -3,6 +3,8 @@
 // early word. Waits for the program and ends with its exit code.
 //
 //   WithoutShutdownPrivilege.exe PROGRAM [ARGUMENTS...]
+#include "platform/core/WinHandle.h"
+
 #include <cstdio>
 #include <cwchar>
 #include <string>
@@ -10,24 +12,7 @@
 
 namespace {
 
-class Handle
-{
-public:
-    explicit Handle(HANDLE handle = nullptr) : m_handle(handle) {}
-    ~Handle()
-    {
-        if (m_handle)
-            CloseHandle(m_handle);
-    }
-    Handle(const Handle&) = delete;
-    Handle& operator=(const Handle&) = delete;
-
-    HANDLE get() const { return m_handle; }
-    HANDLE* receive() { return &m_handle; }
-
-private:
-    HANDLE m_handle;
-};
+using sd::WinHandle;
 
 int fail(const char* what)
 {
@@ -54,14 +39,14 @@ int main()
     }
     std::wstring commandLine(rest);
 
-    Handle token;
+    WinHandle token;
     if (!OpenProcessToken(GetCurrentProcess(), TOKEN_DUPLICATE | TOKEN_QUERY | TOKEN_ASSIGN_PRIMARY,
                           token.receive()))
         return fail("OpenProcessToken");
     LUID_AND_ATTRIBUTES shutdown{};
     if (!LookupPrivilegeValueW(nullptr, L"SeShutdownPrivilege", &shutdown.Luid))
         return fail("LookupPrivilegeValueW");
-    Handle restricted;
+    WinHandle restricted;
     if (!CreateRestrictedToken(token.get(), 0, 0, nullptr, 1, &shutdown, 0, nullptr,
                                restricted.receive()))
         return fail("CreateRestrictedToken");
@@ -72,8 +57,8 @@ int main()
     if (!CreateProcessAsUserW(restricted.get(), nullptr, commandLine.data(), nullptr, nullptr,
                               FALSE, 0, nullptr, nullptr, &startup, &started))
         return fail("CreateProcessAsUserW");
-    const Handle process(started.hProcess);
-    const Handle thread(started.hThread);
+    const WinHandle process(started.hProcess);
+    const WinHandle thread(started.hThread);
     WaitForSingleObject(process.get(), INFINITE);
     DWORD code = 125;
     GetExitCodeProcess(process.get(), &code);

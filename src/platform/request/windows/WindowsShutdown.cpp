@@ -1,32 +1,13 @@
 #include "WindowsShutdown.h"
 
 #include "platform/core/OutsideText.h"
+#include "platform/core/WinHandle.h"
 
 #include <vector>
 
 namespace sd {
 
 namespace {
-
-// Closes the handle it was given when it goes out of scope.
-class HandleHolder
-{
-public:
-    HandleHolder() = default;
-    ~HandleHolder()
-    {
-        if (m_handle)
-            CloseHandle(m_handle);
-    }
-    HandleHolder(const HandleHolder&) = delete;
-    HandleHolder& operator=(const HandleHolder&) = delete;
-
-    HANDLE get() const { return m_handle; }
-    HANDLE* receive() { return &m_handle; }
-
-private:
-    HANDLE m_handle = nullptr;
-};
 
 // Frees the text that FormatMessageW allocated.
 class LocalText
@@ -89,7 +70,7 @@ std::string systemMessage(DWORD code)
 
 ShutdownPrivilege shutdownPrivilege(const ShutdownCalls& calls)
 {
-    HandleHolder token;
+    WinHandle token;
     if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, token.receive()))
         return ShutdownPrivilege::Unknown;
     LUID wanted{};
@@ -125,7 +106,7 @@ ShutdownPrivilege shutdownPrivilege(const ShutdownCalls& calls)
 
 WindowsError enableShutdownPrivilege(const ShutdownCalls& calls)
 {
-    HandleHolder token;
+    WinHandle token;
     if (!OpenProcessToken(GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY,
                           token.receive()))
         return lastError();
