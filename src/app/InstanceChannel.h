@@ -30,14 +30,15 @@ public:
     // Given a request line without its end, the whole answer line.
     using Answerer = std::function<QByteArray(const QByteArray& request)>;
 
-    Listener(qsizetype maxLine, Answerer answerer, QObject* parent = nullptr);
+    // A connected client that has not sent its request within clientTimeout
+    // is hung up on, as one that sends a line longer than maxLine is.
+    Listener(qsizetype maxLine, std::chrono::milliseconds clientTimeout, Answerer answerer,
+             QObject* parent = nullptr);
     ~Listener() override;
 
     // Replaces what a crashed window left under the name. Empty once later
     // starts can connect; otherwise the system's reason.
     QString listen(const QString& server);
-    // How long a connected client may take to send its request; it is hung up
-    // on then, as it is for a line longer than maxLine.
     void setClientTimeout(std::chrono::milliseconds timeout);
 
 private:

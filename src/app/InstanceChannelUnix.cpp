@@ -114,15 +114,17 @@ struct Listener::State
 {
     qsizetype maxLine = 0;
     Answerer answerer;
-    std::chrono::milliseconds clientTimeout = std::chrono::seconds(2);
+    std::chrono::milliseconds clientTimeout{};
     QString path;
     int fd = -1;
 };
 
-Listener::Listener(qsizetype maxLine, Answerer answerer, QObject* parent)
+Listener::Listener(qsizetype maxLine, std::chrono::milliseconds clientTimeout, Answerer answerer,
+                   QObject* parent)
     : QObject(parent), m_state(std::make_unique<State>())
 {
     m_state->maxLine = maxLine;
+    m_state->clientTimeout = clientTimeout;
     m_state->answerer = std::move(answerer);
 }
 

@@ -68,12 +68,11 @@ std::optional<SingleInstance::Answer> parsedAnswer(QByteArray line)
 SingleInstance::SingleInstance(const QString& directory, const QString& key, QObject* parent)
     : QObject(parent), m_directory(directory), m_socketPath(instance::serverName(directory, key)),
       m_lock(instance::lockPath(directory, key)),
-      m_listener(MaxLine,
+      m_listener(MaxLine, DefaultClientTimeout,
                  [this](const QByteArray& line) { return answerLine(answer(parsedRequest(line))); })
 {
     // Held for the whole run: only a lock whose process has gone is stale.
     m_lock.setStaleLockTime(0);
-    m_listener.setClientTimeout(DefaultClientTimeout);
 }
 
 SingleInstance::~SingleInstance() = default;
