@@ -317,7 +317,7 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
     </message>
 </context>
 <context>
-    <name>sd::TApplication</name>
+    <name>sd::Application</name>
     <message>
         <source>Unknown error</source>
         <extracomment>An error box&apos;s text for a failure that carries no text of its own</extracomment>
@@ -330,7 +330,7 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
     </message>
 </context>
 <context>
-    <name>sd::TFShutDown</name>
+    <name>sd::MainWindow</name>
     <message>
         <source>Shut down</source>
         <extracomment>The main window&apos;s caption. The program&apos;s name (&quot;Shut Down&quot;) is translated apart.</extracomment>

@@ -1,16 +1,15 @@
 #include "WindowCommands.h"
 
-#include "countdown/Unit1.h"
+#include "countdown/Countdown.h"
 #include "countdown/rules/CommandTime.h"
 #include "platform/clock/DateServices.h"
 
-#include <QPushButton>
 #include <cstdio>
 
 namespace sd {
 
-WindowCommands::WindowCommands(TFShutDown& window, const DateServices& dates)
-    : m_window(window), m_dates(dates)
+WindowCommands::WindowCommands(Countdown& countdown, const DateServices& dates)
+    : m_countdown(countdown), m_dates(dates)
 {
 }
 
@@ -23,12 +22,11 @@ std::optional<WindowCommands::Reply> WindowCommands::answer(const QByteArray& ve
             //: Sent back to the later start that asked, which shows it on the terminal; %1
             //: is what it gave for the moment
             return Reply{false, tr("not a moment: %1").arg(QString::fromUtf8(arguments)).toUtf8()};
-        m_window.ArmAt(fromWallTime(*moment));
+        m_countdown.armAt(m_dates.utcFromLocal(fromWallTime(*moment)), PowerAction::PowerOff);
         return Reply{true, status()};
     }
     if (verb == WindowVerb::Stop) {
-        // As the button: enabled only while armed.
-        m_window.BStop->click();
+        m_countdown.disarm();
         return Reply{true, status()};
     }
     if (verb == WindowVerb::Status)
@@ -40,7 +38,7 @@ void WindowCommands::carryOut(const Command& command)
 {
     if (command.kind != Command::Kind::Arm)
         return;
-    m_window.ArmAt(fromWallTime(command.moment));
+    m_countdown.armAt(m_dates.utcFromLocal(fromWallTime(command.moment)), PowerAction::PowerOff);
     // The state line, in English as --status prints it.
     std::printf("%s\n", status().constData());
     std::fflush(stdout);
@@ -48,11 +46,11 @@ void WindowCommands::carryOut(const Command& command)
 
 QByteArray WindowCommands::status() const
 {
-    if (!CountdownRunning)
+    if (!m_countdown.isArmed())
         return QByteArray::fromStdString(idleLine());
-    const TDateTime moment = m_window.ReadShutdownMoment();
-    const auto left = m_dates.utcFromLocal(moment) - m_dates.now();
-    return QByteArray::fromStdString(armedLine(toWallTime(moment), left));
+    const UtcTime moment = m_countdown.moment();
+    return QByteArray::fromStdString(armedLine(m_countdown.action(), m_dates.wallAt(moment),
+                                               moment - m_dates.now()));
 }
 
 } // namespace sd

@@ -1,5 +1,5 @@
-// The running window's side of the command line: the requests of later
-// starts, answered by doing what a person would do in the window.
+// The running program's side of the command line: the requests of later
+// starts, carried out on the countdown as the window's buttons would.
 #pragma once
 
 #include "app/CommandLine.h"
@@ -12,7 +12,7 @@
 namespace sd {
 
 class DateServices;
-class TFShutDown;
+class Countdown;
 
 class WindowCommands final
 {
@@ -26,7 +26,7 @@ public:
         friend bool operator==(const Reply&, const Reply&) = default;
     };
 
-    WindowCommands(TFShutDown& window, const DateServices& dates);
+    WindowCommands(Countdown& countdown, const DateServices& dates);
 
     // The answer to a request (WindowVerb); nullopt for a verb it does not
     // know. Arming and stopping answer with the state that follows.
@@ -39,7 +39,7 @@ public:
     QByteArray status() const;
 
 private:
-    TFShutDown& m_window;
+    Countdown& m_countdown;
     const DateServices& m_dates;
 };
 

@@ -2,11 +2,10 @@
 #include "ParentConsole.h"
 #include "QtTranslations.h"
 #include "WindowCommands.h"
-#ifdef SHUTDOWN_ONE_INSTANCE
 #include "RunningWindow.h"
 #include "SingleInstance.h"
-#endif
-#include "countdown/Unit1.h"
+#include "countdown/Countdown.h"
+#include "countdown/MainWindow.h"
 #include "platform/clock/DateServices.h"
 #include "platform/request/ShutdownRequest.h"
 #include "platform/request/ShutdownWarning.h"
@@ -71,7 +70,7 @@ int main(int argc, char** argv)
     sd::useParentConsole();
     sd::prepareSystemServices();
     qInstallMessageHandler(startupMessageHandler);
-    sd::TApplication app(argc, argv);
+    sd::Application app(argc, argv);
     qInstallMessageHandler(nullptr);
     for (const QByteArray& message : std::as_const(startupMessages))
         std::fprintf(stderr, "%s\n", message.constData());
@@ -84,15 +83,10 @@ int main(int argc, char** argv)
     const sd::CommandLine line = sd::readCommandLine(app.arguments(), dates);
     if (line.exitStatus)
         return sd::endHere(line);
-#ifdef SHUTDOWN_ONE_INSTANCE
     sd::SingleInstance instance(sd::SingleInstance::sessionDirectory(),
                                 sd::SingleInstance::sessionKey());
     if (const std::optional<int> status = sd::handOver(instance, line.command))
         return *status;
-#else
-    if (const std::optional<int> status = sd::endWithoutWindow(line.command))
-        return *status;
-#endif
 
     app.setStyle(new sd::HintStyle);
     // Qt's own PNG reader, told the format: guessing it would load every image
@@ -103,14 +97,12 @@ int main(int argc, char** argv)
 
     const auto shutdown = sd::createSystemShutdownRequest();
     const auto warning = sd::createSystemShutdownWarning();
-    sd::TFShutDown window(dates, *shutdown, *warning);
-    sd::FShutDown = &window;
-    sd::WindowCommands commands(window, dates);
-#ifdef SHUTDOWN_ONE_INSTANCE
+    sd::Countdown countdown(dates, *shutdown, *warning);
+    sd::MainWindow window(dates, countdown, *warning);
+    sd::WindowCommands commands(countdown, dates);
     QObject::connect(&instance, &sd::SingleInstance::raiseRequested, &window,
                      [&window] { window.bringToFront(); });
     sd::answerLaterStarts(instance, commands);
-#endif
     window.show();
     commands.carryOut(line.command);
     return app.exec();

@@ -1,35 +1,68 @@
 #include "Countdown.h"
 
+#include "countdown/TickAligner.h"
 #include "platform/clock/DateServices.h"
 #include "platform/clock/QtDates.h"
 #include "platform/request/ShutdownRequest.h"
 #include "platform/request/ShutdownWarning.h"
 
-#include <QTimer>
-
 namespace sd {
 
 namespace {
 
-constexpr std::chrono::milliseconds BlockersWait = std::chrono::seconds(4);
+using namespace std::chrono_literals;
+
+constexpr std::chrono::milliseconds BlockersWait = 4s;
 
 } // namespace
 
 Countdown::Countdown(const DateServices& dates, ShutdownRequest& request, ShutdownWarning& warning,
                      QObject* parent)
-    : QObject(parent), m_dates(dates), m_request(request), m_warning(warning)
+    : QObject(parent), m_dates(dates), m_request(request), m_warning(warning), m_moment(dates.now())
 {
+    m_tickTimer.setInterval(1s);
+    // A coarse timer may fire up to 5% early or late and lets its phase wander;
+    // the due second is one second wide.
+    m_tickTimer.setTimerType(Qt::PreciseTimer);
+    m_tickTimer.setObjectName(QStringLiteral("tickTimer"));
+    connect(&m_tickTimer, &QTimer::timeout, this, &Countdown::tick);
+    m_tickTimer.start();
+    // Ticks just after each whole second, as the desktop's clock turns.
+    m_aligner = new TickAligner(m_tickTimer, dates, [this] { tick(); }, this);
+
     connect(&m_request, &ShutdownRequest::passwordNeeded, this, [this] {
         m_passwordNeeded = true;
         if (m_schedule.shown())
             warn();
     });
     connect(&m_request, &ShutdownRequest::blockersFound, this, &Countdown::onBlockersFound);
+    connect(&m_request, &ShutdownRequest::failed, this, &Countdown::failed);
+    connect(&m_request, &ShutdownRequest::notPermitted, this, &Countdown::notPermitted);
+    connect(&m_warning, &ShutdownWarning::stopChosen, this, &Countdown::disarm);
+    connect(&m_warning, &ShutdownWarning::laterChosen, this, &Countdown::postpone);
 }
 
 Countdown::~Countdown()
 {
     m_warning.withdraw();
+}
+
+std::chrono::milliseconds Countdown::nextTickIn() const
+{
+    return m_aligner->nextTickIn();
+}
+
+void Countdown::setMoment(UtcTime moment)
+{
+    if (moment == m_moment)
+        return;
+    m_moment = moment;
+    emit momentChanged(moment);
+}
+
+void Countdown::setAction(PowerAction action)
+{
+    m_action = action;
 }
 
 void Countdown::arm()
@@ -42,36 +75,59 @@ void Countdown::arm()
     m_blockers.clear();
     m_waitingForBlockers = false;
     m_passwordNeeded = false;
-    m_armed = true;
-    m_request.askPermission();
+    m_remaining = {};
+    setArmed(true);
+    m_request.askPermission(m_action);
+}
+
+void Countdown::armAt(UtcTime moment, PowerAction action)
+{
+    disarm();
+    setAction(action);
+    setMoment(moment);
+    arm();
 }
 
 void Countdown::disarm()
 {
+    if (!m_armed)
+        return;
     m_request.forgetPending();
     m_warning.withdraw();
     m_schedule.disarm();
-    m_armed = false;
+    setArmed(false);
 }
 
-Remaining Countdown::tick(TDateTime moment)
+void Countdown::setArmed(bool armed)
+{
+    m_armed = armed;
+    emit armedChanged(armed);
+}
+
+void Countdown::postpone()
 {
     if (!m_armed)
-        return {};
+        return;
+    setMoment(m_moment + PostponeStep);
+}
+
+void Countdown::tick()
+{
+    emit ticked();
+    if (!m_armed)
+        return;
     const UtcTime now = m_dates.now();
-    const UtcTime target = m_dates.utcFromLocal(moment);
-    m_moment = moment;
-    m_target = target;
-    // Both ends are read in the offset that holds at the shutdown moment, so a
+    const UtcTime target = m_moment;
+    // Both ends are read in the offset that holds at the moment, so a
     // daylight-saving change in between neither adds nor loses an hour.
     const auto offset = m_dates.utcOffsetAt(target);
-    const Remaining left = splitRemaining(WallTime(now.time_since_epoch() + offset),
-                                          WallTime(target.time_since_epoch() + offset));
+    m_remaining = splitRemaining(WallTime(now.time_since_epoch() + offset),
+                                 WallTime(target.time_since_epoch() + offset));
 
     switch (m_schedule.tick(now, target)) {
     case WarningSchedule::Action::Show:
         if (m_schedule.stage() == WarningStage::Last) {
-            // The last warning names what will hold the shutdown back.
+            // The last warning names what will hold the action back.
             m_blockersAskedFor = target;
             m_blockers.clear();
             m_waitingForBlockers = true;
@@ -95,16 +151,16 @@ Remaining Countdown::tick(TDateTime moment)
     if (m_due.tick(now, target)) {
         m_schedule.requested();
         // The request first: taking a window away may keep the thread a while.
-        m_request.request();
+        m_request.request(m_action);
         m_warning.withdraw();
     }
-    return left;
+    emit remainingChanged(m_remaining);
 }
 
 void Countdown::onBlockersFound(const QStringList& blockers)
 {
     if (!m_armed || !m_waitingForBlockers || !m_schedule.shown() ||
-        m_schedule.stage() != WarningStage::Last || m_blockersAskedFor != m_target)
+        m_schedule.stage() != WarningStage::Last || m_blockersAskedFor != m_moment)
         return;
     m_waitingForBlockers = false;
     m_blockers = blockers;
@@ -114,9 +170,10 @@ void Countdown::onBlockersFound(const QStringList& blockers)
 void Countdown::warn()
 {
     WarningNotice notice;
+    notice.action = m_action;
     notice.last = m_schedule.stage() == WarningStage::Last;
-    notice.moment = wallClock(m_moment);
-    notice.left = m_target - m_dates.now();
+    notice.moment = wallClock(fromWallTime(m_dates.wallAt(m_moment)));
+    notice.left = m_moment - m_dates.now();
     notice.passwordNeeded = m_passwordNeeded;
     if (notice.last)
         notice.blockers = m_blockers;

@@ -1,18 +1,24 @@
-// The countdown itself, without a window: armed or not, when to warn, when
-// to ask for the shutdown. The window drives it on every tick with the moment
-// its pickers hold, and shows what it answers.
+// The countdown: armed or idle, the moment and what happens then, the tick
+// once a second just after the clock's second turns, the warnings before the
+// moment and the request at it. It has no window: the main window, the
+// warnings and the command-line channel each tell it what the person asked
+// for and listen to what it says changed.
 #pragma once
 
 #include "countdown/rules/CountdownRules.h"
 #include "countdown/rules/WarningSchedule.h"
 #include "platform/core/DateTime.h"
+#include "platform/core/PowerAction.h"
 
 #include <QObject>
 #include <QStringList>
+#include <QTimer>
+#include <chrono>
 
 namespace sd {
 
 class DateServices;
+class TickAligner;
 class ShutdownRequest;
 class ShutdownWarning;
 
@@ -21,35 +27,73 @@ class Countdown final : public QObject
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Countdown)
 public:
+    // How much later "10 more minutes" puts the moment.
+    static constexpr std::chrono::minutes PostponeStep{10};
+
+    // Starts ticking at once.
     Countdown(const DateServices& dates, ShutdownRequest& request, ShutdownWarning& warning,
               QObject* parent = nullptr);
     // Takes away a warning that stands: closing the program cancels everything.
     ~Countdown() override;
 
     bool isArmed() const { return m_armed; }
+    // The moment the countdown is armed for, or would be armed for by arm().
+    UtcTime moment() const { return m_moment; }
+    PowerAction action() const { return m_action; }
+    // What was left at the last armed tick.
+    Remaining remaining() const { return m_remaining; }
+    // Until the next tick.
+    std::chrono::milliseconds nextTickIn() const;
 
-    // Go: a new armed period. Asks at once whether the user may power off.
+    // A new moment; while armed the countdown counts to it from the next tick.
+    void setMoment(UtcTime moment);
+    void setAction(PowerAction action);
+
+    // Go: a new armed period for the moment and action set. Asks at once
+    // whether the system will allow the action.
     void arm();
-    // Stop.
+    // Stop when armed, then a new armed period for moment and action.
+    void armAt(UtcTime moment, PowerAction action);
+    // Stop. Nothing while idle.
     void disarm();
-    // An armed tick, for the moment a local date-time value names: warns when
-    // it is time, asks for the shutdown in the due second, and says what is
-    // left. Does nothing while disarmed.
-    Remaining tick(TDateTime moment);
+    // "10 more minutes": the moment ten minutes of time later; the countdown
+    // stays armed. Nothing while idle, so that a warning left from an armed
+    // period that has ended moves nothing.
+    void postpone();
+
+    // One tick at the clock's present reading; the timer calls it once a
+    // second. Warns when it is time, asks for the action in the due second and
+    // says what is left.
+    void tick();
+
+signals:
+    void armedChanged(bool armed);
+    void momentChanged(sd::UtcTime moment);
+    // Every tick, armed or not: the clock has turned.
+    void ticked();
+    // Every armed tick, after the request where it went out.
+    void remainingChanged(const sd::Remaining& left);
+    // The system refused the action or could not be reached; reason is its own.
+    void failed(const QString& reason);
+    // At arm: the system will not allow the action at all.
+    void notPermitted(const QString& reason);
 
 private:
+    void setArmed(bool armed);
     void warn();
     void onBlockersFound(const QStringList& blockers);
 
     const DateServices& m_dates;
     ShutdownRequest& m_request;
     ShutdownWarning& m_warning;
+    QTimer m_tickTimer{this};
+    TickAligner* m_aligner = nullptr;
     bool m_armed = false;
+    UtcTime m_moment;
+    PowerAction m_action = PowerAction::PowerOff;
+    Remaining m_remaining;
     DueRule m_due;
     WarningSchedule m_schedule;
-    // The moment of the last tick, as the pickers give it and as an instant.
-    TDateTime m_moment = 0;
-    UtcTime m_target;
     // The moment the blockers were last asked for, and what came back.
     UtcTime m_blockersAskedFor;
     QStringList m_blockers;

@@ -14,7 +14,7 @@ namespace {
 // The texts of the context menu that a right click on a picker opens.
 QStringList contextMenuTexts()
 {
-    TDateTimePicker picker(TDateTimePicker::Kind::Time, 0.5);
+    DateTimePicker picker(DateTimePicker::Kind::Time, 0.5);
     picker.show();
     QStringList texts;
     QTimer::singleShot(0, [&texts] {

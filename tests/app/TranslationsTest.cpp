@@ -4,7 +4,7 @@
 #include "app/CommandLine.h"
 #include "app/QtTranslations.h"
 #include "app/WindowCommands.h"
-#include "countdown/Unit1.h"
+#include "countdown/MainWindow.h"
 #include "platform/clock/DateServices.h"
 #include "platform/request/ShutdownRequest.h"
 #include "platform/request/WarningText.h"
@@ -12,7 +12,7 @@
 #include "platform/widgets/DateTimePicker.h"
 #include "support/DatesAndPrinters.h"
 #include "support/FakeTime.h"
-#include "support/WindowGlobals.h"
+#include "support/WindowFixture.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -37,7 +37,7 @@ using namespace std::chrono_literals;
 class NoShutdown final : public ShutdownRequest
 {
 public:
-    void request() override {}
+    void request(PowerAction) override {}
 };
 
 // The languages the program carries, from its own resources.
@@ -78,11 +78,12 @@ private:
 // The window as the program makes it, on a replaced clock.
 struct Window
 {
-    test::WindowGlobals globals;
     test::FakeTime time;
     DateServices dates{time};
     NoShutdown shutdown;
-    TFShutDown window{dates, shutdown};
+    NoWarning warning;
+    Countdown countdown{dates, shutdown, warning};
+    MainWindow window{dates, countdown};
 };
 
 TEST(ProgramTranslations, EachShippedLanguageLoadsForItsLocale)
@@ -95,7 +96,7 @@ TEST(ProgramTranslations, EachShippedLanguageLoadsForItsLocale)
     for (const std::string& language : languages) {
         const Installed translation(programTranslator(QLocale(QString::fromStdString(language))));
         ASSERT_TRUE(translation) << language;
-        EXPECT_NE(QCoreApplication::translate("sd::TFShutDown", "&Go"), QStringLiteral("&Go"))
+        EXPECT_NE(QCoreApplication::translate("sd::MainWindow", "&Go"), QStringLiteral("&Go"))
             << language;
     }
     // A language the program does not carry keeps its English texts, and so
@@ -130,12 +131,12 @@ TEST(ProgramTranslations, EveryTextOfTheWindowAndTheWarningIsTranslated)
 {
     const Installed translation(std::make_unique<BracketingTranslator>());
     Window made;
-    TFShutDown& w = made.window;
+    MainWindow& w = made.window;
     QStringList texts = {w.windowTitle(),  w.windowIconText(), applicationTitle(),
-                         w.BGo->text(),    w.BStop->text(),    w.CBAnalog->text(),
-                         w.LTitle->text(), w.LTime->toolTip(), w.LDate->toolTip()};
-    for (const TDateTimePicker* picker :
-         {w.DTTimeShutDwn, w.DTDateShutDwn, w.DTDateToday, w.DTTimeNow})
+                         goButtonOf(w)->text(),    stopButtonOf(w)->text(),    analogBoxOf(w)->text(),
+                         titleOf(w)->text(), timeLeftOf(w)->toolTip(), dateLeftOf(w)->toolTip()};
+    for (const DateTimePicker* picker :
+         {shutdownTimeOf(w), shutdownDateOf(w), todayOf(w), timeNowOf(w)})
         texts << picker->toolTip() << picker->accessibleName();
     auto* dial = w.findChild<QWidget*>(QStringLiteral("Dial"));
     ASSERT_NE(dial, nullptr);
@@ -267,7 +268,7 @@ TEST(ProgramTranslations, TheStateLineStaysEnglish)
 struct Control
 {
     const char* name;
-    std::function<QWidget*(TFShutDown&)> of;
+    std::function<QWidget*(MainWindow&)> of;
 };
 
 void PrintTo(const Control& control, std::ostream* os)
@@ -276,10 +277,10 @@ void PrintTo(const Control& control, std::ostream* os)
 }
 
 const Control Controls[] = {
-    {"GoButton", [](TFShutDown& w) -> QWidget* { return w.BGo; }},
-    {"StopButton", [](TFShutDown& w) -> QWidget* { return w.BStop; }},
-    {"AnalogCheckBox", [](TFShutDown& w) -> QWidget* { return w.CBAnalog; }},
-    {"TitleLabel", [](TFShutDown& w) -> QWidget* { return w.LTitle; }},
+    {"GoButton", [](MainWindow& w) -> QWidget* { return goButtonOf(w); }},
+    {"StopButton", [](MainWindow& w) -> QWidget* { return stopButtonOf(w); }},
+    {"AnalogCheckBox", [](MainWindow& w) -> QWidget* { return analogBoxOf(w); }},
+    {"TitleLabel", [](MainWindow& w) -> QWidget* { return titleOf(w); }},
 };
 
 // The box the title may take: the stored 87 x 39, above LDate.
@@ -315,7 +316,7 @@ TEST_P(TranslatedText, FitsItsControlInTheWindowsFont)
     Window made;
     made.window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&made.window));
-    ASSERT_EQ(made.window.size(), TFShutDown::DesignClientSize);
+    ASSERT_EQ(made.window.size(), MainWindow::DesignClientSize);
     QWidget* widget = control.of(made.window);
 
     if (auto* label = qobject_cast<QLabel*>(widget)) {

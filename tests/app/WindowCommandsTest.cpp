@@ -16,8 +16,8 @@ using Reply = WindowCommands::Reply;
 class CountingRequest final : public ShutdownRequest
 {
 public:
-    void request() override { ++requests; }
-    void askPermission() override { ++goes; }
+    void request(PowerAction) override { ++requests; }
+    void askPermission(PowerAction) override { ++goes; }
     int requests = 0;
     int goes = 0;
 };
@@ -31,7 +31,7 @@ protected:
         closeWindow();
         openWindow(counting, noWarning);
         ASSERT_TRUE(show());
-        commands = std::make_unique<WindowCommands>(*window, dates);
+        commands = std::make_unique<WindowCommands>(*countdown, dates);
     }
 
     std::optional<Reply> ask(const char* verb, const char* arguments = "")
@@ -41,19 +41,19 @@ protected:
 
     void expectShown(TDateTime moment)
     {
-        EXPECT_EQ(toQDate(window->DTDateShutDwn->Date()), toQDate(moment));
-        EXPECT_EQ(toQTime(window->DTTimeShutDwn->Time()), toQTime(moment));
-        EXPECT_EQ(window->DTDateShutDwn->date(), toQDate(moment)) << "what the picker shows";
-        EXPECT_EQ(window->DTTimeShutDwn->time(), toQTime(moment)) << "what the picker shows";
+        EXPECT_EQ(toQDate(shutdownDate()->value()), toQDate(moment));
+        EXPECT_EQ(toQTime(shutdownTime()->value()), toQTime(moment));
+        EXPECT_EQ(shutdownDate()->date(), toQDate(moment)) << "what the picker shows";
+        EXPECT_EQ(shutdownTime()->time(), toQTime(moment)) << "what the picker shows";
     }
 
     void expectArmed(bool armed)
     {
-        EXPECT_EQ(CountdownRunning, armed);
-        EXPECT_EQ(window->BGo->isEnabled(), !armed);
-        EXPECT_EQ(window->BStop->isEnabled(), armed);
-        EXPECT_EQ(window->LTitle->isHidden(), !armed);
-        EXPECT_EQ(window->LTime->isHidden(), !armed);
+        EXPECT_EQ(countdown->isArmed(), armed);
+        EXPECT_EQ(goButton()->isEnabled(), !armed);
+        EXPECT_EQ(stopButton()->isEnabled(), armed);
+        EXPECT_EQ(title()->isHidden(), !armed);
+        EXPECT_EQ(timeLeft()->isHidden(), !armed);
     }
 
     void TearDown() override
@@ -75,8 +75,8 @@ TEST_F(WindowCommandsTest, ArmingIsThePickersAndGoAndTheCountdownFollows)
     expectShown(christmasEve);
     expectArmed(true);
     tickAt(utc(localValue(2026, 12, 15, 10, 0, 0, 4)));
-    EXPECT_EQ(window->LDate->text(), QStringLiteral("0/9/0"));
-    EXPECT_EQ(window->LTime->text(), QStringLiteral("07:59:59"));
+    EXPECT_EQ(dateLeft()->text(), QStringLiteral("0/9/0"));
+    EXPECT_EQ(timeLeft()->text(), QStringLiteral("07:59:59"));
     EXPECT_EQ(ask("status"),
               (Reply{true, "armed: shuts down at 2026-12-24 18:00:00, in 223:59:59"}));
 
@@ -92,7 +92,7 @@ TEST_F(WindowCommandsTest, ArmingIsThePickersAndGoAndTheCountdownFollows)
     EXPECT_EQ(counting.requests, 1);
 
     // Stop works on it as ever.
-    window->BStop->click();
+    stopButton()->click();
     expectArmed(false);
     EXPECT_EQ(ask("status"), (Reply{true, "idle"}));
 }
@@ -106,7 +106,7 @@ TEST_F(WindowCommandsTest, StopIsTheStopButton)
     // Idle, the button is greyed: nothing changes, nothing is inverted.
     EXPECT_EQ(ask("stop"), (Reply{true, "idle"}));
     expectArmed(false);
-    window->BGo->click();
+    goButton()->click();
     expectArmed(true);
 }
 

@@ -22,8 +22,8 @@ const TDateTime Moment = localValue(2026, 12, 15, 22, 0, 0);
 class RecordingRequest final : public ShutdownRequest
 {
 public:
-    void request() override { ++requests; }
-    void askPermission() override { ++permissionQuestions; }
+    void request(PowerAction) override { ++requests; }
+    void askPermission(PowerAction) override { ++permissionQuestions; }
     void askBlockers() override { ++blockerQuestions; }
 
     // Answers as the system would, to what was asked last.
@@ -66,13 +66,16 @@ protected:
     void goAt(int secondsBefore)
     {
         time.set(at(std::chrono::seconds(secondsBefore)));
+        countdown->setMoment(dates.utcFromLocal(Moment));
         countdown->arm();
     }
 
     Remaining tickAt(int secondsBefore, TDateTime moment = Moment)
     {
         time.set(at(std::chrono::seconds(secondsBefore) - 4ms));
-        return countdown->tick(moment);
+        countdown->setMoment(dates.utcFromLocal(moment));
+        countdown->tick();
+        return countdown->isArmed() ? countdown->remaining() : Remaining{};
     }
 
     FakeTime time;

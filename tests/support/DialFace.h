@@ -3,7 +3,7 @@
 #pragma once
 
 #include "countdown/rules/StoredLayout.h"
-#include "dial/ClassCircle.h"
+#include "dial/Dial.h"
 #include "platform/widgets/ImageCanvas.h"
 
 #include <QImage>
@@ -12,14 +12,11 @@ namespace sd::test {
 
 inline QImage withFace(QImage image)
 {
-    TClockCircle dial;
-    dial.Radius = StoredLayout::DialRadius;
-    dial.CenterX = StoredLayout::DialCenterX;
-    dial.CenterY = StoredLayout::DialCenterY;
+    const Dial dial(StoredLayout::DialRadius, StoredLayout::DialCenterX, StoredLayout::DialCenterY);
     ImageCanvas canvas(image, [](QPalette::ColorRole role) {
         return role == QPalette::WindowText ? QColor(Qt::black) : QColor(Qt::white);
     });
-    dial.DrawFace(clWindowText, canvas);
+    dial.drawFace(WindowTextColor, canvas);
     return image;
 }
 

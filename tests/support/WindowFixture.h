@@ -1,15 +1,16 @@
-// The main window on a replaced clock, on the shutdown request and the warning
-// a test gives it: by default a recording request and no warning.
+// The main window and its countdown on a replaced clock, on the shutdown
+// request and the warning a test gives them: by default a recording request
+// and no warning.
 #pragma once
 
-#include "countdown/Unit1.h"
+#include "countdown/Countdown.h"
+#include "countdown/MainWindow.h"
 #include "platform/clock/DateServices.h"
 #include "platform/request/ShutdownRequest.h"
 #include "platform/request/ShutdownWarning.h"
 #include "platform/widgets/DateTimePicker.h"
 #include "support/DatesAndPrinters.h"
 #include "support/FakeTime.h"
-#include "support/WindowGlobals.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -26,9 +27,67 @@ using namespace std::chrono_literals;
 class RecordingShutdown final : public ShutdownRequest
 {
 public:
-    void request() override { ++requests; }
+    void request(PowerAction) override { ++requests; }
     int requests = 0;
 };
+
+// A control of the window by its object name.
+template <typename Control> Control* controlOf(const QWidget& window, const char* name)
+{
+    auto* control = window.findChild<Control*>(QLatin1String(name));
+    EXPECT_NE(control, nullptr) << "no control named " << name;
+    return control;
+}
+
+// The window's controls, as a person finds them.
+inline QPushButton* goButtonOf(const QWidget& window)
+{
+    return controlOf<QPushButton>(window, "goButton");
+}
+inline QPushButton* stopButtonOf(const QWidget& window)
+{
+    return controlOf<QPushButton>(window, "stopButton");
+}
+inline QLabel* titleOf(const QWidget& window)
+{
+    return controlOf<QLabel>(window, "title");
+}
+inline QLabel* timeLeftOf(const QWidget& window)
+{
+    return controlOf<QLabel>(window, "timeLeft");
+}
+inline QLabel* dateLeftOf(const QWidget& window)
+{
+    return controlOf<QLabel>(window, "dateLeft");
+}
+inline QCheckBox* analogBoxOf(const QWidget& window)
+{
+    return controlOf<QCheckBox>(window, "analogBox");
+}
+inline DateTimePicker* shutdownTimeOf(const QWidget& window)
+{
+    return controlOf<DateTimePicker>(window, "shutdownTime");
+}
+inline DateTimePicker* shutdownDateOf(const QWidget& window)
+{
+    return controlOf<DateTimePicker>(window, "shutdownDate");
+}
+inline DateTimePicker* todayOf(const QWidget& window)
+{
+    return controlOf<DateTimePicker>(window, "today");
+}
+inline DateTimePicker* timeNowOf(const QWidget& window)
+{
+    return controlOf<DateTimePicker>(window, "timeNow");
+}
+
+// The moment the shutdown pickers hold: the date of the one, the time of day
+// of the other.
+inline TDateTime shutdownMomentOf(const QWidget& window)
+{
+    return combine(dateOf(shutdownDateOf(window)->value()),
+                   timeOf(shutdownTimeOf(window)->value()));
+}
 
 class WindowTest : public ::testing::Test
 {
@@ -42,24 +101,24 @@ protected:
     void openWindow(ShutdownRequest& request, ShutdownWarning& warning)
     {
         time.set(dates.utcFromLocal(localValue(2026, 12, 15, 10, 0, 0)));
-        window = std::make_unique<TFShutDown>(dates, request, warning);
-        FShutDown = window.get();
+        countdown = std::make_unique<Countdown>(dates, request, warning);
+        window = std::make_unique<MainWindow>(dates, *countdown, warning);
     }
 
     // As the program ends: the window goes, and what it armed with it.
     void closeWindow()
     {
         window.reset();
-        FShutDown = nullptr;
+        countdown.reset();
     }
 
     // Shows the window as the program does and takes the driving of the
-    // ticks over from its timer.
+    // ticks over from the countdown's timer.
     [[nodiscard]] bool show()
     {
         window->show();
         const bool exposed = QTest::qWaitForWindowExposed(window.get());
-        window->Timer1->stop();
+        tickTimer()->stop();
         return exposed;
     }
 
@@ -71,26 +130,41 @@ protected:
         return QTest::qWaitForWindowActive(window.get());
     }
 
+    QPushButton* goButton() const { return goButtonOf(*window); }
+    QPushButton* stopButton() const { return stopButtonOf(*window); }
+    QLabel* title() const { return titleOf(*window); }
+    QLabel* timeLeft() const { return timeLeftOf(*window); }
+    QLabel* dateLeft() const { return dateLeftOf(*window); }
+    QCheckBox* analogBox() const { return analogBoxOf(*window); }
+    DateTimePicker* shutdownTime() const { return shutdownTimeOf(*window); }
+    DateTimePicker* shutdownDate() const { return shutdownDateOf(*window); }
+    DateTimePicker* today() const { return todayOf(*window); }
+    DateTimePicker* timeNow() const { return timeNowOf(*window); }
+    TDateTime shutdownMoment() const { return shutdownMomentOf(*window); }
+
+    QTimer* tickTimer() const { return countdown->findChild<QTimer*>(QStringLiteral("tickTimer")); }
+
     void tickAt(UtcTime instant)
     {
         time.set(instant);
-        window->Timer1Timer(window->Timer1);
+        countdown->tick();
     }
 
     void setShutdown(TDateTime local)
     {
-        window->DTTimeShutDwn->SetTime(local);
-        window->DTDateShutDwn->SetDate(local);
+        shutdownTime()->setTimePart(local);
+        shutdownDate()->setDatePart(local);
+        countdown->setMoment(utc(local));
     }
 
     UtcTime utc(TDateTime local) const { return dates.utcFromLocal(local); }
 
-    WindowGlobals globals;
     FakeTime time;
     DateServices dates{time};
     RecordingShutdown shutdown;
     NoWarning noWarning;
-    std::unique_ptr<TFShutDown> window;
+    std::unique_ptr<Countdown> countdown;
+    std::unique_ptr<MainWindow> window;
 };
 
 } // namespace sd::test

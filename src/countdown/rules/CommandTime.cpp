@@ -224,10 +224,24 @@ std::string idleLine()
     return "idle";
 }
 
-std::string armedLine(WallTime moment, milliseconds left)
+namespace {
+
+// What the action does, as the state line says it.
+std::string_view actionVerb(PowerAction action)
+{
+    switch (action) {
+    case PowerAction::PowerOff:
+        break;
+    }
+    return "shuts down";
+}
+
+} // namespace
+
+std::string armedLine(PowerAction action, WallTime moment, milliseconds left)
 {
     const auto whole = floor<seconds>(std::max(left, milliseconds(0)));
-    std::string text = "armed: shuts down at " + momentText(moment) + ", in ";
+    std::string text = "armed: " + std::string(actionVerb(action)) + " at " + momentText(moment) + ", in ";
     appendNumber(text, whole / hours(1), 1);
     text += ':';
     appendNumber(text, whole / minutes(1) % 60, 2);

@@ -4,6 +4,7 @@
 
 #include "platform/core/DateTime.h"
 #include "platform/core/LocalTime.h"
+#include "platform/core/PowerAction.h"
 
 #include <chrono>
 #include <optional>
@@ -59,6 +60,6 @@ std::optional<WallTime> parseMomentText(std::string_view text);
 // English in every language, and never marked for translation: scripts read
 // it, and a later start tells "idle" by it.
 std::string idleLine();
-std::string armedLine(WallTime moment, std::chrono::milliseconds left);
+std::string armedLine(PowerAction action, WallTime moment, std::chrono::milliseconds left);
 
 } // namespace sd

@@ -32,12 +32,12 @@ const TimeSource& systemTimeSource()
     return source;
 }
 
-TDateTime DateServices::Date() const
+TDateTime DateServices::today() const
 {
     return dateOf(fromWallTime(wallAt(now())));
 }
 
-TDateTime DateServices::Time() const
+TDateTime DateServices::timeOfDay() const
 {
     return timeOf(fromWallTime(wallAt(now())));
 }

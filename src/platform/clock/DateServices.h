@@ -28,9 +28,9 @@ public:
 
     UtcTime now() const { return m_source->now(); }
     // Today's local date, time of day zero.
-    TDateTime Date() const;
+    TDateTime today() const;
     // The local time of day to the millisecond, date part zero.
-    TDateTime Time() const;
+    TDateTime timeOfDay() const;
 
     std::chrono::seconds utcOffsetAt(UtcTime instant) const
     {

@@ -5,18 +5,18 @@
 
 namespace sd {
 
-void RasterCanvas::MoveTo(int x, int y)
+void RasterCanvas::moveTo(int x, int y)
 {
     m_x = x;
     m_y = y;
 }
 
-void RasterCanvas::SetPenColor(TColor color)
+void RasterCanvas::setPenColor(Color color)
 {
     m_penColor = color;
 }
 
-void RasterCanvas::LineTo(int x, int y)
+void RasterCanvas::lineTo(int x, int y)
 {
     // 64-bit so that no pair of int end points can overflow the error terms.
     const std::int64_t dx = std::llabs(static_cast<std::int64_t>(x) - m_x);
@@ -27,7 +27,7 @@ void RasterCanvas::LineTo(int x, int y)
     int px = m_x;
     int py = m_y;
     while (px != x || py != y) {
-        Plot(px, py, m_penColor);
+        plot(px, py, m_penColor);
         const std::int64_t twice = 2 * error;
         if (twice >= dy) {
             error += dy;
@@ -42,9 +42,9 @@ void RasterCanvas::LineTo(int x, int y)
     m_y = y;
 }
 
-void RasterCanvas::SetPixel(int x, int y, TColor color)
+void RasterCanvas::setPixel(int x, int y, Color color)
 {
-    Plot(x, y, color);
+    plot(x, y, color);
 }
 
 } // namespace sd

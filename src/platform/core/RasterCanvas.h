@@ -6,23 +6,23 @@
 
 namespace sd {
 
-class RasterCanvas : public TCanvas
+class RasterCanvas : public Canvas
 {
 public:
-    void MoveTo(int x, int y) override;
-    void SetPenColor(TColor color) override;
+    void moveTo(int x, int y) override;
+    void setPenColor(Color color) override;
     // Bresenham's line from the current position up to, not including, (x, y).
-    void LineTo(int x, int y) override;
-    void SetPixel(int x, int y, TColor color) override;
+    void lineTo(int x, int y) override;
+    void setPixel(int x, int y, Color color) override;
 
 protected:
     // Sets one pixel; may be called for pixels outside the surface.
-    virtual void Plot(int x, int y, TColor color) = 0;
+    virtual void plot(int x, int y, Color color) = 0;
 
 private:
     int m_x = 0;
     int m_y = 0;
-    TColor m_penColor = clBlack;
+    Color m_penColor = BlackColor;
 };
 
 } // namespace sd

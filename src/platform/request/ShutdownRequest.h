@@ -1,6 +1,8 @@
-// Asking the operating system to power the computer off, and what it says
-// about that beforehand.
+// Asking the operating system for the action at the moment (powering the
+// computer off, say), and what it says about that beforehand.
 #pragma once
+
+#include "platform/core/PowerAction.h"
 
 #include <QMetaObject>
 #include <QObject>
@@ -17,12 +19,12 @@ public:
     using QObject::QObject;
 
     // Sends the request and returns at once; the answer comes as a signal.
-    virtual void request() = 0;
-    // Asks whether this user may power the computer off at all; a refusal
-    // comes as notPermitted, a password to come as passwordNeeded. Where the
-    // system cannot tell, nothing comes.
-    virtual void askPermission() {}
-    // Asks which programs hold the shutdown back; the answer, empty where
+    virtual void request(PowerAction action) = 0;
+    // Asks whether this user may have the action carried out at all; a
+    // refusal comes as notPermitted, a password to come as passwordNeeded.
+    // Where the system cannot tell, nothing comes.
+    virtual void askPermission(PowerAction action) { Q_UNUSED(action) }
+    // Asks which programs hold the action back; the answer, empty where
     // none are known, always comes as blockersFound.
     virtual void askBlockers()
     {

@@ -1,6 +1,8 @@
 // Warning the people at the computer before the shutdown moment.
 #pragma once
 
+#include "platform/core/PowerAction.h"
+
 #include <QDateTime>
 #include <QObject>
 #include <QString>
@@ -15,6 +17,7 @@ namespace sd {
 // What a warning says.
 struct WarningNotice
 {
+    PowerAction action = PowerAction::PowerOff;
     // The last one, which stays until the moment; else the early one.
     bool last = false;
     // The moment on the wall clock.

@@ -86,7 +86,7 @@ void showException(const std::exception_ptr& error)
         showErrorBox(QString::fromUtf8(e.what()));
     } catch (...) {
         //: An error box's text for a failure that carries no text of its own
-        showErrorBox(TApplication::tr("Unknown error"));
+        showErrorBox(Application::tr("Unknown error"));
     }
 }
 
@@ -107,7 +107,7 @@ QString applicationTitle()
 {
     //: The program's name, on the task bar and as the caption of its error boxes; as in
     //: the menu entry
-    return TApplication::tr("Shut Down");
+    return Application::tr("Shut Down");
 }
 
 QMessageBox* showErrorBox(const QString& message)
@@ -128,7 +128,7 @@ void runGuarded(const std::function<void()>& handler)
     }
 }
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, beforeQt(argc, argv))
+Application::Application(int& argc, char** argv) : QApplication(argc, beforeQt(argc, argv))
 {
     setApplicationName(QStringLiteral("shutdown-timer"));
     setApplicationVersion(QStringLiteral(SHUTDOWN_VERSION));
@@ -139,7 +139,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, beforeQt
 #endif
 }
 
-bool TApplication::notify(QObject* receiver, QEvent* event)
+bool Application::notify(QObject* receiver, QEvent* event)
 {
     try {
         return QApplication::notify(receiver, event);

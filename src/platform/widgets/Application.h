@@ -28,11 +28,11 @@ template <typename Handler> auto guarded(Handler handler)
     return [handler = std::move(handler)] { runGuarded(handler); };
 }
 
-class TApplication final : public QApplication
+class Application final : public QApplication
 {
     Q_OBJECT
 public:
-    TApplication(int& argc, char** argv);
+    Application(int& argc, char** argv);
 
     // Errors escaping any event are shown in the error box.
     bool notify(QObject* receiver, QEvent* event) override;

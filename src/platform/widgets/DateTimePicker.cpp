@@ -154,7 +154,7 @@ bool isModifierKey(int key)
 
 } // namespace
 
-TDateTimePicker::TDateTimePicker(Kind kind, TDateTime value, QWidget* parent)
+DateTimePicker::DateTimePicker(Kind kind, TDateTime value, QWidget* parent)
     : QDateTimeEdit(parent), m_kind(kind), m_value(value),
       m_thisYear([] { return QDate::currentDate().year(); })
 {
@@ -168,7 +168,7 @@ TDateTimePicker::TDateTimePicker(Kind kind, TDateTime value, QWidget* parent)
                      QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59, 999), Qt::UTC));
     applyLocaleFormat();
     setHeld(value);
-    connect(this, &QDateTimeEdit::dateTimeChanged, this, &TDateTimePicker::noteUserEdit);
+    connect(this, &QDateTimeEdit::dateTimeChanged, this, &DateTimePicker::noteUserEdit);
     // A click into another field moves on as a key does.
     connect(lineEdit(), &QLineEdit::cursorPositionChanged, this, [this] {
         if (!m_inKeyPress && !m_showing)
@@ -183,17 +183,17 @@ TDateTimePicker::TDateTimePicker(Kind kind, TDateTime value, QWidget* parent)
     });
 }
 
-void TDateTimePicker::SetDate(TDateTime v)
+void DateTimePicker::setDatePart(TDateTime v)
 {
     setHeld(combine(dateOf(v), timeOf(m_value)));
 }
 
-void TDateTimePicker::SetTime(TDateTime v)
+void DateTimePicker::setTimePart(TDateTime v)
 {
     setHeld(combine(dateOf(m_value), timeOf(v)));
 }
 
-void TDateTimePicker::setHeld(TDateTime value)
+void DateTimePicker::setHeld(TDateTime value)
 {
     const bool shownPartKept = m_kind == Kind::Time
                                    ? sameShownTime(toQTime(m_value), toQTime(value))
@@ -216,7 +216,7 @@ void TDateTimePicker::setHeld(TDateTime value)
     m_showing = false;
 }
 
-void TDateTimePicker::noteUserEdit()
+void DateTimePicker::noteUserEdit()
 {
     if (m_showing)
         return;
@@ -227,7 +227,7 @@ void TDateTimePicker::noteUserEdit()
     m_typingPause.start();
 }
 
-void TDateTimePicker::takeShown()
+void DateTimePicker::takeShown()
 {
     m_typingPause.stop();
     if (!m_editPending)
@@ -240,9 +240,10 @@ void TDateTimePicker::takeShown()
         m_value = combine(dateOf(m_value), fromQTime(QTime(t.hour(), t.minute(), t.second())));
     } else
         m_value = combine(fromQDate(date()), timeOf(m_value));
+    emit edited(m_value);
 }
 
-void TDateTimePicker::commitEdit()
+void DateTimePicker::commitEdit()
 {
     readTypedTwoDigitYear();
     // What is still unfinished is settled as leaving the picker would.
@@ -251,7 +252,7 @@ void TDateTimePicker::commitEdit()
     takeShown();
 }
 
-void TDateTimePicker::takeWhenFinished()
+void DateTimePicker::takeWhenFinished()
 {
     if (!m_editPending)
         return;
@@ -261,14 +262,14 @@ void TDateTimePicker::takeWhenFinished()
         m_typingPause.start();
 }
 
-void TDateTimePicker::takeWhenMovedOn()
+void DateTimePicker::takeWhenMovedOn()
 {
     if (m_editPending && currentSectionIndex() != m_editedSection)
         takeShown();
 }
 
 // No further digit could follow what the field shows.
-bool TDateTimePicker::fieldFull(int index) const
+bool DateTimePicker::fieldFull(int index) const
 {
     const Section section = sectionAt(index);
     // AM or PM is chosen with one key.
@@ -307,14 +308,14 @@ bool TDateTimePicker::fieldFull(int index) const
     return text.size() >= QString::number(most).size() || value * 10 > most;
 }
 
-bool TDateTimePicker::shownTextAcceptable() const
+bool DateTimePicker::shownTextAcceptable() const
 {
     QString shown = text();
     int position = lineEdit()->cursorPosition();
     return validate(shown, position) == QValidator::Acceptable;
 }
 
-void TDateTimePicker::readTypedTwoDigitYear()
+void DateTimePicker::readTypedTwoDigitYear()
 {
     // The year field takes four digits; "27" typed into it is no year of the
     // picker's range, and the editor would drop the whole date.
@@ -328,12 +329,12 @@ void TDateTimePicker::readTypedTwoDigitYear()
         setDate(d);
 }
 
-void TDateTimePicker::setThisYear(std::function<int()> thisYear)
+void DateTimePicker::setThisYear(std::function<int()> thisYear)
 {
     m_thisYear = std::move(thisYear);
 }
 
-void TDateTimePicker::applyLocaleFormat()
+void DateTimePicker::applyLocaleFormat()
 {
     takeShown();
     const QLocale locale;
@@ -343,7 +344,7 @@ void TDateTimePicker::applyLocaleFormat()
     setHeld(m_value);
 }
 
-bool TDateTimePicker::event(QEvent* event)
+bool DateTimePicker::event(QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -353,14 +354,14 @@ bool TDateTimePicker::event(QEvent* event)
     return QDateTimeEdit::event(event);
 }
 
-void TDateTimePicker::changeEvent(QEvent* event)
+void DateTimePicker::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LocaleChange)
         applyLocaleFormat();
     QDateTimeEdit::changeEvent(event);
 }
 
-void TDateTimePicker::keyPressEvent(QKeyEvent* event)
+void DateTimePicker::keyPressEvent(QKeyEvent* event)
 {
     const QScopedValueRollback inKeyPress(m_inKeyPress, true);
     if (event->matches(QKeySequence::Paste) && pasteWhole()) {
@@ -396,13 +397,13 @@ void TDateTimePicker::keyPressEvent(QKeyEvent* event)
         !text.isEmpty() && text.front().isLetterOrNumber() && currentSectionIndex() > before;
 }
 
-void TDateTimePicker::focusInEvent(QFocusEvent* event)
+void DateTimePicker::focusInEvent(QFocusEvent* event)
 {
     m_movedOnByTyping = false;
     QDateTimeEdit::focusInEvent(event);
 }
 
-void TDateTimePicker::focusOutEvent(QFocusEvent* event)
+void DateTimePicker::focusOutEvent(QFocusEvent* event)
 {
     readTypedTwoDigitYear();
     // The editor settles what is left unfinished as it loses the focus.
@@ -410,20 +411,20 @@ void TDateTimePicker::focusOutEvent(QFocusEvent* event)
     takeShown();
 }
 
-void TDateTimePicker::mousePressEvent(QMouseEvent* event)
+void DateTimePicker::mousePressEvent(QMouseEvent* event)
 {
     m_movedOnByTyping = false;
     QDateTimeEdit::mousePressEvent(event);
 }
 
-void TDateTimePicker::stepBy(int steps)
+void DateTimePicker::stepBy(int steps)
 {
     // An arrow key, the wheel or an arrow button gives a whole value.
     QDateTimeEdit::stepBy(steps);
     takeShown();
 }
 
-bool TDateTimePicker::isSeparatorKey(const QKeyEvent& event) const
+bool DateTimePicker::isSeparatorKey(const QKeyEvent& event) const
 {
     const QString text = event.text();
     if (text.size() != 1 || (event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)))
@@ -444,7 +445,7 @@ bool TDateTimePicker::isSeparatorKey(const QKeyEvent& event) const
     return CommonSeparators.contains(c) || literal.contains(c);
 }
 
-bool TDateTimePicker::pasteWhole()
+bool DateTimePicker::pasteWhole()
 {
     // A whole time or date pasted over one field would make the text invalid
     // and be dropped; take it as the whole value instead.
@@ -475,7 +476,7 @@ bool TDateTimePicker::pasteWhole()
     return false;
 }
 
-void TDateTimePicker::moveToSection(int index)
+void DateTimePicker::moveToSection(int index)
 {
     if (index < 0 || index >= sectionCount())
         return;
@@ -484,7 +485,7 @@ void TDateTimePicker::moveToSection(int index)
     setSelectedSection(sectionAt(index));
 }
 
-bool TDateTimePicker::focusNextPrevChild(bool next)
+bool DateTimePicker::focusNextPrevChild(bool next)
 {
     // Tab and Backtab leave the picker, as they leave every other control.
     // The editor also asks here to move between its own fields (Ctrl+arrow

@@ -10,10 +10,10 @@
 
 namespace sd {
 
-class TDateTimePicker final : public QDateTimeEdit
+class DateTimePicker final : public QDateTimeEdit
 {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(TDateTimePicker)
+    Q_DISABLE_COPY_MOVE(DateTimePicker)
 public:
     enum class Kind
     {
@@ -25,15 +25,14 @@ public:
     // the focus leaves, or once it has rested this long without a key.
     static constexpr std::chrono::milliseconds TypingPause{1000};
 
-    explicit TDateTimePicker(Kind kind, TDateTime value, QWidget* parent = nullptr);
+    explicit DateTimePicker(Kind kind, TDateTime value, QWidget* parent = nullptr);
 
-    // Reading either gives the whole held value.
-    TDateTime Date() const { return m_value; }
-    TDateTime Time() const { return m_value; }
+    // The whole held value, whichever part the picker shows.
+    TDateTime value() const { return m_value; }
     // Keeps the held time of day and takes the date of v.
-    void SetDate(TDateTime v);
+    void setDatePart(TDateTime v);
     // Keeps the held date and takes the time of day of v.
-    void SetTime(TDateTime v);
+    void setTimePart(TDateTime v);
 
     // Takes what the picker shows as its value now, a field still being typed
     // into included.
@@ -42,6 +41,11 @@ public:
     // Two-digit years are read in the hundred years from 50 before to 49
     // after the year this gives; by default the year of the system's date.
     void setThisYear(std::function<int()> thisYear);
+
+signals:
+    // The user finished an edit: the picker holds value now. Values set by
+    // the program do not count.
+    void edited(TDateTime value);
 
 protected:
     bool event(QEvent* event) override;

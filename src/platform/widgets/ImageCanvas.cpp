@@ -10,10 +10,10 @@ namespace sd {
 
 namespace {
 
-constexpr TColor SystemColorFlag = 0x80000000;
-constexpr TColor SystemColorIndex = 0xFF;
+constexpr Color SystemColorFlag = 0x80000000;
+constexpr Color SystemColorIndex = 0xFF;
 
-bool isSystemColor(TColor color, TColor which)
+bool isSystemColor(Color color, Color which)
 {
     return (color & SystemColorFlag) != 0 && (color & SystemColorIndex) == (which & 0xFF);
 }
@@ -32,18 +32,18 @@ ImageCanvas::ImageCanvas(QImage& image, SystemColors systemColors)
 {
 }
 
-QColor ImageCanvas::colorOf(TColor color) const
+QColor ImageCanvas::colorOf(Color color) const
 {
-    if (isSystemColor(color, clBtnFace))
+    if (isSystemColor(color, WindowColor))
         return m_systemColors(QPalette::Window);
-    if (isSystemColor(color, clWindowText))
+    if (isSystemColor(color, WindowTextColor))
         return m_systemColors(QPalette::WindowText);
     // Windows order: 0x00BBGGRR.
     return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
                   static_cast<int>((color >> 16) & 0xFF));
 }
 
-void ImageCanvas::Plot(int x, int y, TColor color)
+void ImageCanvas::plot(int x, int y, Color color)
 {
     const double ratio = m_image.devicePixelRatio() > 0 ? m_image.devicePixelRatio() : 1.0;
     const std::int64_t left = std::max<std::int64_t>(deviceStart(x, ratio), 0);

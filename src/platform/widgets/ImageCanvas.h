@@ -15,21 +15,21 @@ namespace sd {
 class ImageCanvas : public RasterCanvas
 {
 public:
-    // What a system colour stands for: clBtnFace is the window colour and
-    // clWindowText the text colour of the palette this gives.
+    // What a system colour stands for: WindowColor is the window colour and
+    // WindowTextColor the text colour of the palette this gives.
     using SystemColors = std::function<QColor(QPalette::ColorRole)>;
 
     // systemColors is asked each time such a colour is drawn, so that it follows
     // the user's palette.
     ImageCanvas(QImage& image, SystemColors systemColors);
 
-    QColor colorOf(TColor color) const;
+    QColor colorOf(Color color) const;
 
 protected:
     // One pixel of the canvas covers the device pixels from floor(x * ratio) to
     // floor((x + 1) * ratio) - 1 in each direction, for any device pixel ratio,
     // fractional ones included; what falls outside the image is dropped.
-    void Plot(int x, int y, TColor color) override;
+    void plot(int x, int y, Color color) override;
 
 private:
     QImage& m_image;

@@ -18,7 +18,7 @@ struct Plotted
 {
     int x;
     int y;
-    TColor color;
+    Color color;
     friend bool operator==(const Plotted&, const Plotted&) = default;
 };
 
@@ -36,18 +36,18 @@ public:
     }
 
 protected:
-    void Plot(int x, int y, TColor color) override { plotted.push_back({x, y, color}); }
+    void plot(int x, int y, Color color) override { plotted.push_back({x, y, color}); }
 };
 
-constexpr TColor Ink = 0x00000001;
-constexpr TColor Eraser = 0x00000002;
+constexpr Color Ink = 0x00000001;
+constexpr Color Eraser = 0x00000002;
 
 std::vector<Pixel> line(Pixel from, Pixel to)
 {
     PlotLog canvas;
-    canvas.MoveTo(from.first, from.second);
-    canvas.SetPenColor(Ink);
-    canvas.LineTo(to.first, to.second);
+    canvas.moveTo(from.first, from.second);
+    canvas.setPenColor(Ink);
+    canvas.lineTo(to.first, to.second);
     return canvas.pixels();
 }
 
@@ -101,14 +101,14 @@ TEST_P(RasterLineTest, SameEndsGiveTheSamePixelsAndTheEraseLineCoversTheDrawLine
     const auto [from, to] = GetParam();
     EXPECT_EQ(line(from, to), line(from, to));
 
-    std::map<Pixel, TColor> surface;
+    std::map<Pixel, Color> surface;
     PlotLog canvas;
-    canvas.MoveTo(from.first, from.second);
-    canvas.SetPenColor(Ink);
-    canvas.LineTo(to.first, to.second);
-    canvas.MoveTo(from.first, from.second);
-    canvas.SetPenColor(Eraser);
-    canvas.LineTo(to.first, to.second);
+    canvas.moveTo(from.first, from.second);
+    canvas.setPenColor(Ink);
+    canvas.lineTo(to.first, to.second);
+    canvas.moveTo(from.first, from.second);
+    canvas.setPenColor(Eraser);
+    canvas.lineTo(to.first, to.second);
     for (const Plotted& p : canvas.plotted)
         surface[{p.x, p.y}] = p.color;
 
@@ -137,19 +137,19 @@ INSTANTIATE_TEST_SUITE_P(AllOctants, RasterLineTest,
 TEST(RasterCanvas, LineBetweenEqualEndsSetsNothing)
 {
     PlotLog canvas;
-    canvas.MoveTo(5, 5);
-    canvas.LineTo(5, 5);
+    canvas.moveTo(5, 5);
+    canvas.lineTo(5, 5);
     EXPECT_TRUE(canvas.plotted.empty());
 }
 
 TEST(RasterCanvas, LineStartsAtTheEndOfThePreviousOneInThePenColour)
 {
     PlotLog canvas;
-    canvas.MoveTo(0, 0);
-    canvas.SetPenColor(Ink);
-    canvas.LineTo(3, 0);
-    canvas.SetPenColor(Eraser);
-    canvas.LineTo(3, 2);
+    canvas.moveTo(0, 0);
+    canvas.setPenColor(Ink);
+    canvas.lineTo(3, 0);
+    canvas.setPenColor(Eraser);
+    canvas.lineTo(3, 2);
     EXPECT_EQ(canvas.plotted,
               (std::vector<Plotted>{
                   {0, 0, Ink}, {1, 0, Ink}, {2, 0, Ink}, {3, 0, Eraser}, {3, 1, Eraser}}));
@@ -158,10 +158,10 @@ TEST(RasterCanvas, LineStartsAtTheEndOfThePreviousOneInThePenColour)
 TEST(RasterCanvas, SetPixelSetsOnePixelInItsOwnColourAndLeavesThePenAlone)
 {
     PlotLog canvas;
-    canvas.SetPenColor(Ink);
-    canvas.MoveTo(0, 0);
-    canvas.SetPixel(-3, 7, Eraser);
-    canvas.LineTo(1, 0);
+    canvas.setPenColor(Ink);
+    canvas.moveTo(0, 0);
+    canvas.setPixel(-3, 7, Eraser);
+    canvas.lineTo(1, 0);
     EXPECT_EQ(canvas.plotted, (std::vector<Plotted>{{-3, 7, Eraser}, {0, 0, Ink}}));
 }
 

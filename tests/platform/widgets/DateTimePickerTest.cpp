@@ -18,29 +18,29 @@ constexpr TDateTime Stored = StoredLayout::PickerValue; // 2003-04-06 15:23:04.5
 
 using test::localValue;
 
-class PickerTest : public ::testing::TestWithParam<TDateTimePicker::Kind>
+class PickerTest : public ::testing::TestWithParam<DateTimePicker::Kind>
 {
 };
 
 TEST_P(PickerTest, SettingOnePartKeepsTheOtherAndReadingGivesTheWhole)
 {
-    TDateTimePicker picker(GetParam(), Stored);
-    EXPECT_EQ(picker.Date(), Stored);
-    EXPECT_EQ(picker.Time(), Stored);
+    DateTimePicker picker(GetParam(), Stored);
+    EXPECT_EQ(picker.value(), Stored);
+    EXPECT_EQ(picker.value(), Stored);
 
-    picker.SetTime(localValue(2026, 12, 15, 8, 9, 10, 250));
-    EXPECT_EQ(toWallTime(picker.Time()), toWallTime(localValue(2003, 4, 6, 8, 9, 10, 250)));
-    picker.SetDate(localValue(2026, 12, 15, 23, 59, 59));
-    EXPECT_EQ(toWallTime(picker.Date()), toWallTime(localValue(2026, 12, 15, 8, 9, 10, 250)));
+    picker.setTimePart(localValue(2026, 12, 15, 8, 9, 10, 250));
+    EXPECT_EQ(toWallTime(picker.value()), toWallTime(localValue(2003, 4, 6, 8, 9, 10, 250)));
+    picker.setDatePart(localValue(2026, 12, 15, 23, 59, 59));
+    EXPECT_EQ(toWallTime(picker.value()), toWallTime(localValue(2026, 12, 15, 8, 9, 10, 250)));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothKinds, PickerTest,
-                         ::testing::Values(TDateTimePicker::Kind::Time,
-                                           TDateTimePicker::Kind::Date));
+                         ::testing::Values(DateTimePicker::Kind::Time,
+                                           DateTimePicker::Kind::Date));
 
 TEST(TimePicker, ShowsHoursMinutesSecondsWithoutAZoneAndAUserEditKeepsTheDate)
 {
-    TDateTimePicker picker(TDateTimePicker::Kind::Time, Stored);
+    DateTimePicker picker(DateTimePicker::Kind::Time, Stored);
     const QString format = picker.displayFormat();
     EXPECT_TRUE(format.contains(u's')) << format.toStdString();
     EXPECT_FALSE(format.contains(u't')) << format.toStdString();
@@ -51,7 +51,7 @@ TEST(TimePicker, ShowsHoursMinutesSecondsWithoutAZoneAndAUserEditKeepsTheDate)
     picker.setFocus();
     picker.setCurrentSection(QDateTimeEdit::MinuteSection);
     QTest::keyClick(&picker, Qt::Key_Up);
-    EXPECT_EQ(toWallTime(picker.Time()), toWallTime(localValue(2003, 4, 6, 15, 24, 4)))
+    EXPECT_EQ(toWallTime(picker.value()), toWallTime(localValue(2003, 4, 6, 15, 24, 4)))
         << "the user sets the time to the second; hidden milliseconds go";
 }
 
@@ -59,7 +59,7 @@ TEST(TimePicker, SettingTheDateLeavesAFieldBeingTypedIntoAlone)
 {
     // Every armed tick sets the shutdown-time picker's date; the user may be
     // halfway through typing a new hour at that moment.
-    TDateTimePicker picker(TDateTimePicker::Kind::Time, Stored);
+    DateTimePicker picker(DateTimePicker::Kind::Time, Stored);
     picker.setDisplayFormat(QStringLiteral("HH:mm:ss"));
     picker.show();
     picker.setFocus();
@@ -68,16 +68,16 @@ TEST(TimePicker, SettingTheDateLeavesAFieldBeingTypedIntoAlone)
     picker.setSelectedSection(QDateTimeEdit::HourSection);
     QTest::keyClick(&picker, Qt::Key_2);
     const QString typing = picker.text();
-    picker.SetDate(localValue(2026, 12, 15, 0, 0, 0));
+    picker.setDatePart(localValue(2026, 12, 15, 0, 0, 0));
     EXPECT_EQ(picker.text(), typing);
     QTest::keyClick(&picker, Qt::Key_1);
     EXPECT_EQ(picker.time().hour(), 21);
-    EXPECT_EQ(toWallTime(picker.Time()), toWallTime(localValue(2026, 12, 15, 21, 24, 4)));
+    EXPECT_EQ(toWallTime(picker.value()), toWallTime(localValue(2026, 12, 15, 21, 24, 4)));
 }
 
 TEST(DatePicker, AUserEditChangesOnlyTheDateAndTheYearIsShownInFull)
 {
-    TDateTimePicker picker(TDateTimePicker::Kind::Date, Stored);
+    DateTimePicker picker(DateTimePicker::Kind::Date, Stored);
     EXPECT_TRUE(picker.displayFormat().contains(QStringLiteral("yyyy")));
     EXPECT_EQ(picker.date(), QDate(2003, 4, 6));
 
@@ -85,17 +85,17 @@ TEST(DatePicker, AUserEditChangesOnlyTheDateAndTheYearIsShownInFull)
     picker.setFocus();
     picker.setCurrentSection(QDateTimeEdit::DaySection);
     QTest::keyClick(&picker, Qt::Key_Down);
-    EXPECT_EQ(toWallTime(picker.Date()), toWallTime(localValue(2003, 4, 5, 15, 23, 4, 500)));
+    EXPECT_EQ(toWallTime(picker.value()), toWallTime(localValue(2003, 4, 5, 15, 23, 4, 500)));
 }
 
 TEST(DatePicker, ProgramSetsDoNotWriteBackThroughTheView)
 {
     // The view's change signal fires for program sets too; a write-back would
     // drop the time of day the date picker holds.
-    TDateTimePicker picker(TDateTimePicker::Kind::Date, Stored);
+    DateTimePicker picker(DateTimePicker::Kind::Date, Stored);
     for (int day = 1; day <= 3; ++day)
-        picker.SetDate(localValue(2026, 1, day, 0, 0, 0));
-    EXPECT_EQ(toWallTime(picker.Date()), toWallTime(localValue(2026, 1, 3, 15, 23, 4, 500)));
+        picker.setDatePart(localValue(2026, 1, day, 0, 0, 0));
+    EXPECT_EQ(toWallTime(picker.value()), toWallTime(localValue(2026, 1, 3, 15, 23, 4, 500)));
 }
 
 // A picker between two buttons in an active window, its first field selected
@@ -103,12 +103,12 @@ TEST(DatePicker, ProgramSetsDoNotWriteBackThroughTheView)
 class PickerBetweenButtons
 {
 public:
-    PickerBetweenButtons(TDateTimePicker::Kind kind, const QLocale& locale)
+    PickerBetweenButtons(DateTimePicker::Kind kind, const QLocale& locale)
     {
         QLocale::setDefault(locale);
         auto* layout = new QVBoxLayout(&window);
         before = new QPushButton(QStringLiteral("Before"));
-        picker = new TDateTimePicker(kind, localValue(2026, 12, 15, 8, 59, 43));
+        picker = new DateTimePicker(kind, localValue(2026, 12, 15, 8, 59, 43));
         after = new QPushButton(QStringLiteral("After"));
         for (QWidget* w : {static_cast<QWidget*>(before), static_cast<QWidget*>(picker),
                            static_cast<QWidget*>(after)})
@@ -129,7 +129,7 @@ public:
 
     QWidget window;
     QPushButton* before = nullptr;
-    TDateTimePicker* picker = nullptr;
+    DateTimePicker* picker = nullptr;
     QPushButton* after = nullptr;
     int afterClicks = 0;
     bool active = false;
@@ -153,7 +153,7 @@ struct TypingCase
 {
     const char* name;
     QLocale locale;
-    TDateTimePicker::Kind kind;
+    DateTimePicker::Kind kind;
     const char* typed;
     TDateTime held; // what the picker holds afterwards
 };
@@ -175,11 +175,11 @@ TEST_P(PickerTyping, SeparatorsMoveToTheNextFieldAndNeverLeaveThePicker)
     typeOnKeyboard(form.picker, QString::fromUtf8(c.typed));
     EXPECT_TRUE(form.picker->hasFocus());
     EXPECT_EQ(form.afterClicks, 0);
-    EXPECT_EQ(toWallTime(form.picker->Time()), toWallTime(c.held))
+    EXPECT_EQ(toWallTime(form.picker->value()), toWallTime(c.held))
         << qPrintable(form.picker->text());
 }
 
-using Kind = TDateTimePicker::Kind;
+using Kind = DateTimePicker::Kind;
 const QLocale C = QLocale::c();
 const QLocale Finnish(QLocale::Finnish, QLocale::Finland);
 const QLocale German(QLocale::German, QLocale::Germany);
@@ -251,12 +251,12 @@ TEST(PickerKeys, PastingAWholeTimeOrDateSetsIt)
         ASSERT_TRUE(form.active);
         QGuiApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
         QTest::keyClick(form.picker, Qt::Key_V, Qt::ControlModifier);
-        EXPECT_EQ(toWallTime(form.picker->Time()), toWallTime(c.held)) << c.pasted;
+        EXPECT_EQ(toWallTime(form.picker->value()), toWallTime(c.held)) << c.pasted;
         EXPECT_TRUE(form.picker->hasFocus());
     }
 }
 
-void selectField(TDateTimePicker& picker, int index)
+void selectField(DateTimePicker& picker, int index)
 {
     picker.setCurrentSectionIndex(index);
     picker.setSelectedSection(picker.sectionAt(index));
@@ -326,23 +326,23 @@ TEST_P(HalfTyped, CountsOnlyOnceTheFieldIsFinished)
     const auto& [c, finish] = GetParam();
     PickerBetweenButtons form(c.kind, c.locale);
     ASSERT_TRUE(form.active);
-    TDateTimePicker& picker = *form.picker;
-    picker.SetDate(c.start);
-    picker.SetTime(c.start);
+    DateTimePicker& picker = *form.picker;
+    picker.setDatePart(c.start);
+    picker.setTimePart(c.start);
     selectField(picker, c.field);
 
     QTest::keyClick(&picker, c.first);
     const QString typing = picker.text();
-    EXPECT_EQ(toWallTime(picker.Time()), toWallTime(c.start)) << qPrintable(typing);
+    EXPECT_EQ(toWallTime(picker.value()), toWallTime(c.start)) << qPrintable(typing);
 
     // Every armed tick sets the part the picker does not show.
     const TDateTime other = localValue(2027, 3, 4, 5, 6, 7);
     if (c.kind == Kind::Time)
-        picker.SetDate(other);
+        picker.setDatePart(other);
     else
-        picker.SetTime(other);
+        picker.setTimePart(other);
     EXPECT_EQ(picker.text(), typing);
-    EXPECT_EQ(toWallTime(picker.Time()), toWallTime(heldWith(c.kind, c.start, other)));
+    EXPECT_EQ(toWallTime(picker.value()), toWallTime(heldWith(c.kind, c.start, other)));
 
     TDateTime finished = c.firstDigitAlone;
     switch (finish) {
@@ -359,11 +359,11 @@ TEST_P(HalfTyped, CountsOnlyOnceTheFieldIsFinished)
         break;
     case Finish::Pause:
         EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return picker.Time() != heldWith(c.kind, c.start, other); }, 5000));
+            [&] { return picker.value() != heldWith(c.kind, c.start, other); }, 5000));
         EXPECT_EQ(picker.text(), typing);
         break;
     }
-    EXPECT_EQ(toWallTime(picker.Time()), toWallTime(heldWith(c.kind, finished, other)))
+    EXPECT_EQ(toWallTime(picker.value()), toWallTime(heldWith(c.kind, finished, other)))
         << qPrintable(picker.text());
 }
 
@@ -420,7 +420,7 @@ TEST_P(TwoDigitYear, IsReadInTheHundredYearsAroundThisYear)
     const TwoDigitYearCase& c = GetParam();
     PickerBetweenButtons form(Kind::Date, American);
     ASSERT_TRUE(form.active);
-    TDateTimePicker& picker = *form.picker;
+    DateTimePicker& picker = *form.picker;
     picker.setThisYear([&c] { return c.thisYear; });
     const QString written = QString::fromUtf8(c.written);
     if (c.entry == Entry::Pasted) {
@@ -435,7 +435,7 @@ TEST_P(TwoDigitYear, IsReadInTheHundredYearsAroundThisYear)
         else
             picker.commitEdit();
     }
-    EXPECT_EQ(toWallTime(picker.Date()), toWallTime(c.held)) << qPrintable(picker.text());
+    EXPECT_EQ(toWallTime(picker.value()), toWallTime(c.held)) << qPrintable(picker.text());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -80,13 +80,13 @@ TEST_F(ImageCanvasTest, DropsWhatFallsOutsideTheImage)
     image.fill(Qt::white);
     ImageCanvas canvas(image, background());
 
-    canvas.SetPenColor(clBlack);
-    canvas.MoveTo(-5, -5);
-    canvas.LineTo(20, 20);
-    canvas.MoveTo(-4, 3);
-    canvas.LineTo(30, 3);
-    canvas.MoveTo(12, -3);
-    canvas.LineTo(12, 30);
+    canvas.setPenColor(BlackColor);
+    canvas.moveTo(-5, -5);
+    canvas.lineTo(20, 20);
+    canvas.moveTo(-4, 3);
+    canvas.lineTo(30, 3);
+    canvas.moveTo(12, -3);
+    canvas.lineTo(12, 30);
     for (auto [x, y] : {std::pair{-1, 0},
                         {0, -1},
                         {Width, 0},
@@ -94,7 +94,7 @@ TEST_F(ImageCanvasTest, DropsWhatFallsOutsideTheImage)
                         {Width, Height},
                         {-1000000, 5},
                         {5, 1000000}})
-        canvas.SetPixel(x, y, clBlack);
+        canvas.setPixel(x, y, BlackColor);
 
     ASSERT_EQ(image.constBits(), reinterpret_cast<const uchar*>(buffer.data() + Stride * GuardRows))
         << "the image was copied, so the guard proves nothing";
@@ -118,9 +118,9 @@ TEST_F(ImageCanvasTest, DrawsNothingIntoANullImage)
 {
     QImage image;
     ImageCanvas canvas(image, background());
-    canvas.MoveTo(0, 0);
-    canvas.LineTo(5, 5);
-    canvas.SetPixel(0, 0, clBtnFace);
+    canvas.moveTo(0, 0);
+    canvas.lineTo(5, 5);
+    canvas.setPixel(0, 0, WindowColor);
     EXPECT_TRUE(image.isNull());
 }
 
@@ -129,12 +129,12 @@ TEST_F(ImageCanvasTest, ButtonFaceIsTheBackgroundAtTheTimeOfDrawing)
     QImage image = blankImage(10, 10);
     ImageCanvas canvas(image, background());
 
-    canvas.SetPenColor(clBtnFace);
+    canvas.setPenColor(WindowColor);
     m_background = QColor(Qt::blue);
-    canvas.MoveTo(0, 0);
-    canvas.LineTo(3, 0);
+    canvas.moveTo(0, 0);
+    canvas.lineTo(3, 0);
     m_background = QColor(Qt::green);
-    canvas.SetPixel(5, 5, clBtnFace);
+    canvas.setPixel(5, 5, WindowColor);
 
     EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::blue));
     EXPECT_EQ(image.pixelColor(2, 0), QColor(Qt::blue));
@@ -147,26 +147,26 @@ TEST_F(ImageCanvasTest, ColoursAreInWindowsByteOrder)
     m_background = QColor(0x12, 0x34, 0x56);
     const struct
     {
-        TColor color;
+        Color color;
         QColor expected;
     } cases[] = {
-        {clBlack, QColor(0, 0, 0)},
+        {BlackColor, QColor(0, 0, 0)},
         {0x000000FF, QColor(255, 0, 0)},
         {0x0000FF00, QColor(0, 255, 0)},
         {0x00FF0000, QColor(0, 0, 255)},
         {0x00123456, QColor(0x56, 0x34, 0x12)},
         // Index 15 without the system-colour bit is an ordinary dark red.
         {0x0000000F, QColor(15, 0, 0)},
-        {clBtnFace, m_background},
+        {WindowColor, m_background},
         {0xFF00000F, m_background},
-        {clWindowText, m_text},
+        {WindowTextColor, m_text},
         // Index 8 without the system-colour bit is an ordinary dark red.
         {0x00000008, QColor(8, 0, 0)},
     };
     for (const auto& c : cases) {
         QImage image = blankImage(2, 2);
         ImageCanvas canvas(image, background());
-        canvas.SetPixel(1, 1, c.color);
+        canvas.setPixel(1, 1, c.color);
         EXPECT_EQ(image.pixelColor(1, 1), c.expected) << std::hex << c.color;
     }
 }
@@ -190,7 +190,7 @@ TEST_F(ImageCanvasTest, OneCanvasPixelCoversItsShareOfDevicePixels)
         QImage image = blankImage(30, 20);
         image.setDevicePixelRatio(c.ratio);
         ImageCanvas canvas(image, background());
-        canvas.SetPixel(3, 2, clBlack);
+        canvas.setPixel(3, 2, BlackColor);
         EXPECT_EQ(countPixels(image, Qt::black), c.block.width() * c.block.height());
         for (int y = c.block.top(); y <= c.block.bottom(); ++y) {
             for (int x = c.block.left(); x <= c.block.right(); ++x)
@@ -199,7 +199,7 @@ TEST_F(ImageCanvasTest, OneCanvasPixelCoversItsShareOfDevicePixels)
 
         image.fill(Qt::white);
         for (int x = 0; x < 8; ++x)
-            canvas.SetPixel(x, 0, x % 2 == 0 ? clBlack : clWindowText);
+            canvas.setPixel(x, 0, x % 2 == 0 ? BlackColor : WindowTextColor);
         int covered = 0;
         for (int x = 0; x < image.width(); ++x) {
             const QColor pixel = image.pixelColor(x, 0);
@@ -220,12 +220,12 @@ TEST_F(ImageCanvasTest, LinesAndClippingWorkInCanvasPixelsAtRatioTwo)
     image.setDevicePixelRatio(2.0);
     ImageCanvas canvas(image, background());
 
-    canvas.SetPenColor(clBlack);
-    canvas.MoveTo(0, 0);
-    canvas.LineTo(4, 0);
-    canvas.SetPixel(9, 7, clBlack);  // the last canvas pixel
-    canvas.SetPixel(10, 7, clBlack); // one beyond
-    canvas.SetPixel(9, 8, clBlack);
+    canvas.setPenColor(BlackColor);
+    canvas.moveTo(0, 0);
+    canvas.lineTo(4, 0);
+    canvas.setPixel(9, 7, BlackColor);  // the last canvas pixel
+    canvas.setPixel(10, 7, BlackColor); // one beyond
+    canvas.setPixel(9, 8, BlackColor);
 
     for (int x = 0; x < 8; ++x) {
         EXPECT_EQ(image.pixelColor(x, 0), QColor(Qt::black)) << x;

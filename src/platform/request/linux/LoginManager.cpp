@@ -132,9 +132,30 @@ LoginManager::LoginManager(const QDBusConnection& bus, QObject* parent)
 
 LoginManager::~LoginManager() = default;
 
-void LoginManager::request()
+namespace {
+
+// The login manager's method for the action, and the one that tells whether
+// it is allowed.
+struct ActionMethods
 {
-    send({QStringLiteral("PowerOff"),
+    QString request;
+    QString permission;
+};
+
+ActionMethods methodsFor(PowerAction action)
+{
+    switch (action) {
+    case PowerAction::PowerOff:
+        break;
+    }
+    return {QStringLiteral("PowerOff"), QStringLiteral("CanPowerOff")};
+}
+
+} // namespace
+
+void LoginManager::request(PowerAction action)
+{
+    send({methodsFor(action).request,
           {Interactive},
           m_replyTimeout,
           true,
@@ -146,9 +167,9 @@ void LoginManager::request()
           }});
 }
 
-void LoginManager::askPermission()
+void LoginManager::askPermission(PowerAction action)
 {
-    send({QStringLiteral("CanPowerOff"),
+    send({methodsFor(action).permission,
           {},
           QuestionTimeout,
           false,

@@ -39,8 +39,8 @@ public:
     explicit LoginManager(const QDBusConnection& bus, QObject* parent = nullptr);
     ~LoginManager() override;
 
-    void request() override;
-    void askPermission() override;
+    void request(PowerAction action) override;
+    void askPermission(PowerAction action) override;
     void askBlockers() override;
 
 private:

@@ -127,11 +127,24 @@ WindowsError enableShutdownPrivilege(const ShutdownCalls& calls)
     return std::nullopt;
 }
 
-WindowsError requestWindowsShutdown(const ShutdownCalls& calls)
+namespace {
+
+UINT exitWindowsFlags(PowerAction action)
+{
+    switch (action) {
+    case PowerAction::PowerOff:
+        break;
+    }
+    return EWX_SHUTDOWN;
+}
+
+} // namespace
+
+WindowsError requestWindowsAction(PowerAction action, const ShutdownCalls& calls)
 {
     if (WindowsError error = enableShutdownPrivilege(calls))
         return error;
-    if (!calls.exitWindowsEx(EWX_SHUTDOWN, SHTDN_REASON_MAJOR_OTHER | SHTDN_REASON_MINOR_OTHER |
+    if (!calls.exitWindowsEx(exitWindowsFlags(action), SHTDN_REASON_MAJOR_OTHER | SHTDN_REASON_MINOR_OTHER |
                                                SHTDN_REASON_FLAG_PLANNED))
         return lastError();
     return std::nullopt;

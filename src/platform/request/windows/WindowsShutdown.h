@@ -1,6 +1,8 @@
 // Powering Windows off: the shutdown privilege and the request itself.
 #pragma once
 
+#include "platform/core/PowerAction.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,9 +39,9 @@ ShutdownPrivilege shutdownPrivilege(const ShutdownCalls& calls = {});
 // down for a process that holds the privilege but has not enabled it.
 WindowsError enableShutdownPrivilege(const ShutdownCalls& calls = {});
 
-// Enables the privilege, then asks Windows to shut down as a planned event.
-// ExitWindowsEx only starts the shutdown: success means it was accepted.
-WindowsError requestWindowsShutdown(const ShutdownCalls& calls = {});
+// Enables the privilege, then asks Windows for the action as a planned event.
+// ExitWindowsEx only starts it: success means it was accepted.
+WindowsError requestWindowsAction(PowerAction action, const ShutdownCalls& calls = {});
 
 // The system's text for an error code in UTF-8, on one line of bounded length.
 std::string systemMessage(DWORD code);

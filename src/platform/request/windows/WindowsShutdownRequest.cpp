@@ -15,9 +15,9 @@ class WindowsShutdownRequest : public ShutdownRequest
 public:
     using ShutdownRequest::ShutdownRequest;
 
-    void request() override
+    void request(PowerAction action) override
     {
-        const WindowsError error = requestWindowsShutdown();
+        const WindowsError error = requestWindowsAction(action);
         QMetaObject::invokeMethod(
             this,
             [this, sent = round(), error] {
@@ -29,7 +29,7 @@ public:
             Qt::QueuedConnection);
     }
 
-    void askPermission() override
+    void askPermission(PowerAction) override
     {
         // Where the token cannot be read, the request at the moment tells.
         if (shutdownPrivilege() != ShutdownPrivilege::Missing)

@@ -141,7 +141,7 @@ TEST_P(PowerOff, ReportsWhatTheManagerAnswered)
     LoginManager manager(program.get());
     Answers answers(manager);
     const QDateTime requested = QDateTime::currentDateTime();
-    manager.request();
+    manager.request(PowerAction::PowerOff);
     EXPECT_EQ(answers.count(), 0) << "answers come from the event loop, never from the call";
     ASSERT_TRUE(answers.wait());
     const QDateTime answered = QDateTime::currentDateTime();
@@ -181,7 +181,7 @@ TEST(LoginManagerTest, TheAnswerWaitsForTheManager)
     LoginManager manager(program.get());
     Answers answers(manager);
     const QDateTime requested = QDateTime::currentDateTime();
-    manager.request();
+    manager.request(PowerAction::PowerOff);
     ASSERT_TRUE(fake.waitForPowerOff(1, AnswerTimeoutMs));
     EXPECT_EQ(answers.count(), 0) << "answered before the manager did";
     ASSERT_TRUE(answers.wait());
@@ -197,7 +197,7 @@ TEST(LoginManagerTest, NoAnswerInTimeIsSaidInPlainWords)
     ProgramConnection program(fake.address());
     LoginManager manager(program.connector(), std::chrono::seconds(1));
     Answers answers(manager);
-    manager.request();
+    manager.request(PowerAction::PowerOff);
     ASSERT_TRUE(answers.wait());
     EXPECT_EQ(answers.reason().toStdString(), "The login manager did not answer in 1 second");
 }
@@ -213,7 +213,7 @@ TEST(LoginManagerTest, ARefusalOfManyLinesComesAsOneBoundedLine)
     ProgramConnection program(fake.address());
     LoginManager manager(program.connector());
     Answers answers(manager);
-    manager.request();
+    manager.request(PowerAction::PowerOff);
     ASSERT_TRUE(answers.wait());
     ASSERT_EQ(answers.failed.count(), 1);
     const QString reason = answers.reason();
@@ -234,7 +234,7 @@ TEST(LoginManagerTest, AnUnconnectedBusFailsWithItsErrorLater)
 
     LoginManager manager(program.get());
     Answers answers(manager);
-    manager.request();
+    manager.request(PowerAction::PowerOff);
     EXPECT_EQ(answers.count(), 0);
     ASSERT_TRUE(answers.wait());
     ASSERT_EQ(answers.failed.count(), 1);
@@ -285,7 +285,7 @@ TEST(LoginManagerTest, TheSystemRequestGoesToTheSystemBusAddress)
     auto request = createSystemShutdownRequest();
     Answers answers(*request);
     const QDateTime requested = QDateTime::currentDateTime();
-    request->request();
+    request->request(PowerAction::PowerOff);
     ASSERT_TRUE(answers.wait());
     EXPECT_EQ(answers.accepted.count(), 1) << answers.reason().toStdString();
     expectPowerOffCalls(fake, Logind, 1, requested, QDateTime::currentDateTime());
@@ -336,7 +336,7 @@ TEST_P(Permission, TheAnswerToCanPowerOffComesAsItsSignal)
     LoginManager manager(program.get());
     Answers answers(manager);
 
-    manager.askPermission();
+    manager.askPermission(PowerAction::PowerOff);
     ASSERT_TRUE(settle(fake.routes(program.get())));
     EXPECT_EQ(answers.passwordNeeded.count(), c.passwordNeeded ? 1 : 0);
     EXPECT_EQ(answers.refusal().toStdString(), c.refusal.toStdString());
@@ -428,10 +428,10 @@ struct QuestionCase
 
 const QuestionCase QuestionCases[] = {
     {"PowerOff", [](FakeLoginManager& fake) { return fake.refusePowerOff(Refusal); },
-     [](ShutdownRequest& request) { request.request(); }},
+     [](ShutdownRequest& request) { request.request(PowerAction::PowerOff); }},
     {"CanPowerOff",
      [](FakeLoginManager& fake) { return fake.answerCanPowerOff(QStringLiteral("no")); },
-     [](ShutdownRequest& request) { request.askPermission(); }},
+     [](ShutdownRequest& request) { request.askPermission(PowerAction::PowerOff); }},
     {"ListInhibitors",
      [](FakeLoginManager& fake) {
          return fake.inhibit(QStringLiteral("shutdown"), QStringLiteral("Disc Burner"),
@@ -482,7 +482,7 @@ TEST(LoginManagerTest, ALostBusIsConnectedAgainForEveryQuestion)
     ProgramConnection program(fake.address());
     LoginManager manager(program.connector());
     Answers answers(manager);
-    manager.request();
+    manager.request(PowerAction::PowerOff);
     ASSERT_TRUE(answers.wait());
     ASSERT_EQ(answers.accepted.count(), 1) << answers.reason().toStdString();
 
@@ -496,9 +496,9 @@ TEST(LoginManagerTest, ALostBusIsConnectedAgainForEveryQuestion)
                              QStringLiteral("Writing a disc"), QStringLiteral("block")))
         << fake.error().toStdString();
 
-    manager.askPermission();
+    manager.askPermission(PowerAction::PowerOff);
     manager.askBlockers();
-    manager.request();
+    manager.request(PowerAction::PowerOff);
     EXPECT_TRUE(answers.wait(4)) << "after the restart, not every question was answered";
     EXPECT_EQ(answers.refusal().toStdString(), NotAllowed.toStdString());
     EXPECT_EQ(answers.blockers(), QStringList{QStringLiteral("Disc Burner (Writing a disc)")});
@@ -520,8 +520,8 @@ TEST(LoginManagerTest, ABusThatNeverAnswersHoldsNothingUp)
         return bus;
     });
     Answers answers(manager);
-    manager.request();
-    manager.askPermission();
+    manager.request(PowerAction::PowerOff);
+    manager.askPermission(PowerAction::PowerOff);
     manager.askBlockers();
 
     bool loopRan = false;

@@ -150,7 +150,7 @@ TEST_F(WindowsShutdownTest, AcceptedRequestIsPlannedShutdownWithPrivilegeEnabled
     // A failure left over from an earlier call must not count against success.
     FakeSystem::exitError = ERROR_ACCESS_DENIED;
 
-    EXPECT_EQ(requestWindowsShutdown(withFakeExit()), std::nullopt);
+    EXPECT_EQ(requestWindowsAction(PowerAction::PowerOff, withFakeExit()), std::nullopt);
 
     EXPECT_EQ(FakeSystem::exitCalls, 1);
     EXPECT_EQ(FakeSystem::exitFlags, static_cast<UINT>(EWX_SHUTDOWN));
@@ -167,7 +167,7 @@ TEST_F(WindowsShutdownTest, RefusedRequestReturnsSystemMessage)
     FakeSystem::exitResult = FALSE;
     FakeSystem::exitError = ERROR_ACCESS_DENIED;
 
-    const WindowsError error = requestWindowsShutdown(withFakeExit());
+    const WindowsError error = requestWindowsAction(PowerAction::PowerOff, withFakeExit());
 
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(*error, systemMessage(ERROR_ACCESS_DENIED));
@@ -199,7 +199,7 @@ TEST_P(PrivilegeFailureTest, ComesBackAsErrorWithoutShutdown)
     FakeSystem::adjustError = GetParam().lastError;
 
     const WindowsError privilegeError = enableShutdownPrivilege(withFakeAdjustAndExit());
-    const WindowsError requestError = requestWindowsShutdown(withFakeAdjustAndExit());
+    const WindowsError requestError = requestWindowsAction(PowerAction::PowerOff, withFakeAdjustAndExit());
 
     ASSERT_TRUE(privilegeError.has_value());
     EXPECT_EQ(*privilegeError, systemMessage(GetParam().lastError));

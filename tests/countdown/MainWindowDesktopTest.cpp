@@ -83,7 +83,7 @@ protected:
     {
         if (!armAndTick())
             return false;
-        window->CBAnalog->click();
+        analogBox()->click();
         tick();
         return true;
     }
@@ -94,7 +94,7 @@ protected:
         if (!show())
             return false;
         setShutdown(localValue(2026, 12, 15, 11, 0, 17));
-        window->BGo->click();
+        goButton()->click();
         tick();
         return true;
     }
@@ -118,7 +118,7 @@ protected:
     void expectReadableTexts(const Scheme& scheme)
     {
         const QImage shown = window->grab().toImage();
-        for (const QLabel* label : {window->LTitle, window->LDate}) {
+        for (const QLabel* label : {title(), dateLeft()}) {
             ASSERT_FALSE(label->isHidden());
             EXPECT_GE(bestContrast(shown, label->geometry(), scheme.window), 4.5)
                 << label->text().toStdString();
@@ -143,9 +143,9 @@ TEST_P(SchemeTest, TextsAndDialAreDrawnInTheSchemesTextColour)
     const Scheme& scheme = GetParam();
     QApplication::setPalette(paletteOf(scheme));
     ASSERT_TRUE(armAndTick());
-    EXPECT_GE(bestContrast(window->grab().toImage(), window->LTime->geometry(), scheme.window),
+    EXPECT_GE(bestContrast(window->grab().toImage(), timeLeft()->geometry(), scheme.window),
               4.5);
-    window->CBAnalog->click();
+    analogBox()->click();
     tick();
     expectReadableTexts(scheme);
     expectDialIn(scheme);
@@ -175,8 +175,8 @@ QAccessibleInterface* accessible(QObject* object)
 TEST_F(DesktopTest, ThePickersAreNamedByTheirHints)
 {
     ASSERT_TRUE(show());
-    for (TDateTimePicker* picker :
-         {window->DTTimeShutDwn, window->DTDateShutDwn, window->DTDateToday, window->DTTimeNow}) {
+    for (DateTimePicker* picker :
+         {shutdownTime(), shutdownDate(), today(), timeNow()}) {
         ASSERT_FALSE(picker->toolTip().isEmpty());
         EXPECT_EQ(accessible(picker)->text(QAccessible::Name), picker->toolTip());
     }
@@ -185,7 +185,7 @@ TEST_F(DesktopTest, ThePickersAreNamedByTheirHints)
 struct BoxChange
 {
     const char* what;
-    std::function<void(TFShutDown&)> change;
+    std::function<void(MainWindow&)> change;
 };
 
 void PrintTo(const BoxChange& change, std::ostream* os)
@@ -203,35 +203,35 @@ TEST_P(BoxChangeTest, RunsTheHandlerOnce)
 {
     const auto& change = GetParam().change;
     ASSERT_TRUE(armAndTick());
-    const QString before = window->LTime->text();
+    const QString before = timeLeft()->text();
 
     change(*window);
-    ASSERT_TRUE(window->CBAnalog->isChecked());
-    EXPECT_TRUE(window->LTime->isHidden());
+    ASSERT_TRUE(analogBox()->isChecked());
+    EXPECT_TRUE(timeLeft()->isHidden());
     EXPECT_EQ(window->surface().pixelColor(50, 165), QColor(Qt::black)) << "the face";
     tick();
-    EXPECT_EQ(window->LTime->text(), before) << "the dial, not the label, shows the time";
+    EXPECT_EQ(timeLeft()->text(), before) << "the dial, not the label, shows the time";
 
     change(*window);
-    ASSERT_FALSE(window->CBAnalog->isChecked());
-    EXPECT_FALSE(window->LTime->isHidden());
+    ASSERT_FALSE(analogBox()->isChecked());
+    EXPECT_FALSE(timeLeft()->isHidden());
     EXPECT_NE(window->surface().pixelColor(50, 165), QColor(Qt::black)) << "no face";
     tick();
-    EXPECT_NE(window->LTime->text(), before) << "the label follows again";
+    EXPECT_NE(timeLeft()->text(), before) << "the label follows again";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     MouseKeyboardAssistiveTechnology, BoxChangeTest,
     ::testing::Values(
-        BoxChange{"mouse", [](TFShutDown& w) { QTest::mouseClick(w.CBAnalog, Qt::LeftButton); }},
+        BoxChange{"mouse", [](MainWindow& w) { QTest::mouseClick(analogBoxOf(w), Qt::LeftButton); }},
         BoxChange{"space key",
-                  [](TFShutDown& w) {
-                      w.CBAnalog->setFocus();
-                      QTest::keyClick(w.CBAnalog, Qt::Key_Space);
+                  [](MainWindow& w) {
+                      analogBoxOf(w)->setFocus();
+                      QTest::keyClick(analogBoxOf(w), Qt::Key_Space);
                   }},
-        BoxChange{"assistive technology's toggle", [](TFShutDown& w) {
+        BoxChange{"assistive technology's toggle", [](MainWindow& w) {
                       QAccessibleActionInterface* actions =
-                          accessible(w.CBAnalog)->actionInterface();
+                          accessible(analogBoxOf(w))->actionInterface();
                       ASSERT_NE(actions, nullptr);
                       ASSERT_TRUE(actions->actionNames().contains(
                           QAccessibleActionInterface::toggleAction()));
@@ -252,11 +252,11 @@ TEST_F(DesktopTest, TheDialTellsTheTimeLeftToAssistiveTechnology)
     EXPECT_EQ(dial->text(QAccessible::Description), QStringLiteral("Time left: 01:00:14"));
     EXPECT_EQ(spot->geometry(), DialArea);
 
-    window->CBAnalog->click();
+    analogBox()->click();
     EXPECT_TRUE(accessible(spot)->state().invisible) << "no dial without Analog";
-    window->CBAnalog->click();
+    analogBox()->click();
     EXPECT_FALSE(accessible(spot)->state().invisible);
-    window->BStop->click();
+    stopButton()->click();
     EXPECT_TRUE(accessible(spot)->state().invisible) << "no dial when idle";
 }
 

@@ -44,25 +44,25 @@ TEST_P(WindowState, FollowsTheStateTable)
     const StateCase& c = GetParam();
     ASSERT_TRUE(show());
     for (Action action : c.actions) {
-        QWidget* control = action == Action::Go     ? static_cast<QWidget*>(window->BGo)
-                           : action == Action::Stop ? static_cast<QWidget*>(window->BStop)
-                                                    : window->CBAnalog;
+        QWidget* control = action == Action::Go     ? static_cast<QWidget*>(goButton())
+                           : action == Action::Stop ? static_cast<QWidget*>(stopButton())
+                                                    : analogBox();
         // Through the window system, so a hidden or disabled control gets nothing.
         const QPoint at = control->geometry().topLeft() + QPoint(5, control->height() / 2);
         QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, at);
     }
-    const TFShutDown& w = *window;
-    EXPECT_EQ(CountdownRunning, c.armed);
-    EXPECT_EQ(w.BGo->isEnabled(), !c.armed);
-    EXPECT_EQ(w.BStop->isEnabled(), c.armed);
-    EXPECT_EQ(w.LTitle->isHidden(), !c.armed);
-    EXPECT_EQ(w.LDate->isHidden(), !c.armed);
-    EXPECT_EQ(w.LTime->isHidden(), !c.armed || c.analogTicked);
-    EXPECT_EQ(w.CBAnalog->isHidden(), !c.armed);
-    EXPECT_EQ(w.CBAnalog->isChecked(), c.analogTicked);
-    for (const TDateTimePicker* picker : {w.DTTimeShutDwn, w.DTDateShutDwn})
+    const MainWindow& w = *window;
+    EXPECT_EQ(countdown->isArmed(), c.armed);
+    EXPECT_EQ(goButtonOf(w)->isEnabled(), !c.armed);
+    EXPECT_EQ(stopButtonOf(w)->isEnabled(), c.armed);
+    EXPECT_EQ(titleOf(w)->isHidden(), !c.armed);
+    EXPECT_EQ(dateLeftOf(w)->isHidden(), !c.armed);
+    EXPECT_EQ(timeLeftOf(w)->isHidden(), !c.armed || c.analogTicked);
+    EXPECT_EQ(analogBoxOf(w)->isHidden(), !c.armed);
+    EXPECT_EQ(analogBoxOf(w)->isChecked(), c.analogTicked);
+    for (const DateTimePicker* picker : {shutdownTimeOf(w), shutdownDateOf(w)})
         EXPECT_TRUE(picker->isEnabled() && !picker->isHidden());
-    for (const TDateTimePicker* picker : {w.DTDateToday, w.DTTimeNow})
+    for (const DateTimePicker* picker : {todayOf(w), timeNowOf(w)})
         EXPECT_TRUE(!picker->isEnabled() && !picker->isHidden());
 }
 
@@ -92,17 +92,17 @@ TEST_F(WindowTest, StartsWithTheStoredLayout)
         QRect geometry;
         QString hint;
     };
-    TFShutDown& w = *window;
+    MainWindow& w = *window;
     const Placement layout[] = {
-        {w.LTime, {20, 152, 65, 13}, "For this time your computer will shut down"},
-        {w.LDate, {20, 120, 57, 13}, "How many months. days, years left to shut down."},
-        {w.DTTimeShutDwn, {0, 196, 125, 21}, "Time when to shut down"},
-        {w.DTDateShutDwn, {0, 220, 125, 21}, "Date when to shut down"},
-        {w.DTDateToday, {0, 56, 125, 21}, "Current date"},
-        {w.DTTimeNow, {0, 32, 125, 21}, "Current time"},
-        {w.BGo, {0, 0, 125, 17}, ""},
-        {w.BStop, {0, 16, 125, 17}, ""},
-        {w.CBAnalog, {0, 176, 96, 17}, ""},
+        {timeLeftOf(w), {20, 152, 65, 13}, "For this time your computer will shut down"},
+        {dateLeftOf(w), {20, 120, 57, 13}, "How many months. days, years left to shut down."},
+        {shutdownTimeOf(w), {0, 196, 125, 21}, "Time when to shut down"},
+        {shutdownDateOf(w), {0, 220, 125, 21}, "Date when to shut down"},
+        {todayOf(w), {0, 56, 125, 21}, "Current date"},
+        {timeNowOf(w), {0, 32, 125, 21}, "Current time"},
+        {goButtonOf(w), {0, 0, 125, 17}, ""},
+        {stopButtonOf(w), {0, 16, 125, 17}, ""},
+        {analogBoxOf(w), {0, 176, 96, 17}, ""},
     };
     for (const Placement& p : layout) {
         EXPECT_EQ(p.control->geometry(), p.geometry) << p.control->metaObject()->className();
@@ -112,26 +112,26 @@ TEST_F(WindowTest, StartsWithTheStoredLayout)
         }
     }
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Shut down"));
-    EXPECT_EQ(w.size(), TFShutDown::DesignClientSize);
-    EXPECT_EQ(w.BGo->text(), QStringLiteral("&Go"));
-    EXPECT_EQ(w.BStop->text(), QStringLiteral("&Stop"));
-    EXPECT_EQ(w.CBAnalog->text(), QStringLiteral("&Analog"));
-    EXPECT_EQ(w.LTitle->text(), QStringLiteral("Your computer will shut down for:"));
-    EXPECT_TRUE(w.LTitle->toolTip().isEmpty());
+    EXPECT_EQ(w.size(), MainWindow::DesignClientSize);
+    EXPECT_EQ(goButtonOf(w)->text(), QStringLiteral("&Go"));
+    EXPECT_EQ(stopButtonOf(w)->text(), QStringLiteral("&Stop"));
+    EXPECT_EQ(analogBoxOf(w)->text(), QStringLiteral("&Analog"));
+    EXPECT_EQ(titleOf(w)->text(), QStringLiteral("Your computer will shut down for:"));
+    EXPECT_TRUE(titleOf(w)->toolTip().isEmpty());
     EXPECT_TRUE(w.windowTitle() != QStringLiteral("Shut Down"));
-    EXPECT_EQ(w.Timer1->interval(), 1000);
-    EXPECT_EQ(w.Timer1->timerType(), Qt::PreciseTimer);
-    EXPECT_TRUE(w.Timer1->isActive()) << "the timer runs from the window's creation";
-    for (const TDateTimePicker* picker :
-         {w.DTTimeShutDwn, w.DTDateShutDwn, w.DTDateToday, w.DTTimeNow})
-        EXPECT_EQ(toWallTime(picker->Time()), toWallTime(localValue(2003, 4, 6, 15, 23, 4, 500)));
+    EXPECT_EQ(tickTimer()->interval(), 1000);
+    EXPECT_EQ(tickTimer()->timerType(), Qt::PreciseTimer);
+    EXPECT_TRUE(tickTimer()->isActive()) << "the countdown ticks from its creation";
+    for (const DateTimePicker* picker :
+         {shutdownTimeOf(w), shutdownDateOf(w), todayOf(w), timeNowOf(w)})
+        EXPECT_EQ(toWallTime(picker->value()), toWallTime(localValue(2003, 4, 6, 15, 23, 4, 500)));
 }
 
 TEST_F(WindowTest, TheTitleWrapsInsideItsBoxAndNothingOverlaps)
 {
     ASSERT_TRUE(show());
-    window->BGo->click();
-    const QLabel* title = window->LTitle;
+    goButton()->click();
+    const QLabel* title = this->title();
     const int lines = title->height() / QFontMetrics(title->font()).lineSpacing();
     EXPECT_LE(lines, 3);
     EXPECT_LE(title->geometry().right(), 9 + 87 - 1);
@@ -141,8 +141,8 @@ TEST_F(WindowTest, TheTitleWrapsInsideItsBoxAndNothingOverlaps)
     EXPECT_LE(needed.height(), title->height());
 
     // Go, Stop and the current time picker overlap by one row, as drawn.
-    const std::vector<std::pair<QWidget*, QWidget*>> allowed = {{window->BGo, window->BStop},
-                                                                {window->BStop, window->DTTimeNow}};
+    const std::vector<std::pair<QWidget*, QWidget*>> allowed = {{goButton(), stopButton()},
+                                                                {stopButton(), timeNow()}};
     const QList<QWidget*> children = window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     for (qsizetype i = 0; i < children.size(); ++i) {
         for (qsizetype j = i + 1; j < children.size(); ++j) {
@@ -167,30 +167,23 @@ TEST_F(WindowTest, ShowSetsThePickersOnceEvenWhenShownAgain)
 {
     ASSERT_TRUE(show());
     const TDateTime shown = localValue(2026, 12, 15, 10, 0, 0);
-    EXPECT_EQ(toWallTime(window->DTTimeShutDwn->Time()),
+    EXPECT_EQ(toWallTime(shutdownTime()->value()),
               toWallTime(localValue(2003, 4, 6, 10, 0, 0)));
-    EXPECT_EQ(toWallTime(window->DTDateShutDwn->Date()),
+    EXPECT_EQ(toWallTime(shutdownDate()->value()),
               toWallTime(localValue(2026, 12, 15, 15, 23, 4, 500)));
-    EXPECT_EQ(toWallTime(window->DTTimeNow->Time()), toWallTime(localValue(2003, 4, 6, 10, 0, 0)));
-    EXPECT_EQ(toWallTime(dateOf(window->DTDateToday->Date())), toWallTime(dateOf(shown)));
-    const TClockCircle* dial = Clock;
-    ASSERT_NE(dial, nullptr);
-    EXPECT_EQ(dial->Radius, StoredLayout::DialRadius);
-    EXPECT_EQ(dial->CenterX, StoredLayout::DialCenterX);
-    EXPECT_EQ(dial->CenterY, StoredLayout::DialCenterY);
-
+    EXPECT_EQ(toWallTime(timeNow()->value()), toWallTime(localValue(2003, 4, 6, 10, 0, 0)));
+    EXPECT_EQ(toWallTime(dateOf(today()->value())), toWallTime(dateOf(shown)));
     time.advance(3h);
     window->showMinimized();
     window->showNormal();
     QApplication::processEvents();
-    EXPECT_EQ(Clock, dial) << "one dial for the life of the window";
-    EXPECT_EQ(toWallTime(window->DTTimeShutDwn->Time()),
+    EXPECT_EQ(toWallTime(shutdownTime()->value()),
               toWallTime(localValue(2003, 4, 6, 10, 0, 0)));
 }
 
 // An accelerator presses its control at once and clicks it when the press
 // animation ends; a control that ignores it is never pressed.
-bool pressAccelerator(TFShutDown& w, Qt::Key key, QAbstractButton* expected)
+bool pressAccelerator(MainWindow& w, Qt::Key key, QAbstractButton* expected)
 {
     QTest::keyClick(w.windowHandle(), key, Qt::AltModifier); // where accelerators are looked up
     if (!expected->isDown())
@@ -201,23 +194,23 @@ bool pressAccelerator(TFShutDown& w, Qt::Key key, QAbstractButton* expected)
 TEST_F(WindowTest, AcceleratorsActOnlyOnShownEnabledControls)
 {
     ASSERT_TRUE(showActive());
-    TFShutDown& w = *window;
+    MainWindow& w = *window;
 
-    EXPECT_FALSE(pressAccelerator(w, Qt::Key_S, w.BStop)) << "Stop is disabled in Idle";
-    EXPECT_FALSE(pressAccelerator(w, Qt::Key_A, w.CBAnalog)) << "Analog is hidden in Idle";
-    EXPECT_FALSE(CountdownRunning);
-    EXPECT_FALSE(w.CBAnalog->isChecked());
+    EXPECT_FALSE(pressAccelerator(w, Qt::Key_S, stopButtonOf(w))) << "Stop is disabled in Idle";
+    EXPECT_FALSE(pressAccelerator(w, Qt::Key_A, analogBoxOf(w))) << "Analog is hidden in Idle";
+    EXPECT_FALSE(countdown->isArmed());
+    EXPECT_FALSE(analogBoxOf(w)->isChecked());
 
-    ASSERT_TRUE(pressAccelerator(w, Qt::Key_G, w.BGo)) << "Go's accelerator acts in Idle";
-    ASSERT_TRUE(CountdownRunning);
-    EXPECT_FALSE(pressAccelerator(w, Qt::Key_G, w.BGo)) << "Go is disabled when armed";
+    ASSERT_TRUE(pressAccelerator(w, Qt::Key_G, goButtonOf(w))) << "Go's accelerator acts in Idle";
+    ASSERT_TRUE(countdown->isArmed());
+    EXPECT_FALSE(pressAccelerator(w, Qt::Key_G, goButtonOf(w))) << "Go is disabled when armed";
 
-    ASSERT_TRUE(pressAccelerator(w, Qt::Key_A, w.CBAnalog));
-    EXPECT_TRUE(w.CBAnalog->isChecked());
-    EXPECT_TRUE(w.LTime->isHidden());
-    ASSERT_TRUE(pressAccelerator(w, Qt::Key_S, w.BStop));
-    EXPECT_FALSE(CountdownRunning);
-    EXPECT_TRUE(w.BGo->isEnabled());
+    ASSERT_TRUE(pressAccelerator(w, Qt::Key_A, analogBoxOf(w)));
+    EXPECT_TRUE(analogBoxOf(w)->isChecked());
+    EXPECT_TRUE(timeLeftOf(w)->isHidden());
+    ASSERT_TRUE(pressAccelerator(w, Qt::Key_S, stopButtonOf(w)));
+    EXPECT_FALSE(countdown->isArmed());
+    EXPECT_TRUE(goButtonOf(w)->isEnabled());
 }
 
 std::vector<QWidget*> tabOrderFrom(QWidget* start, int steps)
@@ -234,42 +227,42 @@ std::vector<QWidget*> tabOrderFrom(QWidget* start, int steps)
 TEST_F(WindowTest, FocusStartsOnTheShutdownTimeAndTabSkipsWhatCannotBeUsed)
 {
     ASSERT_TRUE(showActive());
-    TFShutDown& w = *window;
-    EXPECT_EQ(QApplication::focusWidget(), w.DTTimeShutDwn);
+    MainWindow& w = *window;
+    EXPECT_EQ(QApplication::focusWidget(), shutdownTimeOf(w));
 
-    const std::vector<QWidget*> idle = {w.DTTimeShutDwn, w.DTDateShutDwn, w.BGo, w.DTTimeShutDwn};
-    EXPECT_EQ(tabOrderFrom(w.DTTimeShutDwn, 3), idle);
+    const std::vector<QWidget*> idle = {shutdownTimeOf(w), shutdownDateOf(w), goButtonOf(w), shutdownTimeOf(w)};
+    EXPECT_EQ(tabOrderFrom(shutdownTimeOf(w), 3), idle);
 
-    ASSERT_TRUE(pressAccelerator(w, Qt::Key_G, w.BGo));
-    EXPECT_EQ(QApplication::focusWidget(), w.BStop) << "after Go the focus is on Stop";
-    const std::vector<QWidget*> armed = {w.DTTimeShutDwn, w.DTDateShutDwn, w.BStop, w.CBAnalog,
-                                         w.DTTimeShutDwn};
-    EXPECT_EQ(tabOrderFrom(w.DTTimeShutDwn, 4), armed);
+    ASSERT_TRUE(pressAccelerator(w, Qt::Key_G, goButtonOf(w)));
+    EXPECT_EQ(QApplication::focusWidget(), stopButtonOf(w)) << "after Go the focus is on Stop";
+    const std::vector<QWidget*> armed = {shutdownTimeOf(w), shutdownDateOf(w), stopButtonOf(w), analogBoxOf(w),
+                                         shutdownTimeOf(w)};
+    EXPECT_EQ(tabOrderFrom(shutdownTimeOf(w), 4), armed);
 
-    w.BStop->setFocus();
+    stopButtonOf(w)->setFocus();
     QTest::keyClick(w.windowHandle(), Qt::Key_Space);
-    ASSERT_TRUE(QTest::qWaitFor([] { return !CountdownRunning; }));
-    EXPECT_EQ(QApplication::focusWidget(), w.BGo) << "after Stop the focus is on Go";
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !countdown->isArmed(); }));
+    EXPECT_EQ(QApplication::focusWidget(), goButtonOf(w)) << "after Stop the focus is on Go";
 }
 
 TEST_F(WindowTest, ResizingStretchesAndMovesByTheAnchors)
 {
     ASSERT_TRUE(show());
-    window->BGo->click();
-    const QRect title = window->LTitle->geometry();
-    window->resize(TFShutDown::DesignClientSize + QSize(100, 60));
+    goButton()->click();
+    const QRect title = title()->geometry();
+    window->resize(MainWindow::DesignClientSize + QSize(100, 60));
     QApplication::processEvents();
-    const TFShutDown& w = *window;
-    EXPECT_EQ(w.BGo->geometry(), QRect(0, 0, 225, 17));
-    EXPECT_EQ(w.BStop->geometry(), QRect(0, 16, 225, 17));
-    EXPECT_EQ(w.DTTimeNow->geometry(), QRect(0, 32, 225, 21));
-    EXPECT_EQ(w.DTDateToday->geometry(), QRect(0, 56, 225, 21));
-    EXPECT_EQ(w.DTTimeShutDwn->geometry(), QRect(0, 256, 225, 21));
-    EXPECT_EQ(w.DTDateShutDwn->geometry(), QRect(0, 280, 225, 21));
-    EXPECT_EQ(w.CBAnalog->geometry(), QRect(0, 236, 196, 17));
-    EXPECT_EQ(w.LTitle->geometry(), title);
-    EXPECT_EQ(w.LDate->geometry(), QRect(20, 120, 57, 13));
-    EXPECT_EQ(w.LTime->geometry(), QRect(20, 152, 65, 13));
+    const MainWindow& w = *window;
+    EXPECT_EQ(goButtonOf(w)->geometry(), QRect(0, 0, 225, 17));
+    EXPECT_EQ(stopButtonOf(w)->geometry(), QRect(0, 16, 225, 17));
+    EXPECT_EQ(timeNowOf(w)->geometry(), QRect(0, 32, 225, 21));
+    EXPECT_EQ(todayOf(w)->geometry(), QRect(0, 56, 225, 21));
+    EXPECT_EQ(shutdownTimeOf(w)->geometry(), QRect(0, 256, 225, 21));
+    EXPECT_EQ(shutdownDateOf(w)->geometry(), QRect(0, 280, 225, 21));
+    EXPECT_EQ(analogBoxOf(w)->geometry(), QRect(0, 236, 196, 17));
+    EXPECT_EQ(titleOf(w)->geometry(), title);
+    EXPECT_EQ(dateLeftOf(w)->geometry(), QRect(20, 120, 57, 13));
+    EXPECT_EQ(timeLeftOf(w)->geometry(), QRect(20, 152, 65, 13));
 }
 
 TEST_F(WindowTest, DisabledPickersShowNoHints)
@@ -284,24 +277,24 @@ TEST_F(WindowTest, DisabledPickersShowNoHints)
         QToolTip::hideText();
         return shown;
     };
-    EXPECT_TRUE(hintShownFor(window->DTTimeShutDwn)) << "control case";
-    EXPECT_FALSE(hintShownFor(window->DTTimeNow));
-    EXPECT_FALSE(hintShownFor(window->DTDateToday));
+    EXPECT_TRUE(hintShownFor(shutdownTime())) << "control case";
+    EXPECT_FALSE(hintShownFor(timeNow()));
+    EXPECT_FALSE(hintShownFor(today()));
 }
 
 TEST_F(WindowTest, AfterTheFirstGoTheLabelsAreEmptyUntilTheNextTick)
 {
     ASSERT_TRUE(show());
-    window->BGo->click();
-    EXPECT_TRUE(window->LDate->text().isEmpty());
-    EXPECT_TRUE(window->LTime->text().isEmpty());
+    goButton()->click();
+    EXPECT_TRUE(dateLeft()->text().isEmpty());
+    EXPECT_TRUE(timeLeft()->text().isEmpty());
     tickAt(time.now() + 1s);
-    EXPECT_FALSE(window->LDate->text().isEmpty());
-    window->BStop->click();
-    const QString kept = window->LTime->text();
+    EXPECT_FALSE(dateLeft()->text().isEmpty());
+    stopButton()->click();
+    const QString kept = timeLeft()->text();
     tickAt(time.now() + 1s);
-    window->BGo->click();
-    EXPECT_EQ(window->LTime->text(), kept) << "texts stay until the next tick writes them";
+    goButton()->click();
+    EXPECT_EQ(timeLeft()->text(), kept) << "texts stay until the next tick writes them";
 }
 
 } // namespace

@@ -32,11 +32,11 @@ TEST_F(WindowTest, TheDialCoversItsOwnDevicePixelsAtTheScreensScale)
     ASSERT_TRUE(show());
     ASSERT_DOUBLE_EQ(window->devicePixelRatio(), ratio);
     setShutdown(localValue(2026, 12, 15, 11, 0, 17));
-    window->BGo->click();
-    window->CBAnalog->click();
+    goButton()->click();
+    analogBox()->click();
 
     // The face, drawn logical pixel by logical pixel on a scale-1 image.
-    QImage blank(TFShutDown::DesignClientSize, QImage::Format_RGB32);
+    QImage blank(MainWindow::DesignClientSize, QImage::Format_RGB32);
     blank.fill(Qt::white);
     const QImage logical = withFace(blank);
 

@@ -39,13 +39,13 @@ protected:
         if (!show())
             return false;
         setShutdown(localValue(2026, 12, 15, 11, 0, 17));
-        window->BGo->click();
+        goButton()->click();
         return true;
     }
 
     void tick() { tickAt(time.now() + 1s); }
 
-    void clickAnalog() { window->CBAnalog->click(); }
+    void clickAnalog() { analogBox()->click(); }
 
     const QImage& surface() const { return window->surface(); }
 };
@@ -55,7 +55,7 @@ TEST_F(DialTest, TickingAnalogShowsTheFaceAtOnceAndHidesTheTimeLabel)
     ASSERT_TRUE(armForAnHourAndFifteenSeconds());
     EXPECT_EQ(blackPixels(surface()), 0);
     clickAnalog();
-    EXPECT_TRUE(window->LTime->isHidden());
+    EXPECT_TRUE(timeLeft()->isHidden());
     EXPECT_TRUE(isBlack(surface(), 50, 165));
     EXPECT_TRUE(isBlack(surface(), 50, 164));
     EXPECT_FALSE(isBlack(surface(), 65, 150));
@@ -66,15 +66,15 @@ TEST_F(DialTest, EachTickDrawsTheHandsAndLeavesTheLabelsAlone)
 {
     ASSERT_TRUE(armForAnHourAndFifteenSeconds());
     tick();
-    const QString date = window->LDate->text();
-    const QString text = window->LTime->text();
+    const QString date = dateLeft()->text();
+    const QString text = timeLeft()->text();
     clickAnalog();
     tick(); // 01:00:15 left; a new dial draws its first hands for this very value
     EXPECT_TRUE(isBlack(surface(), 58, 150)) << "second hand toward 15 s, to the right";
     EXPECT_TRUE(isBlack(surface(), 50, 140)) << "minute hand toward 0, straight up";
     EXPECT_GT(blackPixels(surface()), DialFacePixels);
-    EXPECT_EQ(window->LDate->text(), date);
-    EXPECT_EQ(window->LTime->text(), text);
+    EXPECT_EQ(dateLeft()->text(), date);
+    EXPECT_EQ(timeLeft()->text(), text);
 
     // The hands stay through a repaint the system asks for.
     const QImage shown = window->grab().toImage();
@@ -88,18 +88,18 @@ TEST_F(DialTest, UntickingOrStopWipesTheDialAndGoBringsTheFaceBack)
     tick();
     clickAnalog();
     EXPECT_EQ(blackPixels(surface()), 0);
-    EXPECT_FALSE(window->LTime->isHidden());
+    EXPECT_FALSE(timeLeft()->isHidden());
 
     clickAnalog();
     tick();
-    window->BStop->click();
+    stopButton()->click();
     EXPECT_EQ(blackPixels(surface()), 0);
-    EXPECT_TRUE(window->CBAnalog->isChecked()) << "Stop keeps the tick";
+    EXPECT_TRUE(analogBox()->isChecked()) << "Stop keeps the tick";
 
-    window->BGo->click();
+    goButton()->click();
     EXPECT_EQ(blackPixels(surface()), DialFacePixels)
         << "the face at once, hands with the next tick";
-    EXPECT_TRUE(window->LTime->isHidden());
+    EXPECT_TRUE(timeLeft()->isHidden());
     tick();
     EXPECT_GT(blackPixels(surface()), DialFacePixels);
 }
@@ -108,7 +108,7 @@ TEST_F(DialTest, TheDueSecondWithTheDialStillAsksForTheShutdown)
 {
     ASSERT_TRUE(show());
     setShutdown(localValue(2026, 12, 15, 10, 0, 2));
-    window->BGo->click();
+    goButton()->click();
     clickAnalog();
     tickAt(time.now() + 1500ms);
     EXPECT_EQ(shutdown.requests, 1);
@@ -121,7 +121,7 @@ TEST_F(DialTest, TheDialStaysPutWhenTheWindowIsResized)
     clickAnalog();
     tick();
     const QImage before = surface().copy(DialArea);
-    window->resize(TFShutDown::DesignClientSize + QSize(80, 90));
+    window->resize(MainWindow::DesignClientSize + QSize(80, 90));
     QApplication::processEvents();
     EXPECT_EQ(surface().copy(DialArea), before);
     EXPECT_EQ(window->grab().toImage().copy(DialArea), before);
@@ -150,7 +150,7 @@ TEST_F(DialTest, ErasedHandsTakeTheWindowsOwnBackground)
 struct SystemRepaint
 {
     const char* what;
-    std::function<void(TFShutDown&)> run;
+    std::function<void(MainWindow&)> run;
 };
 
 void PrintTo(const SystemRepaint& repaint, std::ostream* os)
@@ -186,11 +186,11 @@ TEST_P(SystemRepaintTest, ShowsTheWholeFaceAndKeepsTheHands)
 INSTANTIATE_TEST_SUITE_P(
     ExposeAndResize, SystemRepaintTest,
     ::testing::Values(SystemRepaint{"expose",
-                                    [](TFShutDown& w) {
+                                    [](MainWindow& w) {
                                         QExposeEvent expose(QRegion(QRect(QPoint(0, 0), w.size())));
                                         QCoreApplication::sendEvent(w.windowHandle(), &expose);
                                     }},
-                      SystemRepaint{"shrink to 126 x 150 and back", [](TFShutDown& w) {
+                      SystemRepaint{"shrink to 126 x 150 and back", [](MainWindow& w) {
                                         const QSize full = w.size();
                                         for (const QSize size : {QSize(126, 150), full}) {
                                             w.resize(size);
@@ -207,8 +207,8 @@ TEST_F(DialTest, TheWindowsOwnRepaintsStillWipeTheHands)
     for (int i = 0; i < 4; ++i)
         tick();
     EXPECT_FALSE(isBlack(surface(), 64, 150)) << "a tick is no repaint of the system";
-    window->BStop->click();
-    window->BGo->click();
+    stopButton()->click();
+    goButton()->click();
     EXPECT_EQ(blackPixels(surface()), DialFacePixels) << "the face alone after Stop and Go";
 }
 

@@ -85,7 +85,7 @@ protected:
     void goAt(int secondsBefore)
     {
         time.set(at(std::chrono::seconds(secondsBefore)));
-        window->BGo->click();
+        goButton()->click();
         ASSERT_TRUE(settled());
     }
 
@@ -141,7 +141,7 @@ TEST_F(WarningTest, WarnsAtItsTicksAndGoesWithTheRequest)
             sentAt.append(s);
     }
     EXPECT_EQ(login.powerOffCalls().size(), 1);
-    EXPECT_TRUE(CountdownRunning);
+    EXPECT_TRUE(countdown->isArmed());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "a password to come is no refusal";
 
     const QList<Notification> got = notes.notifications();
@@ -183,10 +183,10 @@ TEST_F(WarningTest, ItsStopActionStopsAsStopDoes)
     const uint first = armedWithAWarningShown();
     ASSERT_NE(first, 0u);
     ASSERT_TRUE(notes.invokeAction(first, QStringLiteral("stop"))) << notes.error().toStdString();
-    ASSERT_TRUE(QTest::qWaitFor([] { return !CountdownRunning; }, WaitMs));
-    EXPECT_TRUE(window->BGo->isEnabled());
-    EXPECT_FALSE(window->BStop->isEnabled());
-    EXPECT_TRUE(window->LDate->isHidden());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !countdown->isArmed(); }, WaitMs));
+    EXPECT_TRUE(goButton()->isEnabled());
+    EXPECT_FALSE(stopButton()->isEnabled());
+    EXPECT_TRUE(dateLeft()->isHidden());
     ASSERT_TRUE(settled());
     EXPECT_EQ(notes.closed(), QList<uint>{first});
     tickThroughTheMoment(179);
@@ -203,8 +203,8 @@ TEST_F(WarningTest, ItsLaterActionPutsTheMomentOffTenMinutesAndWarnsAgain)
     const uint shown = notes.idOf(1);
     ASSERT_TRUE(notes.invokeAction(shown, QStringLiteral("later"))) << notes.error().toStdString();
     const TDateTime later = localValue(2026, 12, 15, 22, 10, 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->ReadShutdownMoment() == later; }, WaitMs));
-    EXPECT_TRUE(CountdownRunning);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shutdownMoment() == later; }, WaitMs));
+    EXPECT_TRUE(countdown->isArmed());
 
     // Past the old moment and on to the new one, a tick every second.
     QList<int> sentAt;
@@ -232,7 +232,7 @@ TEST_F(WarningTest, ItsDefaultActionBringsTheWindowBack)
         << notes.error().toStdString();
     EXPECT_TRUE(QTest::qWaitFor([this] { return !window->isMinimized(); }, WaitMs));
     EXPECT_TRUE(window->isVisible());
-    EXPECT_TRUE(CountdownRunning);
+    EXPECT_TRUE(countdown->isArmed());
     ASSERT_TRUE(settled());
     EXPECT_TRUE(notes.closed().isEmpty()) << "the warning stays while the countdown runs";
 }
@@ -251,20 +251,20 @@ TEST_F(WarningTest, GoSaysAtOnceWhenTheUserMayNotEvenAfterTheSystemBusRestarts)
     for (const bool restarted : {false, true}) {
         SCOPED_TRACE(restarted ? "after the system bus restarted" : "at the start");
         if (restarted) {
-            window->BStop->click();
+            stopButton()->click();
             ASSERT_TRUE(login.restart()) << login.error().toStdString();
             ASSERT_TRUE(QTest::qWaitFor([this] { return !system->get().isConnected(); }, WaitMs))
                 << "the connection did not notice that its bus went away";
         }
         ASSERT_TRUE(login.answerCanPowerOff(QStringLiteral("no"))) << login.error().toStdString();
         time.set(at(std::chrono::seconds(90)));
-        window->BGo->click();
+        goButton()->click();
 
         QMessageBox* box = waitForErrorBox(WaitMs);
         ASSERT_NE(box, nullptr) << "no word that the computer will stay on";
         EXPECT_EQ(box->text().toStdString(), NotAllowed.toStdString());
         EXPECT_EQ(box->windowTitle(), QStringLiteral("Shut Down"));
-        EXPECT_TRUE(CountdownRunning) << "the person decides what to do";
+        EXPECT_TRUE(countdown->isArmed()) << "the person decides what to do";
         delete box;
     }
 }
@@ -300,8 +300,8 @@ TEST_F(WarningWithoutServerTest, TheWindowWarnsAndItsStopStopsAsStopDoes)
         << "the last warning did not replace the first";
 
     QTest::mouseClick(shownWarning()->stopButton(), Qt::LeftButton);
-    EXPECT_FALSE(CountdownRunning);
-    EXPECT_TRUE(window->BGo->isEnabled());
+    EXPECT_FALSE(countdown->isArmed());
+    EXPECT_TRUE(goButton()->isEnabled());
     EXPECT_TRUE(QTest::qWaitFor([this] { return shownWarning() == nullptr; }, WaitMs))
         << "Stop left the warning on the screen";
     tickThroughTheMoment(58);

@@ -32,7 +32,7 @@ protected:
         ASSERT_TRUE(show());
         time.set(utc(localValue(2026, 12, 15, 21, 59, 50)));
         setShutdown(localValue(2026, 12, 15, 22, 0, 0));
-        window->BGo->click();
+        goButton()->click();
     }
 
     void TearDown() override
@@ -74,7 +74,7 @@ TEST_F(RealRequest, TheDueSecondSendsExactlyOnePowerOff)
     ASSERT_EQ(calls.size(), 1);
     EXPECT_TRUE(calls.front().interactive);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "an accepted request shows no box";
-    EXPECT_TRUE(CountdownRunning);
+    EXPECT_TRUE(countdown->isArmed());
 }
 
 TEST_F(RealRequest, ARefusalReachesTheErrorBoxAndTheWindowStaysArmed)
@@ -88,8 +88,8 @@ TEST_F(RealRequest, ARefusalReachesTheErrorBoxAndTheWindowStaysArmed)
     EXPECT_EQ(box->windowTitle(), QStringLiteral("Shut Down"));
     EXPECT_EQ(box->text(), QStringLiteral("The computer could not be shut down: "
                                           "Interactive authentication required."));
-    EXPECT_TRUE(CountdownRunning);
-    EXPECT_TRUE(window->BStop->isEnabled());
+    EXPECT_TRUE(countdown->isArmed());
+    EXPECT_TRUE(stopButton()->isEnabled());
 
     // Ticks go on while the box is open, without a second request.
     for (int s = 6; s <= 10; ++s)
@@ -106,18 +106,18 @@ TEST_F(RealRequest, ARefusalForAnEarlierArmedPeriodOpensNoBox)
         const qsizetype before = login.powerOffCalls().size();
         // The due tick sends the request; Stop comes before its answer can.
         tickAtLocal(21, 59, 59);
-        window->BStop->click();
+        stopButton()->click();
         if (goAgain)
-            window->BGo->click();
+            goButton()->click();
         ASSERT_TRUE(login.waitForPowerOff(int(before + 1), WaitMs));
         ASSERT_TRUE(settled());
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
         if (!goAgain)
-            window->BGo->click();
+            goButton()->click();
         // Back to before the moment for the next round.
         time.set(utc(localValue(2026, 12, 15, 21, 59, 50)));
-        window->BStop->click();
-        window->BGo->click();
+        stopButton()->click();
+        goButton()->click();
     }
 }
 
@@ -173,11 +173,11 @@ TEST_F(SilentBuses, TheWindowComesUpAndCountsDown)
 {
     ASSERT_TRUE(show());
     setShutdown(localValue(2026, 12, 15, 10, 1, 0));
-    window->BGo->click();
-    EXPECT_TRUE(CountdownRunning);
+    goButton()->click();
+    EXPECT_TRUE(countdown->isArmed());
     // Within the last minute: the warning is due, and asks for the blockers.
     tickAt(utc(localValue(2026, 12, 15, 10, 0, 30)));
-    EXPECT_EQ(window->LTime->text(), QStringLiteral("00:00:30"));
+    EXPECT_EQ(timeLeft()->text(), QStringLiteral("00:00:30"));
 
     bool loopRan = false;
     QTimer::singleShot(0, window.get(), [&loopRan] { loopRan = true; });

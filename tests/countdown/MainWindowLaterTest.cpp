@@ -60,10 +60,10 @@ const LaterCase LaterCases[] = {
     {"AcrossTheYearsEnd", localValue(2026, 12, 31, 23, 58, 0), localValue(2027, 1, 1, 0, 8, 0)},
     // Ten minutes of time: the clock skips an hour on the way.
     {"IntoSummerTime", localValue(2026, 3, 29, 1, 55, 0), localValue(2026, 3, 29, 3, 5, 0)},
-    // 02:55 summer time, ten minutes on, reads 02:05 once more, which the
-    // pickers name for its first pass, an hour early: the moment takes
-    // 03:05 instead, never an earlier one.
-    {"InTheRepeatedHour", localValue(2026, 10, 25, 2, 55, 0), localValue(2026, 10, 25, 3, 5, 0)},
+    // 02:55 summer time, ten minutes on, is 02:05 winter time, the second
+    // pass of that reading: the countdown keeps the instant, not the reading,
+    // which would stand for the first pass, an hour early.
+    {"InTheRepeatedHour", localValue(2026, 10, 25, 2, 55, 0), localValue(2026, 10, 25, 2, 5, 0)},
 };
 
 TEST_P(PutOff, BothPickersTakeTheLaterMomentAndOnlyItIsAskedFor)
@@ -72,17 +72,18 @@ TEST_P(PutOff, BothPickersTakeTheLaterMomentAndOnlyItIsAskedFor)
     setShutdown(c.moment);
     const UtcTime old = utc(c.moment);
     time.set(old - 90s);
-    window->BGo->click();
+    goButton()->click();
     tickAt(old - 58s);
     warning.chooseLater();
 
-    EXPECT_EQ(window->ReadShutdownMoment(), c.later);
-    EXPECT_EQ(toQDate(window->DTDateShutDwn->Date()), toQDate(c.later));
-    EXPECT_EQ(toQTime(window->DTTimeShutDwn->Time()), toQTime(c.later));
-    EXPECT_TRUE(CountdownRunning);
-    EXPECT_FALSE(window->BGo->isEnabled());
+    EXPECT_EQ(shutdownMoment(), c.later);
+    EXPECT_EQ(toQDate(shutdownDate()->value()), toQDate(c.later));
+    EXPECT_EQ(toQTime(shutdownTime()->value()), toQTime(c.later));
+    EXPECT_TRUE(countdown->isArmed());
+    EXPECT_FALSE(goButton()->isEnabled());
 
-    const UtcTime due = utc(c.later);
+    const UtcTime due = old + Countdown::PostponeStep;
+    EXPECT_EQ(countdown->moment(), due);
     for (UtcTime t = old - 57s + 4ms; t <= due + 2s; t += 1s) {
         tickAt(t);
         if (t < due - 1s)
@@ -99,21 +100,21 @@ TEST_F(LaterTest, AChoiceFromAWarningOfAnEndedPeriodMovesNothing)
     const TDateTime moment = localValue(2026, 12, 15, 22, 0, 0);
     setShutdown(moment);
     time.set(utc(moment) - 90s);
-    window->BGo->click();
-    window->BStop->click();
+    goButton()->click();
+    stopButton()->click();
     warning.chooseLater();
-    EXPECT_EQ(window->ReadShutdownMoment(), moment);
-    EXPECT_FALSE(CountdownRunning);
+    EXPECT_EQ(shutdownMoment(), moment);
+    EXPECT_FALSE(countdown->isArmed());
 }
 
 TEST_F(LaterTest, ChosenTwiceItIsTwentyMinutes)
 {
     setShutdown(localValue(2026, 12, 15, 22, 0, 0));
     time.set(utc(localValue(2026, 12, 15, 21, 58, 0)));
-    window->BGo->click();
+    goButton()->click();
     warning.chooseLater();
     warning.chooseLater();
-    EXPECT_EQ(window->ReadShutdownMoment(), localValue(2026, 12, 15, 22, 20, 0));
+    EXPECT_EQ(shutdownMoment(), localValue(2026, 12, 15, 22, 20, 0));
 }
 
 } // namespace

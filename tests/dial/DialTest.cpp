@@ -1,4 +1,4 @@
-#include "dial/ClassCircle.h"
+#include "dial/Dial.h"
 
 #include "platform/core/RasterCanvas.h"
 #include "support/DialFacts.h"
@@ -28,7 +28,7 @@ struct Call
     Op op;
     int x = 0;
     int y = 0;
-    TColor color = 0;
+    Color color = 0;
     friend bool operator==(const Call&, const Call&) = default;
 };
 
@@ -39,15 +39,15 @@ void PrintTo(const Call& call, std::ostream* os)
         << call.color << std::dec << ')';
 }
 
-Call moveTo(int x, int y)
+Call moveToCall(int x, int y)
 {
     return {Op::MoveTo, x, y};
 }
-Call penColor(TColor color)
+Call penColorCall(Color color)
 {
     return {Op::PenColor, 0, 0, color};
 }
-Call lineTo(int x, int y)
+Call lineToCall(int x, int y)
 {
     return {Op::LineTo, x, y};
 }
@@ -57,27 +57,27 @@ class RecordingCanvas : public RasterCanvas
 {
 public:
     std::vector<Call> calls;
-    std::map<Pixel, TColor> pixels;
+    std::map<Pixel, Color> pixels;
 
-    void MoveTo(int x, int y) override
+    void moveTo(int x, int y) override
     {
-        calls.push_back(moveTo(x, y));
-        RasterCanvas::MoveTo(x, y);
+        calls.push_back(moveToCall(x, y));
+        RasterCanvas::moveTo(x, y);
     }
-    void SetPenColor(TColor color) override
+    void setPenColor(Color color) override
     {
-        calls.push_back(penColor(color));
-        RasterCanvas::SetPenColor(color);
+        calls.push_back(penColorCall(color));
+        RasterCanvas::setPenColor(color);
     }
-    void LineTo(int x, int y) override
+    void lineTo(int x, int y) override
     {
-        calls.push_back(lineTo(x, y));
-        RasterCanvas::LineTo(x, y);
+        calls.push_back(lineToCall(x, y));
+        RasterCanvas::lineTo(x, y);
     }
-    void SetPixel(int x, int y, TColor color) override
+    void setPixel(int x, int y, Color color) override
     {
         calls.push_back({Op::SetPixel, x, y, color});
-        RasterCanvas::SetPixel(x, y, color);
+        RasterCanvas::setPixel(x, y, color);
     }
 
     std::vector<Pixel> lineTargets() const
@@ -91,23 +91,23 @@ public:
     }
 
 protected:
-    void Plot(int x, int y, TColor color) override { pixels[{x, y}] = color; }
+    void plot(int x, int y, Color color) override { pixels[{x, y}] = color; }
 };
 
 std::set<Pixel> linePixels(Pixel from, Pixel to)
 {
     RecordingCanvas canvas;
-    canvas.MoveTo(from.first, from.second);
-    canvas.LineTo(to.first, to.second);
+    canvas.moveTo(from.first, from.second);
+    canvas.lineTo(to.first, to.second);
     std::set<Pixel> pixels;
     for (const auto& entry : canvas.pixels)
         pixels.insert(entry.first);
     return pixels;
 }
 
-constexpr TColor Face = 0x00112233;
-constexpr TColor Draw = 0x00445566;
-constexpr TColor Erase = 0x00778899;
+constexpr Color Face = 0x00112233;
+constexpr Color Draw = 0x00445566;
+constexpr Color Erase = 0x00778899;
 
 // A value whose time of day is h:m:s, days later (or earlier, with a minus sign).
 TDateTime at(int hour, int minute, int second, int days = 0, int sign = 1)
@@ -115,51 +115,33 @@ TDateTime at(int hour, int minute, int second, int days = 0, int sign = 1)
     return sign * (days + hour / 24.0 + minute / 1440.0 + second / 86400.0);
 }
 
-class ClockCircleTest : public ::testing::Test
+Dial windowDial()
+{
+    return Dial(StoredLayout::DialRadius, StoredLayout::DialCenterX, StoredLayout::DialCenterY);
+}
+
+class DialTest : public ::testing::Test
 {
 protected:
-    ClockCircleTest()
-    {
-        clock.Radius = StoredLayout::DialRadius;
-        clock.CenterX = StoredLayout::DialCenterX;
-        clock.CenterY = StoredLayout::DialCenterY;
-    }
-
-    TClockCircle clock;
+    Dial clock = windowDial();
     RecordingCanvas canvas;
 };
 
-TEST(ClockCircleConstruction, StartsWithEveryFieldAtItsInitialValue)
-{
-    const TClockCircle clock;
-    EXPECT_EQ(clock.Radius, 0);
-    EXPECT_EQ(clock.CenterX, 0);
-    EXPECT_EQ(clock.CenterY, 0);
-    EXPECT_TRUE(clock.FirstHour);
-    EXPECT_TRUE(clock.FirstMinute);
-    EXPECT_TRUE(clock.FirstSecond);
-    for (double field :
-         {clock.OldHourX, clock.OldHourY, clock.OldMinuteX, clock.OldMinuteY, clock.OldSecondX,
-          clock.OldSecondY, clock.HourX, clock.HourY, clock.HourAngle, clock.MinuteX, clock.MinuteY,
-          clock.MinuteAngle, clock.SecondX, clock.SecondY, clock.SecondAngle})
-        EXPECT_EQ(field, 0.0);
-}
-
-TEST_F(ClockCircleTest, StepAroundCircleGivesThePointBeforeAdvancingTheAngle)
+TEST_F(DialTest, StepAroundCircleGivesThePointBeforeAdvancingTheAngle)
 {
     double x = 0.0;
     double y = 0.0;
     double angle = 1.57;
-    StepAroundCircle(clock, x, y, angle, 0.01);
+    stepAroundCircle(clock, x, y, angle, 0.01);
     EXPECT_EQ(angle, 1.57 + 0.01);
     EXPECT_GT(x, 64.99);
     EXPECT_LT(x, 65.0);
     EXPECT_NEAR(y, 150.0, 0.02);
 }
 
-TEST_F(ClockCircleTest, FaceIsTheDottedRimInOneColour)
+TEST_F(DialTest, FaceIsTheDottedRimInOneColour)
 {
-    clock.DrawFace(Face, canvas);
+    clock.drawFace(Face, canvas);
 
     ASSERT_EQ(canvas.calls.size(), 629u);
     std::set<Pixel> distinct;
@@ -182,12 +164,12 @@ TEST_F(ClockCircleTest, FaceIsTheDottedRimInOneColour)
     EXPECT_TRUE(distinct.contains({35, 150}));
 }
 
-TEST_F(ClockCircleTest, FaceIsTheSameEveryTime)
+TEST_F(DialTest, FaceIsTheSameEveryTime)
 {
-    clock.DrawFace(Face, canvas);
+    clock.drawFace(Face, canvas);
     const std::vector<Call> first = canvas.calls;
     canvas.calls.clear();
-    clock.DrawFace(Face, canvas);
+    clock.drawFace(Face, canvas);
     EXPECT_EQ(canvas.calls, first);
 }
 
@@ -198,17 +180,17 @@ enum class HandKind
     Second,
 };
 
-void drawHand(TClockCircle& clock, HandKind kind, TDateTime value, TCanvas& canvas)
+void drawHand(Dial& clock, HandKind kind, TDateTime value, Canvas& canvas)
 {
     switch (kind) {
     case HandKind::Hour:
-        clock.DrawHourHand(Draw, Erase, value, canvas);
+        clock.drawHourHand(Draw, Erase, value, canvas);
         break;
     case HandKind::Minute:
-        clock.DrawMinuteHand(Draw, Erase, value, canvas);
+        clock.drawMinuteHand(Draw, Erase, value, canvas);
         break;
     case HandKind::Second:
-        clock.DrawSecondHand(Draw, Erase, value, canvas);
+        clock.drawSecondHand(Draw, Erase, value, canvas);
         break;
     }
 }
@@ -227,7 +209,7 @@ void PrintTo(const EndPointCase& c, std::ostream* os)
         << c.end.second << ')';
 }
 
-class HandEndPointTest : public ClockCircleTest, public ::testing::WithParamInterface<EndPointCase>
+class HandEndPointTest : public DialTest, public ::testing::WithParamInterface<EndPointCase>
 {
 protected:
     static TDateTime valueFor(HandKind kind, int number, int days, int sign)
@@ -255,10 +237,7 @@ TEST_P(HandEndPointTest, NewDialDrawsTheHandForItsOwnValueWhateverTheDayAndSign)
 
     for (const auto& offset : offsets) {
         SCOPED_TRACE(::testing::Message() << "days " << offset.days << " sign " << offset.sign);
-        TClockCircle dial;
-        dial.Radius = StoredLayout::DialRadius;
-        dial.CenterX = StoredLayout::DialCenterX;
-        dial.CenterY = StoredLayout::DialCenterY;
+        Dial dial = windowDial();
         RecordingCanvas target;
         drawHand(dial, c.kind, valueFor(c.kind, c.number, offset.days, offset.sign), target);
         EXPECT_EQ(target.lineTargets(), (std::vector<Pixel>{c.end, c.end}));
@@ -281,55 +260,62 @@ INSTANTIATE_TEST_SUITE_P(
         EndPointCase{HandKind::Second, 30, {50, 165}},
         EndPointCase{HandKind::Second, 45, {35, 150}}));
 
-TEST_F(ClockCircleTest, HourHandIgnoresMinutesAndSeconds)
+TEST_F(DialTest, HourHandIgnoresMinutesAndSeconds)
 {
-    clock.DrawHourHand(Draw, Erase, at(3, 59, 59), canvas);
+    clock.drawHourHand(Draw, Erase, at(3, 59, 59), canvas);
     EXPECT_EQ(canvas.lineTargets(), (std::vector<Pixel>{{65, 150}, {65, 150}}));
 }
 
-TEST_F(ClockCircleTest, HandStoresItsAngleAndEndPointAsDoubles)
+// Hour 1 ends at x 57.5: the end point is kept exact and only truncated when
+// drawn, so it stays on pixel 57 however often the hand is drawn; the other
+// hands are still new and draw their own first value.
+TEST_F(DialTest, HandKeepsItsExactEndPointAndLeavesTheOthersNew)
 {
-    clock.DrawHourHand(Draw, Erase, at(1, 0, 0), canvas);
-    EXPECT_DOUBLE_EQ(clock.HourAngle, 3.14159265358979323846 * 5 / 6);
-    EXPECT_DOUBLE_EQ(clock.HourX, 57.5);
-    EXPECT_EQ(clock.OldHourX, clock.HourX);
-    EXPECT_EQ(clock.OldHourY, clock.HourY);
-    EXPECT_FALSE(clock.FirstHour);
-    EXPECT_TRUE(clock.FirstMinute);
-    EXPECT_TRUE(clock.FirstSecond);
+    clock.drawHourHand(Draw, Erase, at(1, 0, 0), canvas);
+    clock.drawHourHand(Draw, Erase, at(1, 0, 0), canvas);
+    clock.drawMinuteHand(Draw, Erase, at(0, 15, 0), canvas);
+    clock.drawSecondHand(Draw, Erase, at(0, 0, 30), canvas);
+    EXPECT_EQ(canvas.lineTargets(), (std::vector<Pixel>{{57, 137},
+                                                         {57, 137},
+                                                         {57, 137},
+                                                         {57, 137},
+                                                         {65, 150},
+                                                         {65, 150},
+                                                         {50, 165},
+                                                         {50, 165}}));
 }
 
 // Each call erases the line it drew last and draws the line its previous call
 // computed, so the seconds 20, 19, 18 show 20, 20, 19.
-TEST_F(ClockCircleTest, SecondHandRunsOneCallBehind)
+TEST_F(DialTest, SecondHandRunsOneCallBehind)
 {
     const Pixel at20{62, 157};
     const Pixel at19{63, 156};
     auto hand = [](Pixel erased, Pixel drawn) {
         return std::vector<Call>{
-            moveTo(50, 150), penColor(Erase), lineTo(erased.first, erased.second),
-            moveTo(50, 150), penColor(Draw),  lineTo(drawn.first, drawn.second)};
+            moveToCall(50, 150), penColorCall(Erase), lineToCall(erased.first, erased.second),
+            moveToCall(50, 150), penColorCall(Draw),  lineToCall(drawn.first, drawn.second)};
     };
 
-    clock.DrawSecondHand(Draw, Erase, at(0, 0, 20), canvas);
+    clock.drawSecondHand(Draw, Erase, at(0, 0, 20), canvas);
     EXPECT_EQ(canvas.calls, hand(at20, at20));
     canvas.calls.clear();
 
-    clock.DrawSecondHand(Draw, Erase, at(0, 0, 19), canvas);
+    clock.drawSecondHand(Draw, Erase, at(0, 0, 19), canvas);
     EXPECT_EQ(canvas.calls, hand(at20, at20));
     canvas.calls.clear();
 
-    clock.DrawSecondHand(Draw, Erase, at(0, 0, 18), canvas);
+    clock.drawSecondHand(Draw, Erase, at(0, 0, 18), canvas);
     EXPECT_EQ(canvas.calls, hand(at20, at19));
 }
 
-TEST_F(ClockCircleTest, HandNeverTouchesItsOwnEndPixel)
+TEST_F(DialTest, HandNeverTouchesItsOwnEndPixel)
 {
     const Pixel at20{62, 157};
     const Pixel at19{63, 156};
-    clock.DrawFace(Face, canvas);
+    clock.drawFace(Face, canvas);
     for (int second : {20, 19, 18})
-        clock.DrawSecondHand(Draw, Erase, at(0, 0, second), canvas);
+        clock.drawSecondHand(Draw, Erase, at(0, 0, second), canvas);
 
     EXPECT_EQ(canvas.pixels[at20], Face);
     EXPECT_EQ(canvas.pixels[at19], Face);
@@ -338,47 +324,47 @@ TEST_F(ClockCircleTest, HandNeverTouchesItsOwnEndPixel)
     const std::set<Pixel> line20 = linePixels({50, 150}, at20);
     const std::set<Pixel> line19 = linePixels({50, 150}, at19);
     for (const auto& [pixel, color] : canvas.pixels) {
-        const TColor expected =
+        const Color expected =
             line19.contains(pixel) ? Draw : (line20.contains(pixel) ? Erase : Face);
         EXPECT_EQ(color, expected) << pixel.first << ", " << pixel.second;
     }
     EXPECT_TRUE(line19.contains({50, 150}));
 }
 
-TEST_F(ClockCircleTest, HandResumesWhereItStoppedAfterAPause)
+TEST_F(DialTest, HandResumesWhereItStoppedAfterAPause)
 {
-    clock.DrawSecondHand(Draw, Erase, at(0, 0, 20), canvas);
-    clock.DrawSecondHand(Draw, Erase, at(0, 0, 19), canvas);
+    clock.drawSecondHand(Draw, Erase, at(0, 0, 20), canvas);
+    clock.drawSecondHand(Draw, Erase, at(0, 0, 19), canvas);
     // A pause: the other hands go on, this one is not called.
-    clock.DrawMinuteHand(Draw, Erase, at(0, 30, 0), canvas);
+    clock.drawMinuteHand(Draw, Erase, at(0, 30, 0), canvas);
     canvas.calls.clear();
 
-    clock.DrawSecondHand(Draw, Erase, at(0, 0, 45), canvas);
+    clock.drawSecondHand(Draw, Erase, at(0, 0, 45), canvas);
     EXPECT_EQ(canvas.lineTargets(), (std::vector<Pixel>{{62, 157}, {63, 156}}));
     canvas.calls.clear();
 
-    clock.DrawSecondHand(Draw, Erase, at(0, 0, 44), canvas);
+    clock.drawSecondHand(Draw, Erase, at(0, 0, 44), canvas);
     EXPECT_EQ(canvas.lineTargets(), (std::vector<Pixel>{{63, 156}, {35, 150}}));
 }
 
-TEST_F(ClockCircleTest, HandsKeepTheirOwnState)
+TEST_F(DialTest, HandsKeepTheirOwnState)
 {
-    clock.DrawSecondHand(Draw, Erase, at(3, 15, 30), canvas);
-    clock.DrawMinuteHand(Draw, Erase, at(3, 15, 30), canvas);
-    clock.DrawHourHand(Draw, Erase, at(3, 15, 30), canvas);
+    clock.drawSecondHand(Draw, Erase, at(3, 15, 30), canvas);
+    clock.drawMinuteHand(Draw, Erase, at(3, 15, 30), canvas);
+    clock.drawHourHand(Draw, Erase, at(3, 15, 30), canvas);
     canvas.calls.clear();
 
-    clock.DrawSecondHand(Draw, Erase, at(9, 45, 0), canvas);
-    clock.DrawMinuteHand(Draw, Erase, at(9, 45, 0), canvas);
-    clock.DrawHourHand(Draw, Erase, at(9, 45, 0), canvas);
+    clock.drawSecondHand(Draw, Erase, at(9, 45, 0), canvas);
+    clock.drawMinuteHand(Draw, Erase, at(9, 45, 0), canvas);
+    clock.drawHourHand(Draw, Erase, at(9, 45, 0), canvas);
     EXPECT_EQ(
         canvas.lineTargets(),
         (std::vector<Pixel>{{50, 165}, {50, 165}, {65, 150}, {65, 150}, {65, 150}, {65, 150}}));
     canvas.calls.clear();
 
-    clock.DrawSecondHand(Draw, Erase, at(0, 0, 0), canvas);
-    clock.DrawMinuteHand(Draw, Erase, at(0, 0, 0), canvas);
-    clock.DrawHourHand(Draw, Erase, at(0, 0, 0), canvas);
+    clock.drawSecondHand(Draw, Erase, at(0, 0, 0), canvas);
+    clock.drawMinuteHand(Draw, Erase, at(0, 0, 0), canvas);
+    clock.drawHourHand(Draw, Erase, at(0, 0, 0), canvas);
     EXPECT_EQ(
         canvas.lineTargets(),
         (std::vector<Pixel>{{50, 165}, {50, 135}, {65, 150}, {35, 150}, {65, 150}, {35, 150}}));

@@ -45,17 +45,17 @@ TEST_P(Tick, ShowsWhatIsLeftAndAsksOnceWhenDue)
     ASSERT_TRUE(show());
     setShutdown(c.target);
     time.set(utc(c.go));
-    window->BGo->click();
+    goButton()->click();
     const UtcTime go = time.now();
     for (std::size_t i = 0; i < c.ticks.size(); ++i) {
         tickAt(go + c.ticks[i]);
         if (i == 0) {
-            EXPECT_EQ(window->LDate->text().toStdString(), c.date) << c.what;
-            EXPECT_EQ(window->LTime->text().toStdString(), c.time) << c.what;
+            EXPECT_EQ(dateLeft()->text().toStdString(), c.date) << c.what;
+            EXPECT_EQ(timeLeft()->text().toStdString(), c.time) << c.what;
         }
     }
     EXPECT_EQ(shutdown.requests, c.requests) << c.what;
-    EXPECT_TRUE(CountdownRunning) << "the request leaves the window armed";
+    EXPECT_TRUE(countdown->isArmed()) << "the request leaves the window armed";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -162,39 +162,39 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(WindowTest, NotArmedATickOnlyRefreshesTheCurrentPickers)
 {
     ASSERT_TRUE(show());
-    window->LDate->setText(QStringLiteral("kept"));
+    dateLeft()->setText(QStringLiteral("kept"));
     tickAt(utc(localValue(2027, 5, 6, 7, 8, 9, 123)));
-    EXPECT_EQ(toWallTime(window->DTTimeNow->Time()),
+    EXPECT_EQ(toWallTime(timeNow()->value()),
               toWallTime(localValue(2003, 4, 6, 7, 8, 9, 123)));
-    EXPECT_EQ(toWallTime(window->DTDateToday->Date()),
+    EXPECT_EQ(toWallTime(today()->value()),
               toWallTime(localValue(2027, 5, 6, 15, 23, 4, 500)));
-    EXPECT_EQ(window->LDate->text(), QStringLiteral("kept"));
+    EXPECT_EQ(dateLeft()->text(), QStringLiteral("kept"));
     EXPECT_EQ(shutdown.requests, 0);
 }
 
-TEST_F(WindowTest, ArmedTickWritesTheShutdownDateIntoTheTimePicker)
+TEST_F(WindowTest, ArmedTickKeepsTheMomentThePickersShow)
 {
     ASSERT_TRUE(show());
     setShutdown(localValue(2027, 2, 3, 4, 5, 6));
-    window->BGo->click();
+    goButton()->click();
     tickAt(time.now() + 1s);
-    EXPECT_EQ(toWallTime(window->DTTimeShutDwn->Time()),
-              toWallTime(localValue(2027, 2, 3, 4, 5, 6)));
+    EXPECT_EQ(toWallTime(shutdownMoment()), toWallTime(localValue(2027, 2, 3, 4, 5, 6)));
+    EXPECT_EQ(countdown->moment(), utc(localValue(2027, 2, 3, 4, 5, 6)));
 }
 
 TEST_F(WindowTest, EditingTheShutdownTimeWhileArmedCountsAtTheNextTick)
 {
     ASSERT_TRUE(showActive());
     setShutdown(localValue(2026, 12, 15, 10, 30, 0));
-    window->BGo->click();
+    goButton()->click();
     tickAt(time.now() + 1s);
-    EXPECT_EQ(window->LTime->text(), QStringLiteral("00:29:59"));
+    EXPECT_EQ(timeLeft()->text(), QStringLiteral("00:29:59"));
 
-    window->DTTimeShutDwn->setFocus();
-    window->DTTimeShutDwn->setCurrentSection(QDateTimeEdit::HourSection);
-    QTest::keyClick(window->DTTimeShutDwn, Qt::Key_Up);
+    shutdownTime()->setFocus();
+    shutdownTime()->setCurrentSection(QDateTimeEdit::HourSection);
+    QTest::keyClick(shutdownTime(), Qt::Key_Up);
     tickAt(time.now() + 1s);
-    EXPECT_EQ(window->LTime->text(), QStringLiteral("01:29:58"));
+    EXPECT_EQ(timeLeft()->text(), QStringLiteral("01:29:58"));
 }
 
 TEST_F(WindowTest, AFullStopSeparatorStillAsksInTheDueSecond)
@@ -204,10 +204,10 @@ TEST_F(WindowTest, AFullStopSeparatorStillAsksInTheDueSecond)
     QApplication::sendEvent(window.get(), &change);
     ASSERT_TRUE(show());
     setShutdown(localValue(2026, 12, 15, 10, 0, 2));
-    window->BGo->click();
+    goButton()->click();
     tickAt(time.now() + 1500ms);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    EXPECT_EQ(window->LTime->text(), QStringLiteral("00.00.00"));
+    EXPECT_EQ(timeLeft()->text(), QStringLiteral("00.00.00"));
     EXPECT_EQ(shutdown.requests, 1);
 }
 
@@ -215,7 +215,7 @@ TEST_F(WindowTest, ARefusedRequestIsReportedAndTheCountdownGoesOn)
 {
     ASSERT_TRUE(show());
     setShutdown(localValue(2026, 12, 15, 10, 0, 2));
-    window->BGo->click();
+    goButton()->click();
     tickAt(time.now() + 1500ms);
     ASSERT_EQ(shutdown.requests, 1);
 
@@ -229,9 +229,9 @@ TEST_F(WindowTest, ARefusedRequestIsReportedAndTheCountdownGoesOn)
     tickAt(time.now() + 700ms);
     tickAt(time.now() + 1s);
     EXPECT_EQ(shutdown.requests, 1);
-    EXPECT_TRUE(CountdownRunning);
-    EXPECT_FALSE(window->BStop->isHidden());
-    EXPECT_TRUE(window->BStop->isEnabled());
+    EXPECT_TRUE(countdown->isArmed());
+    EXPECT_FALSE(stopButton()->isHidden());
+    EXPECT_TRUE(stopButton()->isEnabled());
     box->close();
 }
 
@@ -239,12 +239,12 @@ TEST_F(WindowTest, StopAndGoAgainAsksForTheSameMomentAnew)
 {
     ASSERT_TRUE(show());
     setShutdown(localValue(2026, 12, 15, 10, 1, 0));
-    window->BGo->click();
+    goButton()->click();
     tickAt(utc(localValue(2026, 12, 15, 10, 0, 59, 300)));
-    window->BStop->click();
+    stopButton()->click();
     tickAt(utc(localValue(2026, 12, 15, 10, 1, 0, 300)));
     EXPECT_EQ(shutdown.requests, 1) << "disarmed ticks ask nothing";
-    window->BGo->click();
+    goButton()->click();
     tickAt(utc(localValue(2026, 12, 15, 10, 1, 20)));
     EXPECT_EQ(shutdown.requests, 1) << "Go after the moment asks nothing";
 }
@@ -266,7 +266,7 @@ protected:
 
     void typeIntoTheHour(Qt::Key digit)
     {
-        TDateTimePicker* picker = window->DTTimeShutDwn;
+        DateTimePicker* picker = shutdownTime();
         picker->setFocus();
         picker->setCurrentSectionIndex(0);
         picker->setSelectedSection(QDateTimeEdit::HourSection);
@@ -278,17 +278,17 @@ TEST_F(FinnishWindowTest, AnHourHalfTypedWhileArmedIsNotTheMoment)
 {
     ASSERT_TRUE(showActive());
     setShutdown(localValue(2026, 12, 15, 23, 15, 0));
-    window->BGo->click();
+    goButton()->click();
 
     // On the way to "20": "2.15.00" shows, a second before 02:15.
     typeIntoTheHour(Qt::Key_2);
     tickAt(utc(localValue(2026, 12, 15, 2, 14, 59, 600)));
     EXPECT_EQ(shutdown.requests, 0);
-    EXPECT_EQ(window->LTime->text(), QStringLiteral("21.00.00")) << "still counting to 23.15";
+    EXPECT_EQ(timeLeft()->text(), QStringLiteral("21.00.00")) << "still counting to 23.15";
 
-    QTest::keyClick(window->DTTimeShutDwn, Qt::Key_0);
+    QTest::keyClick(shutdownTime(), Qt::Key_0);
     tickAt(utc(localValue(2026, 12, 15, 2, 15, 0, 600)));
-    EXPECT_EQ(window->LTime->text(), QStringLiteral("17.59.59"));
+    EXPECT_EQ(timeLeft()->text(), QStringLiteral("17.59.59"));
     EXPECT_EQ(shutdown.requests, 0);
 }
 
@@ -299,7 +299,7 @@ TEST_F(FinnishWindowTest, GoByItsAcceleratorArmsTheHalfTypedHourShown)
     setShutdown(localValue(2026, 12, 15, 23, 15, 0));
     typeIntoTheHour(Qt::Key_2);
     QTest::keyClick(window->windowHandle(), Qt::Key_G, Qt::AltModifier);
-    ASSERT_TRUE(QTest::qWaitFor([] { return CountdownRunning; }));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return countdown->isArmed(); }));
     tickAt(utc(localValue(2026, 12, 15, 2, 14, 59, 600)));
     EXPECT_EQ(shutdown.requests, 1);
 }
@@ -314,9 +314,9 @@ protected:
         // Mid-second, as a window is made at any moment.
         time.set(utc(localValue(2026, 12, 15, 10, 0, 0, 437)));
         sinceCreated.start();
-        window = std::make_unique<TFShutDown>(dates, shutdown);
-        FShutDown = window.get();
-        aligner = window->findChild<TickAligner*>();
+        countdown = std::make_unique<Countdown>(dates, shutdown, noWarning);
+        window = std::make_unique<MainWindow>(dates, *countdown);
+        aligner = countdown->findChild<TickAligner*>();
         window->show();
         exposed = QTest::qWaitForWindowExposed(window.get());
     }
@@ -325,8 +325,8 @@ protected:
     void timerTickAt(UtcTime instant)
     {
         time.set(instant);
-        QTimerEvent event(window->Timer1->timerId());
-        QCoreApplication::sendEvent(window->Timer1, &event);
+        QTimerEvent event(tickTimer()->timerId());
+        QCoreApplication::sendEvent(tickTimer(), &event);
     }
 
     // The timers count real time while the test asks them: what they have
@@ -338,8 +338,8 @@ protected:
         const UtcTime landing = time.now() + left;
         EXPECT_GE(landing + slack, second) << "due in " << left.count() << " ms";
         EXPECT_LE(landing, second + TickPlan::Latest) << "due in " << left.count() << " ms";
-        EXPECT_EQ(window->Timer1->interval(), 1000);
-        EXPECT_TRUE(window->Timer1->isActive());
+        EXPECT_EQ(tickTimer()->interval(), 1000);
+        EXPECT_TRUE(tickTimer()->isActive());
     }
 
     QElapsedTimer sinceCreated;
@@ -357,7 +357,7 @@ TEST_F(TicksInStep, TheFirstTickComesAtTheNextWholeSecondAndShowsIt)
     // starts afresh from it.
     time.set(utc(localValue(2026, 12, 15, 10, 0, 1, 2)));
     const WallTime shown = toWallTime(localValue(2003, 4, 6, 10, 0, 1, 2));
-    QTRY_VERIFY_WITH_TIMEOUT(toWallTime(window->DTTimeNow->Time()) == shown, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(toWallTime(timeNow()->value()) == shown, 5000);
     const milliseconds left = aligner->nextTickIn();
     EXPECT_LE(left, 1s);
     EXPECT_LE(time.now() + left, utc(localValue(2026, 12, 15, 10, 0, 2)) + TickPlan::Latest);
