@@ -49,8 +49,8 @@ QByteArray WindowCommands::status() const
     if (!m_countdown.isArmed())
         return QByteArray::fromStdString(idleLine());
     const UtcTime moment = m_countdown.moment();
-    return QByteArray::fromStdString(armedLine(m_countdown.action(), m_dates.wallAt(moment),
-                                               moment - m_dates.now()));
+    return QByteArray::fromStdString(
+        armedLine(m_countdown.action(), m_dates.wallAt(moment), moment - m_dates.now()));
 }
 
 } // namespace sd

@@ -3,6 +3,7 @@
 #include "countdown/TickAligner.h"
 #include "platform/clock/DateServices.h"
 #include "platform/clock/QtDates.h"
+#include "platform/core/LocalTime.h"
 #include "platform/request/ShutdownRequest.h"
 #include "platform/request/ShutdownWarning.h"
 
@@ -28,7 +29,8 @@ Countdown::Countdown(const DateServices& dates, ShutdownRequest& request, Shutdo
     connect(&m_tickTimer, &QTimer::timeout, this, &Countdown::tick);
     m_tickTimer.start();
     // Ticks just after each whole second, as the desktop's clock turns.
-    m_aligner = new TickAligner(m_tickTimer, dates, [this] { tick(); }, this);
+    m_aligner = new TickAligner(
+        m_tickTimer, dates, [this] { tick(); }, this);
 
     connect(&m_request, &ShutdownRequest::passwordNeeded, this, [this] {
         m_passwordNeeded = true;
@@ -121,8 +123,7 @@ void Countdown::tick()
     // Both ends are read in the offset that holds at the moment, so a
     // daylight-saving change in between neither adds nor loses an hour.
     const auto offset = m_dates.utcOffsetAt(target);
-    m_remaining = splitRemaining(WallTime(now.time_since_epoch() + offset),
-                                 WallTime(target.time_since_epoch() + offset));
+    m_remaining = splitRemaining(wallInOffset(now, offset), wallInOffset(target, offset));
 
     switch (m_schedule.tick(now, target)) {
     case WarningSchedule::Action::Show:

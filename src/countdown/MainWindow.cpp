@@ -60,9 +60,7 @@ void setPickerHint(DateTimePicker* picker, const QString& hint)
 
 MainWindow::MainWindow(const DateServices& dates, Countdown& countdown, ShutdownWarning& warning,
                        QWidget* parent)
-    : QWidget(parent),
-      m_dates(dates),
-      m_countdown(countdown),
+    : QWidget(parent), m_dates(dates), m_countdown(countdown),
       m_dial(StoredLayout::DialRadius, StoredLayout::DialCenterX, StoredLayout::DialCenterY)
 {
     setObjectName(QStringLiteral("MainWindow"));
@@ -164,7 +162,7 @@ void MainWindow::createControls()
     for (DateTimePicker* picker : {m_shutdownTime, m_shutdownDate, m_today, m_timeNow})
         picker->installEventFilter(this);
 
-    QWidget* order[] = {m_shutdownTime, m_shutdownDate, m_today,   m_timeNow,
+    QWidget* order[] = {m_shutdownTime, m_shutdownDate, m_today,    m_timeNow,
                         m_goButton,     m_stopButton,   m_analogBox};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);

@@ -87,8 +87,8 @@ void Dial::drawSecondHand(Color draw, Color erase, TDateTime value, Canvas& canv
     drawHand({formatSecond, SecondDivisor}, m_second, draw, erase, value, canvas);
 }
 
-void Dial::drawHand(const HandKind& kind, HandState& hand, Color draw, Color erase,
-                    TDateTime value, Canvas& canvas) const
+void Dial::drawHand(const HandKind& kind, HandState& hand, Color draw, Color erase, TDateTime value,
+                    Canvas& canvas) const
 {
     if (hand.first) {
         placeHand(kind, hand, value);

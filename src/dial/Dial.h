@@ -39,8 +39,8 @@ private:
     };
     struct HandKind;
 
-    void drawHand(const HandKind& kind, HandState& hand, Color draw, Color erase,
-                  TDateTime value, Canvas& canvas) const;
+    void drawHand(const HandKind& kind, HandState& hand, Color draw, Color erase, TDateTime value,
+                  Canvas& canvas) const;
     void placeHand(const HandKind& kind, HandState& hand, TDateTime value) const;
 
     std::int32_t m_radius;

@@ -33,6 +33,7 @@ namespace sd {
 namespace {
 
 using namespace std::chrono_literals;
+using namespace sd::test;
 
 class NoShutdown final : public ShutdownRequest
 {
@@ -132,9 +133,9 @@ TEST(ProgramTranslations, EveryTextOfTheWindowAndTheWarningIsTranslated)
     const Installed translation(std::make_unique<BracketingTranslator>());
     Window made;
     MainWindow& w = made.window;
-    QStringList texts = {w.windowTitle(),  w.windowIconText(), applicationTitle(),
-                         goButtonOf(w)->text(),    stopButtonOf(w)->text(),    analogBoxOf(w)->text(),
-                         titleOf(w)->text(), timeLeftOf(w)->toolTip(), dateLeftOf(w)->toolTip()};
+    QStringList texts = {w.windowTitle(),       w.windowIconText(),       applicationTitle(),
+                         goButtonOf(w)->text(), stopButtonOf(w)->text(),  analogBoxOf(w)->text(),
+                         titleOf(w)->text(),    timeLeftOf(w)->toolTip(), dateLeftOf(w)->toolTip()};
     for (const DateTimePicker* picker :
          {shutdownTimeOf(w), shutdownDateOf(w), todayOf(w), timeNowOf(w)})
         texts << picker->toolTip() << picker->accessibleName();
@@ -239,7 +240,7 @@ TEST(ProgramTranslations, WhatTheCommandLinePrintsForPeopleIsTranslated)
     }
 
     // The running window's refusal, which a later start prints.
-    WindowCommands commands(made.window, made.dates);
+    WindowCommands commands(made.countdown, made.dates);
     const std::optional<WindowCommands::Reply> refusal = commands.answer("arm", "soon");
     ASSERT_TRUE(refusal.has_value());
     EXPECT_FALSE(refusal->ok);
@@ -253,7 +254,7 @@ TEST(ProgramTranslations, TheStateLineStaysEnglish)
     const Installed translation(std::make_unique<HidingTranslator>());
     Window made;
     made.time.set(made.dates.utcFromLocal(test::localValue(2026, 12, 15, 10, 0, 0)));
-    WindowCommands commands(made.window, made.dates);
+    WindowCommands commands(made.countdown, made.dates);
     EXPECT_EQ(commands.status(), QByteArray("idle"));
     const std::optional<WindowCommands::Reply> armed =
         commands.answer("arm", "2026-12-24 18:00:00");

@@ -143,8 +143,7 @@ TEST_P(SchemeTest, TextsAndDialAreDrawnInTheSchemesTextColour)
     const Scheme& scheme = GetParam();
     QApplication::setPalette(paletteOf(scheme));
     ASSERT_TRUE(armAndTick());
-    EXPECT_GE(bestContrast(window->grab().toImage(), timeLeft()->geometry(), scheme.window),
-              4.5);
+    EXPECT_GE(bestContrast(window->grab().toImage(), timeLeft()->geometry(), scheme.window), 4.5);
     analogBox()->click();
     tick();
     expectReadableTexts(scheme);
@@ -175,8 +174,7 @@ QAccessibleInterface* accessible(QObject* object)
 TEST_F(DesktopTest, ThePickersAreNamedByTheirHints)
 {
     ASSERT_TRUE(show());
-    for (DateTimePicker* picker :
-         {shutdownTime(), shutdownDate(), today(), timeNow()}) {
+    for (DateTimePicker* picker : {shutdownTime(), shutdownDate(), today(), timeNow()}) {
         ASSERT_FALSE(picker->toolTip().isEmpty());
         EXPECT_EQ(accessible(picker)->text(QAccessible::Name), picker->toolTip());
     }
@@ -222,21 +220,23 @@ TEST_P(BoxChangeTest, RunsTheHandlerOnce)
 
 INSTANTIATE_TEST_SUITE_P(
     MouseKeyboardAssistiveTechnology, BoxChangeTest,
-    ::testing::Values(
-        BoxChange{"mouse", [](MainWindow& w) { QTest::mouseClick(analogBoxOf(w), Qt::LeftButton); }},
-        BoxChange{"space key",
-                  [](MainWindow& w) {
-                      analogBoxOf(w)->setFocus();
-                      QTest::keyClick(analogBoxOf(w), Qt::Key_Space);
-                  }},
-        BoxChange{"assistive technology's toggle", [](MainWindow& w) {
-                      QAccessibleActionInterface* actions =
-                          accessible(analogBoxOf(w))->actionInterface();
-                      ASSERT_NE(actions, nullptr);
-                      ASSERT_TRUE(actions->actionNames().contains(
-                          QAccessibleActionInterface::toggleAction()));
-                      actions->doAction(QAccessibleActionInterface::toggleAction());
-                  }}));
+    ::testing::Values(BoxChange{"mouse",
+                                [](MainWindow& w) {
+                                    QTest::mouseClick(analogBoxOf(w), Qt::LeftButton);
+                                }},
+                      BoxChange{"space key",
+                                [](MainWindow& w) {
+                                    analogBoxOf(w)->setFocus();
+                                    QTest::keyClick(analogBoxOf(w), Qt::Key_Space);
+                                }},
+                      BoxChange{"assistive technology's toggle", [](MainWindow& w) {
+                                    QAccessibleActionInterface* actions =
+                                        accessible(analogBoxOf(w))->actionInterface();
+                                    ASSERT_NE(actions, nullptr);
+                                    ASSERT_TRUE(actions->actionNames().contains(
+                                        QAccessibleActionInterface::toggleAction()));
+                                    actions->doAction(QAccessibleActionInterface::toggleAction());
+                                }}));
 
 TEST_F(DesktopTest, TheDialTellsTheTimeLeftToAssistiveTechnology)
 {

@@ -167,8 +167,7 @@ TEST_F(WindowTest, ShowSetsThePickersOnceEvenWhenShownAgain)
 {
     ASSERT_TRUE(show());
     const TDateTime shown = localValue(2026, 12, 15, 10, 0, 0);
-    EXPECT_EQ(toWallTime(shutdownTime()->value()),
-              toWallTime(localValue(2003, 4, 6, 10, 0, 0)));
+    EXPECT_EQ(toWallTime(shutdownTime()->value()), toWallTime(localValue(2003, 4, 6, 10, 0, 0)));
     EXPECT_EQ(toWallTime(shutdownDate()->value()),
               toWallTime(localValue(2026, 12, 15, 15, 23, 4, 500)));
     EXPECT_EQ(toWallTime(timeNow()->value()), toWallTime(localValue(2003, 4, 6, 10, 0, 0)));
@@ -177,8 +176,7 @@ TEST_F(WindowTest, ShowSetsThePickersOnceEvenWhenShownAgain)
     window->showMinimized();
     window->showNormal();
     QApplication::processEvents();
-    EXPECT_EQ(toWallTime(shutdownTime()->value()),
-              toWallTime(localValue(2003, 4, 6, 10, 0, 0)));
+    EXPECT_EQ(toWallTime(shutdownTime()->value()), toWallTime(localValue(2003, 4, 6, 10, 0, 0)));
 }
 
 // An accelerator presses its control at once and clicks it when the press
@@ -230,13 +228,14 @@ TEST_F(WindowTest, FocusStartsOnTheShutdownTimeAndTabSkipsWhatCannotBeUsed)
     MainWindow& w = *window;
     EXPECT_EQ(QApplication::focusWidget(), shutdownTimeOf(w));
 
-    const std::vector<QWidget*> idle = {shutdownTimeOf(w), shutdownDateOf(w), goButtonOf(w), shutdownTimeOf(w)};
+    const std::vector<QWidget*> idle = {shutdownTimeOf(w), shutdownDateOf(w), goButtonOf(w),
+                                        shutdownTimeOf(w)};
     EXPECT_EQ(tabOrderFrom(shutdownTimeOf(w), 3), idle);
 
     ASSERT_TRUE(pressAccelerator(w, Qt::Key_G, goButtonOf(w)));
     EXPECT_EQ(QApplication::focusWidget(), stopButtonOf(w)) << "after Go the focus is on Stop";
-    const std::vector<QWidget*> armed = {shutdownTimeOf(w), shutdownDateOf(w), stopButtonOf(w), analogBoxOf(w),
-                                         shutdownTimeOf(w)};
+    const std::vector<QWidget*> armed = {shutdownTimeOf(w), shutdownDateOf(w), stopButtonOf(w),
+                                         analogBoxOf(w), shutdownTimeOf(w)};
     EXPECT_EQ(tabOrderFrom(shutdownTimeOf(w), 4), armed);
 
     stopButtonOf(w)->setFocus();
@@ -249,7 +248,7 @@ TEST_F(WindowTest, ResizingStretchesAndMovesByTheAnchors)
 {
     ASSERT_TRUE(show());
     goButton()->click();
-    const QRect title = title()->geometry();
+    const QRect title = this->title()->geometry();
     window->resize(MainWindow::DesignClientSize + QSize(100, 60));
     QApplication::processEvents();
     const MainWindow& w = *window;

@@ -164,10 +164,8 @@ TEST_F(WindowTest, NotArmedATickOnlyRefreshesTheCurrentPickers)
     ASSERT_TRUE(show());
     dateLeft()->setText(QStringLiteral("kept"));
     tickAt(utc(localValue(2027, 5, 6, 7, 8, 9, 123)));
-    EXPECT_EQ(toWallTime(timeNow()->value()),
-              toWallTime(localValue(2003, 4, 6, 7, 8, 9, 123)));
-    EXPECT_EQ(toWallTime(today()->value()),
-              toWallTime(localValue(2027, 5, 6, 15, 23, 4, 500)));
+    EXPECT_EQ(toWallTime(timeNow()->value()), toWallTime(localValue(2003, 4, 6, 7, 8, 9, 123)));
+    EXPECT_EQ(toWallTime(today()->value()), toWallTime(localValue(2027, 5, 6, 15, 23, 4, 500)));
     EXPECT_EQ(dateLeft()->text(), QStringLiteral("kept"));
     EXPECT_EQ(shutdown.requests, 0);
 }

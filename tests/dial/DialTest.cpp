@@ -276,13 +276,13 @@ TEST_F(DialTest, HandKeepsItsExactEndPointAndLeavesTheOthersNew)
     clock.drawMinuteHand(Draw, Erase, at(0, 15, 0), canvas);
     clock.drawSecondHand(Draw, Erase, at(0, 0, 30), canvas);
     EXPECT_EQ(canvas.lineTargets(), (std::vector<Pixel>{{57, 137},
-                                                         {57, 137},
-                                                         {57, 137},
-                                                         {57, 137},
-                                                         {65, 150},
-                                                         {65, 150},
-                                                         {50, 165},
-                                                         {50, 165}}));
+                                                        {57, 137},
+                                                        {57, 137},
+                                                        {57, 137},
+                                                        {65, 150},
+                                                        {65, 150},
+                                                        {50, 165},
+                                                        {50, 165}}));
 }
 
 // Each call erases the line it drew last and draws the line its previous call

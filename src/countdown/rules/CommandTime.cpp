@@ -76,11 +76,6 @@ std::variant<WallTime, TimeError> readDate(std::string_view& text)
     return WallTime(days(daysFromCivil(date) - UnixEpochDay));
 }
 
-WallTime wallAt(UtcTime instant, const UtcOffsetAt& offsetAt)
-{
-    return WallTime(instant.time_since_epoch() + offsetAt(instant));
-}
-
 WallTime lastMoment()
 {
     return WallTime(days(daysFromCivil(LastDate) - UnixEpochDay + 1)) - seconds(1);
@@ -125,7 +120,7 @@ CommandMoment momentAt(std::string_view text, UtcTime now, const UtcOffsetAt& of
     const auto time = readTimeOfDay(text);
     if (const auto* error = std::get_if<TimeError>(&time))
         return *error;
-    const WallTime today = floor<days>(wallAt(now, offsetAt));
+    const WallTime today = floor<days>(utcToWall(now, offsetAt));
     const WallTime moment = today + std::get<milliseconds>(time);
     // As shutdown(8) reads hh:mm: the next time the clock shows it.
     if (wallToUtc(moment, offsetAt) > now)
@@ -181,7 +176,7 @@ CommandMoment momentIn(std::string_view text, UtcTime now, const UtcOffsetAt& of
     // on the instant, then read on the wall clock: "--in 1h" across a change to
     // summer time is an hour away, whatever the clock then shows.
     const UtcTime instant = ceil<seconds>(now) + span;
-    const WallTime moment = wallAt(instant, offsetAt);
+    const WallTime moment = utcToWall(instant, offsetAt);
     if (moment > lastMoment())
         return TimeError::TooFar;
     return moment;
@@ -241,7 +236,8 @@ std::string_view actionVerb(PowerAction action)
 std::string armedLine(PowerAction action, WallTime moment, milliseconds left)
 {
     const auto whole = floor<seconds>(std::max(left, milliseconds(0)));
-    std::string text = "armed: " + std::string(actionVerb(action)) + " at " + momentText(moment) + ", in ";
+    std::string text =
+        "armed: " + std::string(actionVerb(action)) + " at " + momentText(moment) + ", in ";
     appendNumber(text, whole / hours(1), 1);
     text += ':';
     appendNumber(text, whole / minutes(1) % 60, 2);

@@ -14,14 +14,8 @@ struct WallMoment
 
 WallMoment splitWall(WallTime wall)
 {
-    const std::int64_t wallMs = wall.time_since_epoch().count();
-    std::int64_t days = wallMs / MsPerDay;
-    std::int64_t ms = wallMs % MsPerDay;
-    if (ms < 0) {
-        --days;
-        ms += MsPerDay;
-    }
-    return {civilFromDays(days + UnixEpochDay), ms};
+    const DayAndTime split = splitDay(wall);
+    return {civilFromDays(split.day + UnixEpochDay), split.msOfDay};
 }
 
 // The same time of day `count` months later; a day the month lacks becomes

@@ -44,7 +44,7 @@ TDateTime DateServices::timeOfDay() const
 
 WallTime DateServices::wallAt(UtcTime instant) const
 {
-    return WallTime(instant.time_since_epoch() + utcOffsetAt(instant));
+    return wallInOffset(instant, utcOffsetAt(instant));
 }
 
 UtcTime DateServices::utcFromLocal(TDateTime local) const

@@ -95,13 +95,18 @@ WallTime toWallTime(TDateTime v)
     return WallTime(std::chrono::milliseconds((days - UnixEpochDay) * MsPerDay + timeMs));
 }
 
-TDateTime fromWallTime(WallTime wall)
+DayAndTime splitDay(WallTime wall)
 {
     const std::int64_t wallMs = wall.time_since_epoch().count();
-    const std::int64_t days = floorDiv(wallMs, MsPerDay);
-    const std::int64_t timeMs = wallMs - days * MsPerDay;
-    return combine(static_cast<TDateTime>(days + UnixEpochDay),
-                   static_cast<TDateTime>(timeMs) / MsPerDay);
+    const std::int64_t day = floorDiv(wallMs, MsPerDay);
+    return {day, wallMs - day * MsPerDay};
+}
+
+TDateTime fromWallTime(WallTime wall)
+{
+    const DayAndTime split = splitDay(wall);
+    return combine(static_cast<TDateTime>(split.day + UnixEpochDay),
+                   static_cast<TDateTime>(split.msOfDay) / MsPerDay);
 }
 
 std::string formatHour(TDateTime v)

@@ -54,6 +54,15 @@ TDateTime timeOf(TDateTime v);
 // A date (whole days) and a time of day put together by the sign convention.
 TDateTime combine(TDateTime date, TDateTime time);
 
+// A wall-clock reading as its day (counted from 1970-01-01) and the
+// milliseconds into that day, in [0, MsPerDay).
+struct DayAndTime
+{
+    std::int64_t day = 0;
+    std::int64_t msOfDay = 0;
+};
+DayAndTime splitDay(WallTime wall);
+
 // The wall-clock reading a local date-time value stands for, and back.
 WallTime toWallTime(TDateTime v);
 TDateTime fromWallTime(WallTime wall);

@@ -6,14 +6,15 @@ namespace sd {
 
 using namespace std::chrono_literals;
 
-namespace {
+WallTime wallInOffset(UtcTime utc, std::chrono::seconds offset)
+{
+    return WallTime(utc.time_since_epoch() + offset);
+}
 
 WallTime utcToWall(UtcTime utc, const UtcOffsetAt& offsetAt)
 {
-    return WallTime(utc.time_since_epoch() + offsetAt(utc));
+    return wallInOffset(utc, offsetAt(utc));
 }
-
-} // namespace
 
 UtcTime wallToUtc(WallTime wall, const UtcOffsetAt& offsetAt)
 {

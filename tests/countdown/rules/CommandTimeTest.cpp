@@ -167,9 +167,11 @@ TEST(StatusLine, GivesTheMomentAndTheTimeLeftCutToTheSecond)
     const WallTime christmasEve = wall(2026, 12, 24, 18);
     EXPECT_EQ(armedLine(PowerAction::PowerOff, christmasEve, 1h + 2min + 3s + 999ms),
               "armed: shuts down at 2026-12-24 18:00:00, in 1:02:03");
-    EXPECT_EQ(armedLine(PowerAction::PowerOff, christmasEve, days(2) + 5s), "armed: shuts down at 2026-12-24 18:00:00, "
-                                                     "in 48:00:05");
-    EXPECT_EQ(armedLine(PowerAction::PowerOff, christmasEve, -3s), "armed: shuts down at 2026-12-24 18:00:00, in 0:00:00")
+    EXPECT_EQ(armedLine(PowerAction::PowerOff, christmasEve, days(2) + 5s),
+              "armed: shuts down at 2026-12-24 18:00:00, "
+              "in 48:00:05");
+    EXPECT_EQ(armedLine(PowerAction::PowerOff, christmasEve, -3s),
+              "armed: shuts down at 2026-12-24 18:00:00, in 0:00:00")
         << "a moment that has passed";
     EXPECT_EQ(idleLine(), "idle");
 }

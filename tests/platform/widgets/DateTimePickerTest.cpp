@@ -35,8 +35,7 @@ TEST_P(PickerTest, SettingOnePartKeepsTheOtherAndReadingGivesTheWhole)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothKinds, PickerTest,
-                         ::testing::Values(DateTimePicker::Kind::Time,
-                                           DateTimePicker::Kind::Date));
+                         ::testing::Values(DateTimePicker::Kind::Time, DateTimePicker::Kind::Date));
 
 TEST(TimePicker, ShowsHoursMinutesSecondsWithoutAZoneAndAUserEditKeepsTheDate)
 {

@@ -144,8 +144,9 @@ WindowsError requestWindowsAction(PowerAction action, const ShutdownCalls& calls
 {
     if (WindowsError error = enableShutdownPrivilege(calls))
         return error;
-    if (!calls.exitWindowsEx(exitWindowsFlags(action), SHTDN_REASON_MAJOR_OTHER | SHTDN_REASON_MINOR_OTHER |
-                                               SHTDN_REASON_FLAG_PLANNED))
+    if (!calls.exitWindowsEx(exitWindowsFlags(action), SHTDN_REASON_MAJOR_OTHER |
+                                                           SHTDN_REASON_MINOR_OTHER |
+                                                           SHTDN_REASON_FLAG_PLANNED))
         return lastError();
     return std::nullopt;
 }

@@ -199,7 +199,8 @@ TEST_P(PrivilegeFailureTest, ComesBackAsErrorWithoutShutdown)
     FakeSystem::adjustError = GetParam().lastError;
 
     const WindowsError privilegeError = enableShutdownPrivilege(withFakeAdjustAndExit());
-    const WindowsError requestError = requestWindowsAction(PowerAction::PowerOff, withFakeAdjustAndExit());
+    const WindowsError requestError =
+        requestWindowsAction(PowerAction::PowerOff, withFakeAdjustAndExit());
 
     ASSERT_TRUE(privilegeError.has_value());
     EXPECT_EQ(*privilegeError, systemMessage(GetParam().lastError));
