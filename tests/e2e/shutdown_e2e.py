@@ -130,17 +130,6 @@ def check(condition, message):
         raise Failure(message)
 
 
-def pick_timezone():
-    for zone in TIMEZONES:
-        os.environ["TZ"] = zone
-        time.tzset()
-        local = time.localtime()
-        since_midnight = local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec
-        if 5 * 60 < since_midnight < 24 * 3600 - MIDNIGHT_MARGIN:
-            return zone
-    raise Failure("no time zone in %s is away from midnight" % (TIMEZONES,))
-
-
 def digits(moment):
     return time.strftime("%H%M%S", time.localtime(moment))
 
@@ -305,7 +294,7 @@ def save(image, directory, name):
 
 
 def run(scenario, program, screenshots, locale=None, prepare=None):
-    zone = pick_timezone()
+    zone = desktop.pick_timezone(TIMEZONES, MIDNIGHT_MARGIN)
     with desktop.Session(timezone=zone) as session:
         session.start_display()
         session.start_bus()
