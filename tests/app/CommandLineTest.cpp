@@ -63,8 +63,9 @@ TEST_P(Commands, AreReadWithTheirMoment)
     const CommandLine line = read(GetParam().options);
     EXPECT_FALSE(line.exitStatus.has_value()) << line.error.toStdString();
     EXPECT_EQ(line.command.kind, GetParam().kind);
-    if (GetParam().kind == Kind::Arm)
+    if (GetParam().kind == Kind::Arm) {
         EXPECT_EQ(line.command.moment, GetParam().moment);
+    }
 }
 
 const Asked AskedCases[] = {
@@ -158,23 +159,23 @@ TEST_F(CommandLineTest, ARequestCarriesTheMomentToTheSecond)
     const WindowRequest request = requestFor(line.command);
     EXPECT_EQ(request.verb, QByteArray(WindowVerb::Arm));
     EXPECT_EQ(request.arguments, QByteArray("2026-12-24 18:00:00"));
-    EXPECT_EQ(requestFor({Kind::Show}).verb, QByteArray(WindowVerb::Raise));
-    EXPECT_EQ(requestFor({Kind::Stop}).verb, QByteArray(WindowVerb::Stop));
-    EXPECT_EQ(requestFor({Kind::Status}).verb, QByteArray(WindowVerb::Status));
+    EXPECT_EQ(requestFor({Kind::Show, {}}).verb, QByteArray(WindowVerb::Raise));
+    EXPECT_EQ(requestFor({Kind::Stop, {}}).verb, QByteArray(WindowVerb::Stop));
+    EXPECT_EQ(requestFor({Kind::Status, {}}).verb, QByteArray(WindowVerb::Status));
 }
 
 TEST_F(CommandLineTest, TheExitStatusFollowsTheWindowsAnswer)
 {
     const QByteArray armed = "armed: shuts down at 2026-12-24 18:00:00, in 224:00:00";
-    EXPECT_EQ(endWithAnswer({Kind::Status}, true, armed), ExitStatus::Done);
-    EXPECT_EQ(endWithAnswer({Kind::Status}, true, "idle"), ExitStatus::Idle);
-    EXPECT_EQ(endWithAnswer({Kind::Stop}, true, "idle"), ExitStatus::Done);
-    EXPECT_EQ(endWithAnswer({Kind::Arm}, true, armed), ExitStatus::Done);
-    EXPECT_EQ(endWithAnswer({Kind::Arm}, false, "unknown request: arm"), ExitStatus::Refused);
-    EXPECT_EQ(endWithoutWindow({Kind::Status}), ExitStatus::NoWindow);
-    EXPECT_EQ(endWithoutWindow({Kind::Stop}), ExitStatus::NoWindow);
+    EXPECT_EQ(endWithAnswer({Kind::Status, {}}, true, armed), ExitStatus::Done);
+    EXPECT_EQ(endWithAnswer({Kind::Status, {}}, true, "idle"), ExitStatus::Idle);
+    EXPECT_EQ(endWithAnswer({Kind::Stop, {}}, true, "idle"), ExitStatus::Done);
+    EXPECT_EQ(endWithAnswer({Kind::Arm, {}}, true, armed), ExitStatus::Done);
+    EXPECT_EQ(endWithAnswer({Kind::Arm, {}}, false, "unknown request: arm"), ExitStatus::Refused);
+    EXPECT_EQ(endWithoutWindow({Kind::Status, {}}), ExitStatus::NoWindow);
+    EXPECT_EQ(endWithoutWindow({Kind::Stop, {}}), ExitStatus::NoWindow);
     for (const Kind opens : {Kind::Open, Kind::Arm, Kind::Show})
-        EXPECT_EQ(endWithoutWindow({opens}), std::nullopt);
+        EXPECT_EQ(endWithoutWindow({opens, {}}), std::nullopt);
 }
 
 } // namespace

@@ -126,7 +126,7 @@ TEST_F(WindowCommandsTest, ARequestItCannotReadChangesNothing)
 
 TEST_F(WindowCommandsTest, TheStartThatOpensTheWindowArmsIt)
 {
-    commands->carryOut({Command::Kind::Show});
+    commands->carryOut({Command::Kind::Show, {}});
     expectArmed(false);
     commands->carryOut({Command::Kind::Arm, wall(2026, 12, 15, 23, 30)});
     expectArmed(true);

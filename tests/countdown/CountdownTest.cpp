@@ -218,8 +218,9 @@ TEST_F(CountdownTest, AMomentPutOffIsWarnedForAfreshAndOnlyItIsAskedFor)
         }
         while (warned.size() < warning.notices.size())
             warned.emplace_back(s, warning.notices[warned.size()].last);
-        if (s == -2)
+        if (s == -2) {
             EXPECT_EQ(request.requests, 0) << "the moment put off was asked for";
+        }
     }
     EXPECT_EQ(request.requests, 1);
     EXPECT_EQ(warned, (std::vector<std::pair<int, bool>>{

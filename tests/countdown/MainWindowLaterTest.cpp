@@ -86,8 +86,9 @@ TEST_P(PutOff, BothPickersTakeTheLaterMomentAndOnlyItIsAskedFor)
     EXPECT_EQ(countdown->moment(), due);
     for (UtcTime t = old - 57s + 4ms; t <= due + 2s; t += 1s) {
         tickAt(t);
-        if (t < due - 1s)
+        if (t < due - 1s) {
             ASSERT_EQ(shutdown.requests, 0) << "asked " << (due - t).count() << " ms early";
+        }
     }
     EXPECT_EQ(shutdown.requests, 1);
 }

@@ -210,8 +210,9 @@ TEST_F(WarningTest, ItsLaterActionPutsTheMomentOffTenMinutesAndWarnsAgain)
     QList<int> sentAt;
     for (int s = 59; s >= -602; --s) {
         ASSERT_NO_FATAL_FAILURE(tickBefore(s));
-        if (s == -1)
+        if (s == -1) {
             EXPECT_TRUE(login.powerOffCalls().isEmpty()) << "the moment put off was asked for";
+        }
         while (sentAt.size() < notes.notifications().size() - 2)
             sentAt.append(s);
     }

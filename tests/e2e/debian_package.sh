@@ -3,6 +3,10 @@
 # dpkg-buildpackage in a clean copy of the source tree, and checks the result
 # with lintian: no error and no warning. In a git checkout the copy holds what
 # git tracks or would track; elsewhere everything but the build directories.
+# The package's own run of the unit and widget tests is left out (nocheck)
+# unless DEB_BUILD_OPTIONS asks otherwise: the test command runs them on the
+# tree's build and under the sanitizers, and building them again here would
+# double the time of the whole Linux run.
 # Usage: debian_package.sh SOURCE_DIR
 set -eu
 
@@ -35,8 +39,9 @@ dpkg-checkbuilddeps
 
 log=$work/build.log
 start=$(date +%s)
-if ! DEB_BUILD_OPTIONS=${DEB_BUILD_OPTIONS:-parallel=$(nproc)} \
-        dpkg-buildpackage -us -uc -b >"$log" 2>&1; then
+DEB_BUILD_OPTIONS=${DEB_BUILD_OPTIONS:-nocheck parallel=$(nproc)}
+export DEB_BUILD_OPTIONS
+if ! dpkg-buildpackage -us -uc -b >"$log" 2>&1; then
     tail -n 60 "$log"
     echo "dpkg-buildpackage failed; the whole log is $log"
     exit 1

@@ -59,6 +59,21 @@ def missing_tools():
     return missing
 
 
+def pick_timezone(zones, margin):
+    """The first of zones whose local time is at least margin seconds away from
+    midnight on either side, made this process's zone (TZ): a test that arms
+    moments up to margin seconds ahead, or reads its dates from the clock, finds
+    them all on today's date there."""
+    for zone in zones:
+        os.environ["TZ"] = zone
+        time.tzset()
+        local = time.localtime()
+        since_midnight = local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec
+        if margin < since_midnight < 24 * 3600 - margin:
+            return zone
+    raise SessionError("no time zone in %s is away from midnight" % (zones,))
+
+
 def wait_until(condition, timeout, what, interval=0.02):
     """Polls condition until it gives a true value, which is returned."""
     deadline = time.monotonic() + timeout

@@ -61,9 +61,9 @@ on the session bus and the display, arms a moment a little over a minute
 ahead, clicks "10 more minutes" on the notification a minute before it, checks
 that the pickers moved ten minutes and that the old moment passes with no
 PowerOff, that the warnings come again five minutes and one minute before the
-new moment, and that the new moment gets exactly one PowerOff. It runs for
-some twelve minutes: the program keeps the real clock, so the new moment is
-ten minutes away.
+new moment, and that the new moment gets exactly one PowerOff. The program's
+wall clock is moved on in whole seconds (libfaketime) over the minutes in
+which it only counts, so that each of these comes seconds after a skip.
 
 Usage: shutdown_e2e.py [--edit-while-armed | --warning | --warning-window |
                         --typed LOCALE | --dark | --scale FACTOR | --two-starts |
@@ -128,17 +128,6 @@ class Failure(Exception):
 def check(condition, message):
     if not condition:
         raise Failure(message)
-
-
-def pick_timezone():
-    for zone in TIMEZONES:
-        os.environ["TZ"] = zone
-        time.tzset()
-        local = time.localtime()
-        since_midnight = local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec
-        if 5 * 60 < since_midnight < 24 * 3600 - MIDNIGHT_MARGIN:
-            return zone
-    raise Failure("no time zone in %s is away from midnight" % (TIMEZONES,))
 
 
 def digits(moment):
@@ -305,7 +294,7 @@ def save(image, directory, name):
 
 
 def run(scenario, program, screenshots, locale=None, prepare=None):
-    zone = pick_timezone()
+    zone = desktop.pick_timezone(TIMEZONES, MIDNIGHT_MARGIN)
     with desktop.Session(timezone=zone) as session:
         session.start_display()
         session.start_bus()
@@ -313,10 +302,13 @@ def run(scenario, program, screenshots, locale=None, prepare=None):
         if scenario in (scenario_warning, scenario_language):
             session.start_notification_server()
             offer_actions(session)
+        env = session.environment()
         if scenario is scenario_later:
             session.start_bus_monitor()
             session.start_desktop_notification_server()
-        env = session.environment()
+            clock = ProgramClock(session)
+            env = clock.environment(session)
+            scenario = functools.partial(scenario, clock=clock)
         if prepare:
             env.update(prepare(session))
         if locale:
@@ -788,12 +780,14 @@ def armed_line(output, what):
     return moment, hours * 3600 + minutes * 60 + seconds
 
 
-def status_of(session, program):
+def status_of(session, program, clock=None):
     """--status, checked to say the window is armed: its moment and what is left,
-    and the clock before and after asking."""
-    before = time.time()
-    code, output, error = command(session, program, "--status")
-    after = time.time()
+    and the clock before and after asking (the program's, when it has its own)."""
+    now = clock.now if clock else time.time
+    before = now()
+    code, output, error = command(session, program, "--status",
+                                  env=clock.environment(session) if clock else None)
+    after = now()
     check(code == 0, "--status exited with %d: %r %r" % (code, output, error))
     moment, left = armed_line(output, "--status")
     # The time left is cut to the second.
@@ -880,6 +874,49 @@ def scenario_command_line(session, app, screenshots):
 # Armed this far ahead, the last warning comes five seconds after Go.
 LATER_LEAD = 65
 POSTPONED = 10 * 60
+# How far before each thing to see the program's clock is moved on: a few ticks.
+SKIP_LEAD = 5
+
+LIBFAKETIME = "/usr/lib/x86_64-linux-gnu/faketime/libfaketimeMT.so.1"
+
+
+class ProgramClock:
+    """The program's wall clock, ahead of the real one by whole seconds that the
+    test sets while the program runs (libfaketime reads them from a file on
+    every call). Its timers keep the real pace, and whole seconds keep its ticks
+    where they fall within the second: the program sees the clock move on
+    between two ticks, as after the computer slept."""
+
+    def __init__(self, session):
+        self.path = os.path.join(session.dir, "faketime")
+        self.ahead = 0
+        self._write()
+
+    def environment(self, session):
+        return session.environment(LD_PRELOAD=LIBFAKETIME, FAKETIME_TIMESTAMP_FILE=self.path,
+                                   FAKETIME_NO_CACHE="1", FAKETIME_DONT_FAKE_MONOTONIC="1")
+
+    def now(self):
+        return time.time() + self.ahead
+
+    def real(self, moment):
+        """When the program's clock shows moment, on the real clock."""
+        return moment - self.ahead
+
+    def skip_to(self, moment):
+        """Moves the clock on, never back, so that it shows moment SKIP_LEAD seconds
+        from now."""
+        ahead = math.floor(moment - SKIP_LEAD - time.time())
+        if ahead > self.ahead:
+            self.ahead = ahead
+            self._write()
+            print("the program's clock moved on to %d s ahead" % ahead)
+
+    def _write(self):
+        # Renamed into place, so that the program never reads half a line.
+        with open(self.path + ".new", "w") as file:
+            file.write("%+d\n" % self.ahead)
+        os.replace(self.path + ".new", self.path)
 
 
 def monitored_notifications(session):
@@ -949,7 +986,7 @@ def notification_buttons(image):
     return buttons
 
 
-def scenario_later(session, app, screenshots):
+def scenario_later(session, app, screenshots, clock):
     program = app.args[0]
     window = session.wait_for_window("Shut down", pid=app.pid, process=app)
     session.focus(window)
@@ -991,7 +1028,7 @@ def scenario_later(session, app, screenshots):
 
     # The pickers hold the moment ten minutes later; the window stays armed.
     later = due + POSTPONED
-    desktop.wait_until(lambda: status_of(session, program) == later, 5,
+    desktop.wait_until(lambda: status_of(session, program, clock) == later, 5,
                        "--status to give the moment ten minutes later", interval=0.2)
     moved = wait_for_state(session, window, True, "armed after \"10 more minutes\"")
     check(box_pixels(moved, TIME_PICKER_TEXT) != box_pixels(armed, TIME_PICKER_TEXT),
@@ -1000,28 +1037,31 @@ def scenario_later(session, app, screenshots):
                        "the warning to leave the screen")
 
     # The old moment passes with no request.
-    desktop.wait_until(lambda: session.power_off_calls() or time.time() > due + 3,
-                       due + 13 - time.time(), "the old moment to pass", interval=0.1)
+    clock.skip_to(due)
+    desktop.wait_until(lambda: session.power_off_calls() or clock.now() > due + 3,
+                       due + 13 - clock.now(), "the old moment to pass", interval=0.1)
     check(not session.power_off_calls(), "PowerOff for the moment put off: %s"
           % session.power_off_calls())
-    check(status_of(session, program) == later, "the moment moved again")
+    check(status_of(session, program, clock) == later, "the moment moved again")
     print("the old moment passed with no PowerOff")
 
     # Warned again five minutes and one minute before the new moment.
     for count, before, urgency in ((3, 300, URGENCY_NORMAL), (4, 60, URGENCY_CRITICAL)):
-        warning = wait_for_warning(session, count, later - before - time.time() + 10)
-        offset = warning["arrival"] - (later - before)
+        clock.skip_to(later - before)
+        warning = wait_for_warning(session, count, later - before - clock.now() + 10)
+        offset = warning["arrival"] - clock.real(later - before)
         print("warning %d arrived %+.3f s from %d s before the new moment"
               % (count, offset, before))
         check(0 <= offset < 1.3, "warning %d came %+.3f s from its mark" % (count, offset))
         check_warning(warning, urgency, later, "warning %d" % count)
         desktop.wait_until(session.notification_windows, 10, "warning %d on the screen" % count)
 
-    calls = wait_for_call(session, later)
+    clock.skip_to(later)
+    calls = wait_for_call(session, clock.real(later))
     check(len(calls) == 1, "unexpected PowerOff calls: %s" % calls)
-    check_arrival(calls[0], later, "ten minutes later")
+    check_arrival(calls[0], clock.real(later), "ten minutes later")
     # A second request would come within seconds.
-    desktop.wait_until(lambda: len(session.power_off_calls()) > 1 or time.time() > later + 3,
+    desktop.wait_until(lambda: len(session.power_off_calls()) > 1 or clock.now() > later + 3,
                        10, "the seconds after the moment", interval=0.1)
     check(len(session.power_off_calls()) == 1, "PowerOff twice: %s" % session.power_off_calls())
 
@@ -1306,6 +1346,8 @@ def main():
         missing.append("a font for %s (fonts-noto-cjk)" % locale)
     if chosen is scenario_later and not os.path.exists(desktop.XFCE4_NOTIFYD):
         missing.append("xfce4-notifyd")
+    if chosen is scenario_later and not os.path.exists(LIBFAKETIME):
+        missing.append("libfaketime")
     if missing:
         print("skipped: missing " + ", ".join(missing))
         return SKIP

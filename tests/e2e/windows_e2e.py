@@ -134,17 +134,6 @@ class Wine:
         return os.path.join(self.prefix, "drive_c", path)
 
 
-def pick_timezone():
-    for zone in TIMEZONES:
-        os.environ["TZ"] = zone
-        time.tzset()
-        local = time.localtime()
-        since_midnight = local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec
-        if MIDNIGHT_MARGIN < since_midnight < 24 * 3600 - MIDNIGHT_MARGIN:
-            return zone
-    raise Failure("no time zone in %s is away from midnight" % (TIMEZONES,))
-
-
 def locale_dir(build_dir):
     """Where glibc finds en_GB.UTF-8; Wine takes the Windows locale from it.
     None when the system has it; otherwise compiled into the build's own
@@ -880,7 +869,7 @@ def main():
     prefix = os.path.abspath(arguments.prefix)
     try:
         locales = locale_dir(os.path.dirname(prefix))
-        zone = pick_timezone()
+        zone = desktop.pick_timezone(TIMEZONES, MIDNIGHT_MARGIN)
         with desktop.Session(timezone=zone) as session:
             session.start_display()
             wine = Wine(session, prefix, locales)
