@@ -5,7 +5,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QDeadlineTimer>
 #include <QObject>
 #include <QString>
 #include <chrono>
@@ -20,7 +19,7 @@ namespace sd::instance {
 // line comes before the deadline. Blocks: a later start decides before it has
 // a window, and a command line has none.
 std::optional<QByteArray> exchange(const QString& server, const QByteArray& line, qsizetype maxLine,
-                                   const QDeadlineTimer& deadline);
+                                   std::chrono::steady_clock::time_point deadline);
 
 // Takes later starts' connections and answers each one's request.
 class Listener final : public QObject

@@ -1,5 +1,6 @@
 #include "InstanceChannel.h"
 #include "InstancePlace.h"
+#include "platform/core/Deadline.h"
 
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -8,11 +9,6 @@
 namespace sd::instance {
 
 namespace {
-
-int millisecondsLeft(const QDeadlineTimer& deadline)
-{
-    return static_cast<int>(deadline.remainingTime());
-}
 
 void drop(QLocalSocket* client)
 {
@@ -23,7 +19,7 @@ void drop(QLocalSocket* client)
 } // namespace
 
 std::optional<QByteArray> exchange(const QString& server, const QByteArray& line, qsizetype maxLine,
-                                   const QDeadlineTimer& deadline)
+                                   std::chrono::steady_clock::time_point deadline)
 {
     QLocalSocket socket;
     socket.setReadBufferSize(maxLine);

@@ -1,5 +1,6 @@
 #include "InstanceChannel.h"
 #include "platform/core/Descriptor.h"
+#include "platform/core/UnixSocket.h"
 
 #include <QFile>
 #include <QSocketNotifier>
@@ -10,41 +11,12 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 #include <vector>
 
 namespace sd::instance {
 
 namespace {
-
-int millisecondsLeft(const QDeadlineTimer& deadline)
-{
-    return static_cast<int>(deadline.remainingTime());
-}
-
-std::optional<sockaddr_un> socketAddress(const QString& path)
-{
-    const QByteArray encoded = QFile::encodeName(path);
-    sockaddr_un address = {};
-    if (encoded.size() >= static_cast<qsizetype>(sizeof address.sun_path))
-        return std::nullopt;
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, encoded.constData(), encoded.size());
-    return address;
-}
-
-bool waitFor(int fd, short events, const QDeadlineTimer& deadline)
-{
-    pollfd entry = {fd, events, 0};
-    for (;;) {
-        const int ready = ::poll(&entry, 1, millisecondsLeft(deadline));
-        if (ready > 0)
-            return true;
-        if (ready == 0 || errno != EINTR)
-            return false;
-    }
-}
 
 // One later start, connected; hung up on once it has its answer, after a line
 // too long, or when it has not sent its request in time.
@@ -72,9 +44,10 @@ private:
 } // namespace
 
 std::optional<QByteArray> exchange(const QString& server, const QByteArray& line, qsizetype maxLine,
-                                   const QDeadlineTimer& deadline)
+                                   std::chrono::steady_clock::time_point deadline)
 {
-    const std::optional<sockaddr_un> address = socketAddress(server);
+    const std::optional<SocketAddress> address =
+        socketAddress(QFile::encodeName(server).toStdString());
     if (!address)
         return std::nullopt;
     const Descriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
@@ -82,9 +55,8 @@ std::optional<QByteArray> exchange(const QString& server, const QByteArray& line
         return std::nullopt;
     // A listener that does not accept fills its backlog: then the connection
     // waits its turn, as long as patience lasts.
-    while (::connect(socket.get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address) !=
-           0) {
-        if ((errno != EAGAIN && errno != EINTR) || deadline.hasExpired())
+    while (::connect(socket.get(), address->get(), address->length) != 0) {
+        if ((errno != EAGAIN && errno != EINTR) || std::chrono::steady_clock::now() >= deadline)
             return std::nullopt;
         ::poll(nullptr, 0, 10);
     }
@@ -143,14 +115,14 @@ QString Listener::listen(const QString& server)
     const QByteArray path = QFile::encodeName(server);
     // A socket left by a window that crashed would keep the name taken.
     ::unlink(path.constData());
-    const std::optional<sockaddr_un> address = socketAddress(server);
+    const std::optional<SocketAddress> address = socketAddress(path.toStdString());
     if (!address)
         return QStringLiteral("%1: the path is too long for a socket").arg(server);
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     // Others cannot reach into the user's own directory; the mode says so too.
-    const bool listening =
-        fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) == 0 &&
-        ::chmod(path.constData(), S_IRUSR | S_IWUSR) == 0 && ::listen(fd, 16) == 0;
+    const bool listening = fd >= 0 && ::bind(fd, address->get(), address->length) == 0 &&
+                           ::chmod(path.constData(), S_IRUSR | S_IWUSR) == 0 &&
+                           ::listen(fd, 16) == 0;
     if (!listening) {
         const QString reason =
             QStringLiteral("%1: %2").arg(server, QString::fromLocal8Bit(std::strerror(errno)));

@@ -3,13 +3,17 @@
 // named pipe that only the user can reach. One source file per platform.
 #pragma once
 
+#include <QDir>
 #include <QString>
 #include <QtGlobal>
 
 namespace sd::instance {
 
 // The lock file, in directory.
-QString lockPath(const QString& directory, const QString& key);
+inline QString lockPath(const QString& directory, const QString& key)
+{
+    return QDir(directory).filePath(key + QLatin1String(".lock"));
+}
 // What the local server listens under and later starts connect to.
 QString serverName(const QString& directory, const QString& key);
 

@@ -77,11 +77,6 @@ QString distrustEntry(const QString& path, Kind kind)
 
 } // namespace
 
-QString lockPath(const QString& directory, const QString& key)
-{
-    return QDir(directory).filePath(key + QLatin1String(".lock"));
-}
-
 QString serverName(const QString& directory, const QString& key)
 {
     return QDir(directory).filePath(key + QLatin1String(".socket"));

@@ -50,11 +50,6 @@ QString distrustDirectory(const QString& directory)
 
 } // namespace
 
-QString lockPath(const QString& directory, const QString& key)
-{
-    return QDir(directory).filePath(key + QLatin1String(".lock"));
-}
-
 QString serverName(const QString& directory, const QString& key)
 {
     // Pipe names are one namespace for the whole machine: the folder's name

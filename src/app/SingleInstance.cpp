@@ -3,8 +3,6 @@
 #include "InstanceChannel.h"
 #include "InstancePlace.h"
 
-#include <QDeadlineTimer>
-
 namespace sd {
 
 using namespace std::chrono_literals;
@@ -90,7 +88,7 @@ SingleInstance::Claim SingleInstance::claim(std::chrono::milliseconds patience)
     // The other instance may be between taking the lock and listening, or may
     // just have ended: try both ways until one works.
     const QByteArray raise = *requestLine({RaiseVerb, {}});
-    const QDeadlineTimer deadline(patience);
+    const auto deadline = std::chrono::steady_clock::now() + patience;
     do {
         if (m_lock.tryLock(AttemptWait)) {
             listen();
@@ -107,7 +105,7 @@ SingleInstance::Claim SingleInstance::claim(std::chrono::milliseconds patience)
                 instance::exchange(m_socketPath, raise, MaxLine, deadline);
             line && parsedAnswer(*line))
             return Claim::OtherRuns;
-    } while (!deadline.hasExpired());
+    } while (std::chrono::steady_clock::now() < deadline);
     // A frozen instance, or something else that holds the lock: the user still
     // gets a window.
     //: On the terminal; %1 is a path
@@ -139,7 +137,7 @@ std::optional<SingleInstance::Answer> SingleInstance::send(const QString& direct
     if (!line)
         return std::nullopt;
     const std::optional<QByteArray> answer =
-        instance::exchange(server, *line, MaxLine, QDeadlineTimer(patience));
+        instance::exchange(server, *line, MaxLine, std::chrono::steady_clock::now() + patience);
     return answer ? parsedAnswer(*answer) : std::nullopt;
 }
 
