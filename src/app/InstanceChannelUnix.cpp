@@ -18,6 +18,10 @@ namespace sd::instance {
 
 namespace {
 
+using namespace std::chrono_literals;
+
+constexpr auto AcceptRetry = 250ms;
+
 // One later start, connected; hung up on once it has its answer, after a line
 // too long, or when it has not sent its request in time.
 class Client final : public QObject
@@ -159,18 +163,35 @@ QString Listener::listen(const QString& server)
         client->hangUp();
     };
     auto* incoming = new QSocketNotifier(fd, QSocketNotifier::Read, this);
-    connect(incoming, &QSocketNotifier::activated, this, [this, &state, readRequest] {
-        for (;;) {
-            const int accepted =
-                ::accept4(state.fd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
-            if (accepted < 0)
-                return;
-            auto* client = new Client(accepted, this);
-            QTimer::singleShot(state.clientTimeout, client, [client] { client->hangUp(); });
-            connect(&client->readable(), &QSocketNotifier::activated, client,
-                    [client, readRequest] { readRequest(client); });
-        }
-    });
+    // Without a free descriptor every accept fails while the connection stays
+    // queued, and the notifier would fire again at once: it rests until one
+    // of its clients closes, or a descriptor may have freed elsewhere.
+    auto* retry = new QTimer(this);
+    retry->setSingleShot(true);
+    retry->setInterval(AcceptRetry);
+    connect(retry, &QTimer::timeout, incoming, [incoming] { incoming->setEnabled(true); });
+    connect(incoming, &QSocketNotifier::activated, this,
+            [this, &state, readRequest, incoming, retry] {
+                for (;;) {
+                    const int accepted =
+                        ::accept4(state.fd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+                    if (accepted < 0) {
+                        if (errno == EINTR || errno == ECONNABORTED)
+                            continue;
+                        if (errno != EAGAIN && errno != EWOULDBLOCK) {
+                            incoming->setEnabled(false);
+                            retry->start();
+                        }
+                        return;
+                    }
+                    auto* client = new Client(accepted, this);
+                    QTimer::singleShot(state.clientTimeout, client, [client] { client->hangUp(); });
+                    connect(&client->readable(), &QSocketNotifier::activated, client,
+                            [client, readRequest] { readRequest(client); });
+                    connect(client, &QObject::destroyed, incoming,
+                            [incoming] { incoming->setEnabled(true); });
+                }
+            });
     return {};
 }
 

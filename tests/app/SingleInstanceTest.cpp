@@ -17,11 +17,14 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
+#include <poll.h>
 #include <pwd.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -573,6 +576,96 @@ TEST(SingleInstance, AClientThatSendsNothingIsHungUpOn)
 
     EXPECT_EQ(exchangeRaw(directory.path(), {}), QByteArray());
     EXPECT_EQ(SingleInstance::send(directory.path(), Key, Raise), (Answer{true, {}}));
+}
+
+// Takes every free descriptor of the process, under a lowered limit, and gives
+// them back.
+class FullTable final
+{
+    Q_DISABLE_COPY_MOVE(FullTable)
+public:
+    FullTable()
+    {
+        ::getrlimit(RLIMIT_NOFILE, &m_limit);
+        rlimit lowered = m_limit;
+        lowered.rlim_cur = std::min<rlim_t>(m_limit.rlim_cur, 1024);
+        ::setrlimit(RLIMIT_NOFILE, &lowered);
+        for (int fd; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;)
+            m_taken.push_back(fd);
+    }
+    ~FullTable()
+    {
+        freeAll();
+        ::setrlimit(RLIMIT_NOFILE, &m_limit);
+    }
+    void freeOne()
+    {
+        ::close(m_taken.back());
+        m_taken.pop_back();
+    }
+    void freeAll()
+    {
+        for (const int fd : m_taken)
+            ::close(fd);
+        m_taken.clear();
+    }
+
+private:
+    rlimit m_limit{};
+    std::vector<int> m_taken;
+};
+
+double processSeconds()
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+TEST(SingleInstance, AFullDescriptorTableIsWaitedOutWithoutSpinning)
+{
+    QTemporaryDir directory;
+    ASSERT_TRUE(directory.isValid());
+    RunningInstance running(directory.path());
+    ASSERT_EQ(running.claim(), Claim::First);
+    const QByteArray socketPath = QFile::encodeName(placeOf(directory.path(), ".socket"));
+
+    int client = -1;
+    {
+        FullTable table;
+        // The one descriptor left goes to a later start, which the window
+        // cannot take: it has none left to accept it with.
+        table.freeOne();
+        client = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        ASSERT_GE(client, 0);
+        sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, socketPath.constData(), sizeof address.sun_path - 1);
+        ASSERT_EQ(::connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        const QByteArray raise = "raise\n";
+        ASSERT_EQ(::send(client, raise.constData(), raise.size(), MSG_NOSIGNAL), raise.size());
+
+        // While the table stays full, no answer comes, and the window waits
+        // for a descriptor rather than asking for one over and over.
+        const double before = processSeconds();
+        const auto start = std::chrono::steady_clock::now();
+        pollfd entry{client, POLLIN, 0};
+        EXPECT_EQ(::poll(&entry, 1, 500), 0);
+        const double wall =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double used = processSeconds() - before;
+        EXPECT_LT(used, wall / 4) << used << " s of processor time in " << wall << " s";
+    }
+
+    // Once descriptors are free again, the later start is answered.
+    pollfd entry{client, POLLIN, 0};
+    EXPECT_EQ(::poll(&entry, 1, WaitMs), 1);
+    char answer[16] = {};
+    EXPECT_EQ(::recv(client, answer, sizeof answer - 1, 0), 3);
+    EXPECT_STREQ(answer, "ok\n");
+    ::close(client);
+    EXPECT_EQ(running.raises(), 1);
 }
 
 TEST(SingleInstance, TheDirectoryIsTheRuntimeDirectoryOrNone)
