@@ -47,40 +47,43 @@ private:
 
 } // namespace
 
-std::optional<QByteArray> exchange(const QString& server, const QByteArray& line, qsizetype maxLine,
-                                   std::chrono::steady_clock::time_point deadline)
+std::variant<QByteArray, NoLine> exchange(const QString& server, const QByteArray& line,
+                                          qsizetype maxLine,
+                                          std::chrono::steady_clock::time_point deadline)
 {
     const std::optional<SocketAddress> address =
         socketAddress(QFile::encodeName(server).toStdString());
     if (!address)
-        return std::nullopt;
+        return NoLine::NoListener;
     const Descriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
     if (socket.get() < 0)
-        return std::nullopt;
+        return NoLine::NoListener;
     // A listener that does not accept fills its backlog: then the connection
     // waits its turn, as long as patience lasts.
     while (::connect(socket.get(), address->get(), address->length) != 0) {
-        if ((errno != EAGAIN && errno != EINTR) || std::chrono::steady_clock::now() >= deadline)
-            return std::nullopt;
+        if (errno != EAGAIN && errno != EINTR)
+            return NoLine::NoListener;
+        if (std::chrono::steady_clock::now() >= deadline)
+            return NoLine::Silent;
         ::poll(nullptr, 0, 10);
     }
     for (qsizetype sent = 0; sent < line.size();) {
         if (!waitFor(socket.get(), POLLOUT, deadline))
-            return std::nullopt;
+            return NoLine::Silent;
         const ssize_t count =
             ::send(socket.get(), line.constData() + sent, line.size() - sent, MSG_NOSIGNAL);
         if (count < 0 && errno != EAGAIN && errno != EINTR)
-            return std::nullopt;
+            return NoLine::Silent;
         sent += std::max<ssize_t>(count, 0);
     }
     QByteArray received;
     std::vector<char> buffer(maxLine);
     while (!received.contains('\n')) {
         if (received.size() >= maxLine || !waitFor(socket.get(), POLLIN, deadline))
-            return std::nullopt;
+            return NoLine::Silent;
         const ssize_t count = ::recv(socket.get(), buffer.data(), maxLine - received.size(), 0);
         if (count == 0 || (count < 0 && errno != EAGAIN && errno != EINTR))
-            return std::nullopt;
+            return NoLine::Silent;
         received.append(buffer.data(), std::max<ssize_t>(count, 0));
     }
     return received.left(received.indexOf('\n') + 1);
@@ -159,7 +162,8 @@ QString Listener::listen(const QString& server)
         // One request for each connection; whatever follows it is not read.
         client->readable().setEnabled(false);
         const QByteArray answer = state.answerer(client->received.left(end));
-        ::send(client->fd(), answer.constData(), answer.size(), MSG_NOSIGNAL);
+        if (!answer.isEmpty())
+            ::send(client->fd(), answer.constData(), answer.size(), MSG_NOSIGNAL);
         client->hangUp();
     };
     auto* incoming = new QSocketNotifier(fd, QSocketNotifier::Read, this);

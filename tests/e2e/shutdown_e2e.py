@@ -38,8 +38,9 @@ nothing of the dial anywhere else.
 
 With --two-starts instead: a second start brings the running window to the
 front and exits with 0; after the first instance is killed, the next start
-opens its window again; while the running window is frozen, a later start
-opens a window of its own.
+opens its window again; while the running window is frozen, --stop, --in and
+--status exit with 4 and open nothing, a later start without options opens a
+window of its own, and once the first resumes it is still armed as before.
 
 With --silent-buses instead: with both buses at a socket that takes connections
 and never answers, the window still comes at once, arms and stops.
@@ -746,9 +747,22 @@ def scenario_two_starts(session, app, screenshots):
     check(fourth.wait(desktop.START_TIMEOUT) == 0, "the fourth start did not give way")
     check(len(session.windows("Shut down")) == 1, "more than one window after a restart")
 
-    # A window that cannot answer does not keep the user from having one.
+    # A window that cannot answer is never joined by a second armed one, and
+    # what it was sent meanwhile is not carried out once it resumes.
+    executable = program[0]
+    code, output, error = command(session, executable, "--in", "5m")
+    check(code == 0, "--in 5m exited with %d: %r" % (code, error))
+    due, _ = armed_line(output, "--in 5m")
     os.kill(third.pid, signal.SIGSTOP)
     try:
+        for arguments in (["--stop"], ["--in", "1m"], ["--status"]):
+            code, output, error = command(session, executable, *arguments)
+            what = "%s to a stopped window" % " ".join(arguments)
+            print("%s: exit %d, %s" % (what, code, error.strip()))
+            check((code, output) == (4, "") and "does not answer" in error,
+                  "%s: %d %r %r" % (what, code, output, error))
+        check(len(session.windows("Shut down")) == 1, "a command opened a second window")
+        # A window that cannot answer does not keep the user from having one.
         fifth = session.start("fifth start", program, env=env)
 
         def second_window():
@@ -763,6 +777,9 @@ def scenario_two_starts(session, app, screenshots):
               + session.output_of(fifth))
     finally:
         os.kill(third.pid, signal.SIGCONT)
+    check(status_of(session, executable) == due,
+          "the stopped window carried out what it was sent after it resumed")
+    check(not session.power_off_calls(), "PowerOff: %s" % session.power_off_calls())
     session.stop(fifth)
     return third
 
