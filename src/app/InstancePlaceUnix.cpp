@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
@@ -109,13 +108,10 @@ QString sessionDirectory()
 
 QString sessionKey()
 {
-    // The same user on two displays has two sessions, and two windows.
-    QString display = qEnvironmentVariable("WAYLAND_DISPLAY");
-    if (display.isEmpty())
-        display = qEnvironmentVariable("DISPLAY");
-    static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9._-]"));
-    display.replace(unsafe, QStringLiteral("_"));
-    return QStringLiteral("shutdown-timer-%1-%2").arg(QString::number(::getuid()), display);
+    // One window for each login session, as the session bus has one: every
+    // start of the user reaches it, whatever display it sees (":0", ":0.0", a
+    // Wayland one) or none at all (ssh, cron).
+    return QStringLiteral("shutdown-timer-%1").arg(QString::number(::getuid()));
 }
 
 } // namespace sd::instance

@@ -29,6 +29,20 @@ std::optional<int> endWithReply(const Command& command, const SingleInstance::Re
 
 } // namespace
 
+std::optional<int> askRunningWindow(const Command& command, std::chrono::milliseconds patience)
+{
+    const SingleInstance::Reply reply = send(command, patience);
+    const auto* unanswered = std::get_if<SingleInstance::Unanswered>(&reply);
+    if (!unanswered)
+        return endWithReply(command, reply);
+    if (*unanswered == SingleInstance::Unanswered::NoWindow)
+        return endWithoutWindow(command);
+    // --show may still open a window of its own, which is not armed.
+    if (command.kind == Command::Kind::Show)
+        return std::nullopt;
+    return endWithSilentWindow();
+}
+
 std::optional<int> handOver(SingleInstance& instance, const Command& command,
                             std::chrono::milliseconds patience)
 {
@@ -36,17 +50,8 @@ std::optional<int> handOver(SingleInstance& instance, const Command& command,
     // not answer is never joined by a second one that is armed.
     const bool plain = command.kind == Command::Kind::Open || command.kind == Command::Kind::Show;
     if (command.kind != Command::Kind::Open) {
-        const SingleInstance::Reply reply = send(command, patience);
-        const auto* unanswered = std::get_if<SingleInstance::Unanswered>(&reply);
-        if (!unanswered)
-            return endWithReply(command, reply);
-        if (*unanswered == SingleInstance::Unanswered::NoWindow) {
-            if (const auto status = endWithoutWindow(command))
-                return status;
-        } else if (command.kind != Command::Kind::Show) {
-            return endWithSilentWindow();
-        }
-        // --show may still open a window of its own, which is not armed.
+        if (const auto status = askRunningWindow(command, patience))
+            return status;
     }
     switch (instance.claim(patience)) {
     case SingleInstance::Claim::First:

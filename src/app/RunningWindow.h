@@ -13,6 +13,12 @@ namespace sd {
 
 class WindowCommands;
 
+// The running window's answer to command: the exit status when this start
+// ends with it. nullopt when no window runs and the command opens one, or,
+// for --show, when the window does not answer.
+std::optional<int> askRunningWindow(const Command& command,
+                                    std::chrono::milliseconds patience = SingleInstance::Patience);
+
 // Hands the command to the running window, or claims the session for this
 // start's own window: the exit status when this start ends here; nullopt
 // when it opens the window. Decided before any window exists. A window that

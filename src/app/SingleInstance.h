@@ -106,9 +106,9 @@ public:
                       std::chrono::milliseconds patience = Patience);
 
     // The directory and key of the user's present session: the runtime
-    // directory (empty when XDG_RUNTIME_DIR is not set), and the user and
-    // display; on Windows the user's folder for temporary files, and the user
-    // and session.
+    // directory (empty when XDG_RUNTIME_DIR is not set), and the user, whatever
+    // the display; on Windows the user's folder for temporary files, and the
+    // user and session.
     static QString sessionDirectory();
     static QString sessionKey();
 

@@ -2,6 +2,7 @@
 #include "ParentConsole.h"
 #include "QtTranslations.h"
 #include "WindowCommands.h"
+#include "WindowlessStart.h"
 #ifdef SHUTDOWN_ONE_INSTANCE
 #include "RunningWindow.h"
 #include "SingleInstance.h"
@@ -69,6 +70,8 @@ void startupMessageHandler(QtMsgType type, const QMessageLogContext&, const QStr
 int main(int argc, char** argv)
 {
     sd::useParentConsole();
+    if (const std::optional<int> status = sd::answerWithoutWindow(argc, argv))
+        return *status;
     sd::prepareSystemServices();
     qInstallMessageHandler(startupMessageHandler);
     sd::TApplication app(argc, argv);

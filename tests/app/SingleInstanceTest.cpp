@@ -156,10 +156,10 @@ class RunningInstance final
     Q_DISABLE_COPY_MOVE(RunningInstance)
 public:
     explicit RunningInstance(const QString& directory, SingleInstance::Handler handler = {},
-                             std::chrono::milliseconds clientTimeout = 1h)
+                             std::chrono::milliseconds clientTimeout = 1h, const QString& key = Key)
     {
         m_worker.run([&] {
-            m_instance = std::make_unique<SingleInstance>(directory, Key);
+            m_instance = std::make_unique<SingleInstance>(directory, key);
             m_instance->setHandler(std::move(handler));
             m_instance->setClientTimeout(clientTimeout);
             QObject::connect(m_instance.get(), &SingleInstance::raiseRequested, m_instance.get(),
@@ -747,18 +747,57 @@ TEST(SingleInstance, TheDirectoryIsTheRuntimeDirectoryOrNone)
     EXPECT_EQ(SingleInstance::sessionDirectory(), QString());
 }
 
-TEST(SingleInstance, TheKeyNamesTheUserAndTheDisplay)
+struct DisplayCase
 {
-    Environment environment;
-    const QString key = SingleInstance::sessionKey();
-    EXPECT_TRUE(key.startsWith(QStringLiteral("shutdown-timer-")));
-    environment.set("DISPLAY", QStringLiteral(":7.0"));
-    environment.set("WAYLAND_DISPLAY", std::nullopt);
-    const QString onSeven = SingleInstance::sessionKey();
-    environment.set("DISPLAY", QStringLiteral(":8"));
-    EXPECT_NE(SingleInstance::sessionKey(), onSeven);
-    EXPECT_FALSE(onSeven.contains(u':')) << onSeven.toStdString();
+    const char* name;
+    std::optional<QString> display;
+    std::optional<QString> wayland;
+};
+
+const DisplayCase DisplayCases[] = {
+    {"SameDisplay", QStringLiteral(":81"), std::nullopt},
+    {"DisplayWithScreen", QStringLiteral(":81.0"), std::nullopt},
+    {"OtherDisplay", QStringLiteral(":82"), std::nullopt},
+    {"Wayland", std::nullopt, QStringLiteral("wayland-1")},
+    {"WaylandAndDisplay", QStringLiteral(":81"), QStringLiteral("wayland-1")},
+    // ssh, cron: only the runtime directory.
+    {"NoDisplay", std::nullopt, std::nullopt},
+};
+
+void PrintTo(const DisplayCase& c, std::ostream* os)
+{
+    *os << c.name;
 }
+
+class SingleInstanceDisplay : public ::testing::TestWithParam<DisplayCase>
+{
+};
+
+// One window for each login session, as the session bus has one.
+TEST_P(SingleInstanceDisplay, TheWindowOfTheSessionIsFoundWhateverTheDisplay)
+{
+    const DisplayCase& c = GetParam();
+    QTemporaryDir directory;
+    ASSERT_TRUE(directory.isValid());
+    Environment environment;
+    environment.set("XDG_RUNTIME_DIR", directory.path());
+    environment.set("DISPLAY", QStringLiteral(":81"));
+    environment.set("WAYLAND_DISPLAY", std::nullopt);
+    RunningInstance first(SingleInstance::sessionDirectory(), {}, 1h, SingleInstance::sessionKey());
+    ASSERT_EQ(first.claim(), Claim::First);
+
+    environment.set("DISPLAY", c.display);
+    environment.set("WAYLAND_DISPLAY", c.wayland);
+    SingleInstance later(SingleInstance::sessionDirectory(), SingleInstance::sessionKey());
+    EXPECT_EQ(later.claim(), Claim::OtherRuns);
+    EXPECT_EQ(SingleInstance::send(SingleInstance::sessionDirectory(), SingleInstance::sessionKey(),
+                                   Raise),
+              Reply(Answer{true, {}}));
+    EXPECT_EQ(first.raises(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, SingleInstanceDisplay, ::testing::ValuesIn(DisplayCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace sd

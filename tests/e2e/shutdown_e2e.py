@@ -52,10 +52,11 @@ minute before the moment says so in that language, and that a mistake on the
 command line is told in it while --status keeps its English line.
 
 With --command-line instead: a script arms the running window with --in 2m
-(the window shows it and counts down, --status reports it), a bad --at leaves
-it untouched and exits 2, --stop disarms it; with no window running --status
-and --stop exit 3, and --at opens a window armed, whose moment gets exactly one
-PowerOff.
+(the window shows it and counts down, --status reports it, also from a start
+that sees the display as :N.0, only a Wayland display or none), a bad --at
+leaves it untouched and exits 2, --stop disarms it; with no window running
+--status and --stop exit 3, and --at opens a window armed, whose moment gets
+exactly one PowerOff.
 
 With --later instead: with Debian's xfce4-notifyd, a real notification server,
 on the session bus and the display, arms a moment a little over a minute
@@ -843,6 +844,20 @@ def scenario_command_line(session, app, screenshots):
     check(box_pixels(armed, TIME_PICKER_TEXT) != box_pixels(idle, TIME_PICKER_TEXT),
           "the shutdown-time picker does not show the new moment")
     check(status_of(session, program) == due, "--status does not give the moment armed")
+    # The window of the login session, whatever display a start sees, or none
+    # (ssh, cron).
+    display = session.environment()["DISPLAY"]
+    for name, changes in (
+            ("DISPLAY=%s.0" % display, {"DISPLAY": display + ".0"}),
+            ("only WAYLAND_DISPLAY", {"DISPLAY": None, "WAYLAND_DISPLAY": "wayland-9"}),
+            ("no display", {"DISPLAY": None, "WAYLAND_DISPLAY": None})):
+        env = {key: value for key, value in session.environment().items()
+               if key not in changes}
+        env.update({key: value for key, value in changes.items() if value})
+        code, output, error = command(session, program, "--status", env=env)
+        check(code == 0 and armed_line(output, "--status with %s" % name)[0] == due,
+              "--status with %s: %d %r %r" % (name, code, output, error))
+    check(session.windows("Shut down") == [window], "a start on another display opened a window")
 
     # Its labels count down.
     def time_label():
