@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
@@ -75,6 +76,33 @@ QString distrustEntry(const QString& path, Kind kind)
 }
 
 } // namespace
+
+struct SessionLock::State
+{
+    explicit State(const QString& path) : file(path) {}
+    QLockFile file;
+};
+
+SessionLock::SessionLock(const QString& directory, const QString& key)
+    : m_state(std::make_unique<State>(QDir(directory).filePath(key + QLatin1String(".lock"))))
+{
+    // Held for the whole run: only a lock whose process has gone is stale.
+    m_state->file.setStaleLockTime(0);
+}
+
+SessionLock::~SessionLock() = default;
+
+SessionLock::Outcome SessionLock::tryLock(std::chrono::milliseconds wait, QString*)
+{
+    if (m_state->file.tryLock(wait))
+        return Outcome::Taken;
+    return m_state->file.error() == QLockFile::LockFailedError ? Outcome::Held : Outcome::Failed;
+}
+
+QString SessionLock::name() const
+{
+    return m_state->file.fileName();
+}
 
 QString serverName(const QString& directory, const QString& key)
 {

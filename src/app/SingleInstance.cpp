@@ -89,22 +89,20 @@ std::optional<SingleInstance::Answer> parsedAnswer(QByteArray line)
 
 SingleInstance::SingleInstance(const QString& directory, const QString& key, QObject* parent)
     : QObject(parent), m_directory(directory), m_socketPath(instance::serverName(directory, key)),
-      m_lock(instance::lockPath(directory, key)),
+      m_lock(directory, key),
       m_listener(MaxLine, DefaultClientTimeout, [this](const QByteArray& line) {
           // A request read too late is not carried out: its sender has given up.
           const std::optional<Request> request = parsedRequest(line);
           return request ? answerLine(answer(*request)) : QByteArray();
       })
 {
-    // Held for the whole run: only a lock whose process has gone is stale.
-    m_lock.setStaleLockTime(0);
 }
 
 SingleInstance::~SingleInstance() = default;
 
 SingleInstance::Claim SingleInstance::claim(std::chrono::milliseconds patience)
 {
-    const QString distrust = instance::distrustPlaces(m_directory, m_lock.fileName(), m_socketPath);
+    const QString distrust = instance::distrustPlaces(m_directory, m_lock.name(), m_socketPath);
     if (!distrust.isEmpty()) {
         //: On the terminal; %1 says why
         qWarning("shutdown-timer: %s",
@@ -116,16 +114,21 @@ SingleInstance::Claim SingleInstance::claim(std::chrono::milliseconds patience)
     // just have ended: try both ways until one works.
     const auto deadline = std::chrono::steady_clock::now() + patience;
     do {
-        if (m_lock.tryLock(AttemptWait)) {
+        QString reason;
+        switch (m_lock.tryLock(AttemptWait, &reason)) {
+        case instance::SessionLock::Outcome::Taken:
             listen();
             return Claim::First;
-        }
-        if (m_lock.error() != QLockFile::LockFailedError) {
-            //: On the terminal; %1 is a path
-            qWarning("shutdown-timer: %s",
-                     qPrintable(tr("not checking for another window: cannot create %1")
-                                    .arg(m_lock.fileName())));
+        case instance::SessionLock::Outcome::Failed:
+            if (reason.isEmpty())
+                //: On the terminal; %1 is a path
+                reason = tr("not checking for another window: cannot create %1").arg(m_lock.name());
+            else
+                reason = tr("not checking for another window: %1").arg(reason);
+            qWarning("shutdown-timer: %s", qPrintable(reason));
             return Claim::Unguarded;
+        case instance::SessionLock::Outcome::Held:
+            break;
         }
         const std::optional<QByteArray> raise = requestLine({RaiseVerb, {}}, deadline);
         const auto line = instance::exchange(m_socketPath, *raise, MaxLine, deadline);
@@ -138,7 +141,7 @@ SingleInstance::Claim SingleInstance::claim(std::chrono::milliseconds patience)
 
 QString SingleInstance::lockFile() const
 {
-    return m_lock.fileName();
+    return m_lock.name();
 }
 
 void SingleInstance::setHandler(Handler handler)

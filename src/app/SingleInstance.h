@@ -15,9 +15,9 @@
 #pragma once
 
 #include "InstanceChannel.h"
+#include "InstancePlace.h"
 
 #include <QByteArray>
-#include <QLockFile>
 #include <QObject>
 #include <QString>
 #include <chrono>
@@ -86,7 +86,8 @@ public:
 
     // The lock and the socket are named after key, in directory, which must be
     // the user's own (owned by the user, no access for others). On Windows the
-    // socket is a named pipe that only the user can open.
+    // lock is a named mutex of the session and the socket a named pipe that
+    // only the user can open.
     SingleInstance(const QString& directory, const QString& key, QObject* parent = nullptr);
     ~SingleInstance() override;
 
@@ -121,7 +122,7 @@ private:
 
     QString m_directory;
     QString m_socketPath;
-    QLockFile m_lock;
+    instance::SessionLock m_lock;
     instance::Listener m_listener;
     Handler m_handler;
 };
