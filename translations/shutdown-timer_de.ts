@@ -144,6 +144,15 @@ läuft (--status, --stop).</translation>
         <extracomment>On the terminal; %1 is the window&apos;s reason, as &quot;not a moment: ...&quot;</extracomment>
         <translation>das laufende Fenster hat abgelehnt: %1</translation>
     </message>
+    <message>
+        <source>4 a window runs but does not answer, and nothing was done.</source>
+        <translation>4 ein Fenster läuft, antwortet aber nicht, und nichts wurde ausgeführt.</translation>
+    </message>
+    <message>
+        <source>a window runs but does not answer; nothing was done</source>
+        <extracomment>On the terminal, when the running window is stopped or hangs</extracomment>
+        <translation>ein Fenster läuft, antwortet aber nicht; nichts wurde ausgeführt</translation>
+    </message>
 </context>
 <context>
     <name>sd::DesktopWarning</name>

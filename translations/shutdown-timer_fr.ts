@@ -144,6 +144,15 @@ fenêtre ouverte (--status, --stop).</translation>
         <extracomment>On the terminal; %1 is the window&apos;s reason, as &quot;not a moment: ...&quot;</extracomment>
         <translation>la fenêtre ouverte a refusé&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>4 a window runs but does not answer, and nothing was done.</source>
+        <translation>4 une fenêtre est ouverte mais ne répond pas, et rien n’a été fait.</translation>
+    </message>
+    <message>
+        <source>a window runs but does not answer; nothing was done</source>
+        <extracomment>On the terminal, when the running window is stopped or hangs</extracomment>
+        <translation>une fenêtre est ouverte mais ne répond pas&#xa0;; rien n’a été fait</translation>
+    </message>
 </context>
 <context>
     <name>sd::DesktopWarning</name>

@@ -144,6 +144,15 @@ nulla; 3 nessuna finestra aperta (--status, --stop).</translation>
         <extracomment>On the terminal; %1 is the window&apos;s reason, as &quot;not a moment: ...&quot;</extracomment>
         <translation>la finestra aperta ha rifiutato: %1</translation>
     </message>
+    <message>
+        <source>4 a window runs but does not answer, and nothing was done.</source>
+        <translation>4 una finestra è aperta ma non risponde, e non è stato fatto nulla.</translation>
+    </message>
+    <message>
+        <source>a window runs but does not answer; nothing was done</source>
+        <extracomment>On the terminal, when the running window is stopped or hangs</extracomment>
+        <translation>una finestra è aperta ma non risponde; non è stato fatto nulla</translation>
+    </message>
 </context>
 <context>
     <name>sd::DesktopWarning</name>

@@ -143,6 +143,15 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
         <extracomment>On the terminal; %1 is the window&apos;s reason, as &quot;not a moment: ...&quot;</extracomment>
         <translation>実行中のウィンドウが拒否しました: %1</translation>
     </message>
+    <message>
+        <source>4 a window runs but does not answer, and nothing was done.</source>
+        <translation>4 ウィンドウは実行中ですが応答せず、何も行われませんでした。</translation>
+    </message>
+    <message>
+        <source>a window runs but does not answer; nothing was done</source>
+        <extracomment>On the terminal, when the running window is stopped or hangs</extracomment>
+        <translation>ウィンドウは実行中ですが応答しません。何も行われませんでした</translation>
+    </message>
 </context>
 <context>
     <name>sd::DesktopWarning</name>

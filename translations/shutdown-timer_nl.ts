@@ -144,6 +144,15 @@ venster (--status, --stop).</translation>
         <extracomment>On the terminal; %1 is the window&apos;s reason, as &quot;not a moment: ...&quot;</extracomment>
         <translation>het geopende venster weigerde: %1</translation>
     </message>
+    <message>
+        <source>4 a window runs but does not answer, and nothing was done.</source>
+        <translation>4 er draait een venster, maar het reageert niet, en er is niets gedaan.</translation>
+    </message>
+    <message>
+        <source>a window runs but does not answer; nothing was done</source>
+        <extracomment>On the terminal, when the running window is stopped or hangs</extracomment>
+        <translation>er draait een venster, maar het reageert niet; er is niets gedaan</translation>
+    </message>
 </context>
 <context>
     <name>sd::DesktopWarning</name>

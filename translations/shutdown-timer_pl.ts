@@ -144,6 +144,15 @@ błąd w wierszu poleceń, nic nie wysłano; 3 żadne okno nie jest otwarte
         <extracomment>On the terminal; %1 is the window&apos;s reason, as &quot;not a moment: ...&quot;</extracomment>
         <translation>otwarte okno odmówiło: %1</translation>
     </message>
+    <message>
+        <source>4 a window runs but does not answer, and nothing was done.</source>
+        <translation>4 okno działa, ale nie odpowiada, i nic nie zostało zrobione.</translation>
+    </message>
+    <message>
+        <source>a window runs but does not answer; nothing was done</source>
+        <extracomment>On the terminal, when the running window is stopped or hangs</extracomment>
+        <translation>okno działa, ale nie odpowiada; nic nie zostało zrobione</translation>
+    </message>
 </context>
 <context>
     <name>sd::DesktopWarning</name>

@@ -144,6 +144,15 @@ aberta (--status, --stop).</translation>
         <extracomment>On the terminal; %1 is the window&apos;s reason, as &quot;not a moment: ...&quot;</extracomment>
         <translation>a janela aberta recusou: %1</translation>
     </message>
+    <message>
+        <source>4 a window runs but does not answer, and nothing was done.</source>
+        <translation>4 uma janela está aberta, mas não responde, e nada foi feito.</translation>
+    </message>
+    <message>
+        <source>a window runs but does not answer; nothing was done</source>
+        <extracomment>On the terminal, when the running window is stopped or hangs</extracomment>
+        <translation>uma janela está aberta, mas não responde; nada foi feito</translation>
+    </message>
 </context>
 <context>
     <name>sd::DesktopWarning</name>

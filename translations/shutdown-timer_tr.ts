@@ -144,6 +144,15 @@ reddetti; 2 komut satırında hata, hiçbir şey gönderilmedi; 3 açık pencere
         <extracomment>On the terminal; %1 is the window&apos;s reason, as &quot;not a moment: ...&quot;</extracomment>
         <translation>açık pencere reddetti: %1</translation>
     </message>
+    <message>
+        <source>4 a window runs but does not answer, and nothing was done.</source>
+        <translation>4 bir pencere çalışıyor ama yanıt vermiyor ve hiçbir şey yapılmadı.</translation>
+    </message>
+    <message>
+        <source>a window runs but does not answer; nothing was done</source>
+        <extracomment>On the terminal, when the running window is stopped or hangs</extracomment>
+        <translation>bir pencere çalışıyor ama yanıt vermiyor; hiçbir şey yapılmadı</translation>
+    </message>
 </context>
 <context>
     <name>sd::DesktopWarning</name>

@@ -144,6 +144,15 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
         <extracomment>On the terminal; %1 is the window&apos;s reason, as &quot;not a moment: ...&quot;</extracomment>
         <translation>відкрите вікно відмовило: %1</translation>
     </message>
+    <message>
+        <source>4 a window runs but does not answer, and nothing was done.</source>
+        <translation>4 вікно запущене, але не відповідає, і нічого не зроблено.</translation>
+    </message>
+    <message>
+        <source>a window runs but does not answer; nothing was done</source>
+        <extracomment>On the terminal, when the running window is stopped or hangs</extracomment>
+        <translation>вікно запущене, але не відповідає; нічого не зроблено</translation>
+    </message>
 </context>
 <context>
     <name>sd::DesktopWarning</name>

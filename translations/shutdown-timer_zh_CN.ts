@@ -143,6 +143,15 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
         <extracomment>On the terminal; %1 is the window&apos;s reason, as &quot;not a moment: ...&quot;</extracomment>
         <translation>正在运行的窗口拒绝了：%1</translation>
     </message>
+    <message>
+        <source>4 a window runs but does not answer, and nothing was done.</source>
+        <translation>4 有窗口在运行但没有响应，未执行任何操作。</translation>
+    </message>
+    <message>
+        <source>a window runs but does not answer; nothing was done</source>
+        <extracomment>On the terminal, when the running window is stopped or hangs</extracomment>
+        <translation>有窗口在运行但没有响应；未执行任何操作</translation>
+    </message>
 </context>
 <context>
     <name>sd::DesktopWarning</name>

@@ -109,7 +109,10 @@ CommandLine readCommandLine(const QStringList& arguments, const DateServices& da
         //: In --help, under its start. Lines of at most 79 characters; keep the options
         Text::tr(
             "Exit status: 0 done; 1 idle (--status), or the window refused; 2 a mistake\n"
-            "on the command line, and nothing was sent; 3 no window runs (--status, --stop)."));
+            "on the command line, and nothing was sent; 3 no window runs (--status, --stop).") +
+        u'\n' +
+        //: In --help, under the exit statuses 0 to 3. Lines of at most 79 characters
+        Text::tr("4 a window runs but does not answer, and nothing was done."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     //: In --help, the value of --at, as in "--at <time>": one word
@@ -249,6 +252,15 @@ std::optional<int> endWithoutWindow(const Command& command)
         return std::nullopt;
     printLine(stdout, QString::fromLatin1(NotRunningLine));
     return ExitStatus::NoWindow;
+}
+
+int endWithSilentWindow()
+{
+    printLine(stderr, QStringLiteral("%1: %2").arg(
+                          programName(),
+                          //: On the terminal, when the running window is stopped or hangs
+                          Text::tr("a window runs but does not answer; nothing was done")));
+    return ExitStatus::NoAnswer;
 }
 
 int endHere(const CommandLine& line)

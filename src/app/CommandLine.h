@@ -24,6 +24,8 @@ constexpr int Refused = 1;
 constexpr int Usage = 2;
 // --status, --stop: no window runs.
 constexpr int NoWindow = 3;
+// A window runs but has not answered in time; nothing was done.
+constexpr int NoAnswer = 4;
 } // namespace ExitStatus
 
 struct Command
@@ -78,6 +80,9 @@ int endWithAnswer(const Command& command, bool ok, const QByteArray& text);
 // No window runs: --status and --stop print so and end here; nullopt for the
 // commands that open one.
 std::optional<int> endWithoutWindow(const Command& command);
+// A window runs but has not answered: prints so; the exit status. What it
+// reads later it drops, as its sender has given up.
+int endWithSilentWindow();
 // Prints what a start that ends on its command line has to say; its status.
 int endHere(const CommandLine& line);
 

@@ -5,29 +5,38 @@
 #pragma once
 
 #include <QByteArray>
-#include <QDeadlineTimer>
 #include <QObject>
 #include <QString>
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <variant>
 
 namespace sd::instance {
 
-// Sends line and waits for the first line back, its end included; nullopt
-// when nothing listens, the listener is not the user's own window, or no
-// line comes before the deadline. Blocks: a later start decides before it has
-// a window, and a command line has none.
-std::optional<QByteArray> exchange(const QString& server, const QByteArray& line, qsizetype maxLine,
-                                   const QDeadlineTimer& deadline);
+// Why no line came back.
+enum class NoLine
+{
+    // Nothing listens, or the listener is not the user's own window.
+    NoListener,
+    // Connected, but no line came before the deadline.
+    Silent,
+};
+
+// Sends line and waits for the first line back, its end included. Blocks: a
+// later start decides before it has a window, and a command line has none.
+std::variant<QByteArray, NoLine> exchange(const QString& server, const QByteArray& line,
+                                          qsizetype maxLine,
+                                          std::chrono::steady_clock::time_point deadline);
 
 // Takes later starts' connections and answers each one's request.
 class Listener final : public QObject
 {
     Q_DISABLE_COPY_MOVE(Listener)
 public:
-    // Given a request line without its end, the whole answer line.
+    // Given a request line without its end, the whole answer line; empty to
+    // hang up without one.
     using Answerer = std::function<QByteArray(const QByteArray& request)>;
 
     // A connected client that has not sent its request within clientTimeout

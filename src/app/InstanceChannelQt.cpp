@@ -1,5 +1,6 @@
 #include "InstanceChannel.h"
 #include "InstancePlace.h"
+#include "platform/core/Deadline.h"
 
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -9,11 +10,6 @@ namespace sd::instance {
 
 namespace {
 
-int millisecondsLeft(const QDeadlineTimer& deadline)
-{
-    return static_cast<int>(deadline.remainingTime());
-}
-
 void drop(QLocalSocket* client)
 {
     client->abort();
@@ -22,24 +18,28 @@ void drop(QLocalSocket* client)
 
 } // namespace
 
-std::optional<QByteArray> exchange(const QString& server, const QByteArray& line, qsizetype maxLine,
-                                   const QDeadlineTimer& deadline)
+std::variant<QByteArray, NoLine> exchange(const QString& server, const QByteArray& line,
+                                          qsizetype maxLine,
+                                          std::chrono::steady_clock::time_point deadline)
 {
     QLocalSocket socket;
     socket.setReadBufferSize(maxLine);
     socket.connectToServer(server);
-    if (!socket.waitForConnected(millisecondsLeft(deadline)))
-        return std::nullopt;
-    // A listener that is not this user's window is not asked; like a silent
-    // one, it keeps no window from opening.
+    if (!socket.waitForConnected(millisecondsLeft(deadline))) {
+        // Every instance of the pipe busy until the deadline: its server does
+        // not take connections.
+        return socket.error() == QLocalSocket::SocketTimeoutError ? NoLine::Silent
+                                                                  : NoLine::NoListener;
+    }
+    // A listener that is not this user's window is not asked.
     if (!distrustPeer(socket.socketDescriptor()).isEmpty())
-        return std::nullopt;
+        return NoLine::NoListener;
     socket.write(line);
     socket.flush();
     while (!socket.canReadLine()) {
         if (socket.bytesAvailable() >= maxLine ||
             !socket.waitForReadyRead(millisecondsLeft(deadline)))
-            return std::nullopt;
+            return NoLine::Silent;
     }
     return socket.readLine(maxLine + 1);
 }
@@ -88,10 +88,15 @@ QString Listener::listen(const QString& server)
             return;
         }
         line.chop(1);
+        const QByteArray answer = state.answerer(line);
+        if (answer.isEmpty()) {
+            drop(client);
+            return;
+        }
         // The later start hangs up once it has read its line (or the timeout
         // does): a named pipe's server that hangs up first throws away what
         // the other end has not read yet.
-        client->write(state.answerer(line));
+        client->write(answer);
         client->waitForBytesWritten(500);
     };
     connect(&state.server, &QLocalServer::newConnection, this, [&state, readRequest] {

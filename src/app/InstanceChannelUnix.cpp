@@ -1,5 +1,6 @@
 #include "InstanceChannel.h"
 #include "platform/core/Descriptor.h"
+#include "platform/core/UnixSocket.h"
 
 #include <QFile>
 #include <QSocketNotifier>
@@ -10,7 +11,6 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 #include <vector>
 
@@ -18,33 +18,9 @@ namespace sd::instance {
 
 namespace {
 
-int millisecondsLeft(const QDeadlineTimer& deadline)
-{
-    return static_cast<int>(deadline.remainingTime());
-}
+using namespace std::chrono_literals;
 
-std::optional<sockaddr_un> socketAddress(const QString& path)
-{
-    const QByteArray encoded = QFile::encodeName(path);
-    sockaddr_un address = {};
-    if (encoded.size() >= static_cast<qsizetype>(sizeof address.sun_path))
-        return std::nullopt;
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, encoded.constData(), encoded.size());
-    return address;
-}
-
-bool waitFor(int fd, short events, const QDeadlineTimer& deadline)
-{
-    pollfd entry = {fd, events, 0};
-    for (;;) {
-        const int ready = ::poll(&entry, 1, millisecondsLeft(deadline));
-        if (ready > 0)
-            return true;
-        if (ready == 0 || errno != EINTR)
-            return false;
-    }
-}
+constexpr auto AcceptRetry = 250ms;
 
 // One later start, connected; hung up on once it has its answer, after a line
 // too long, or when it has not sent its request in time.
@@ -71,40 +47,43 @@ private:
 
 } // namespace
 
-std::optional<QByteArray> exchange(const QString& server, const QByteArray& line, qsizetype maxLine,
-                                   const QDeadlineTimer& deadline)
+std::variant<QByteArray, NoLine> exchange(const QString& server, const QByteArray& line,
+                                          qsizetype maxLine,
+                                          std::chrono::steady_clock::time_point deadline)
 {
-    const std::optional<sockaddr_un> address = socketAddress(server);
+    const std::optional<SocketAddress> address =
+        socketAddress(QFile::encodeName(server).toStdString());
     if (!address)
-        return std::nullopt;
+        return NoLine::NoListener;
     const Descriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
     if (socket.get() < 0)
-        return std::nullopt;
+        return NoLine::NoListener;
     // A listener that does not accept fills its backlog: then the connection
     // waits its turn, as long as patience lasts.
-    while (::connect(socket.get(), reinterpret_cast<const sockaddr*>(&*address), sizeof *address) !=
-           0) {
-        if ((errno != EAGAIN && errno != EINTR) || deadline.hasExpired())
-            return std::nullopt;
+    while (::connect(socket.get(), address->get(), address->length) != 0) {
+        if (errno != EAGAIN && errno != EINTR)
+            return NoLine::NoListener;
+        if (std::chrono::steady_clock::now() >= deadline)
+            return NoLine::Silent;
         ::poll(nullptr, 0, 10);
     }
     for (qsizetype sent = 0; sent < line.size();) {
         if (!waitFor(socket.get(), POLLOUT, deadline))
-            return std::nullopt;
+            return NoLine::Silent;
         const ssize_t count =
             ::send(socket.get(), line.constData() + sent, line.size() - sent, MSG_NOSIGNAL);
         if (count < 0 && errno != EAGAIN && errno != EINTR)
-            return std::nullopt;
+            return NoLine::Silent;
         sent += std::max<ssize_t>(count, 0);
     }
     QByteArray received;
     std::vector<char> buffer(maxLine);
     while (!received.contains('\n')) {
         if (received.size() >= maxLine || !waitFor(socket.get(), POLLIN, deadline))
-            return std::nullopt;
+            return NoLine::Silent;
         const ssize_t count = ::recv(socket.get(), buffer.data(), maxLine - received.size(), 0);
         if (count == 0 || (count < 0 && errno != EAGAIN && errno != EINTR))
-            return std::nullopt;
+            return NoLine::Silent;
         received.append(buffer.data(), std::max<ssize_t>(count, 0));
     }
     return received.left(received.indexOf('\n') + 1);
@@ -143,14 +122,14 @@ QString Listener::listen(const QString& server)
     const QByteArray path = QFile::encodeName(server);
     // A socket left by a window that crashed would keep the name taken.
     ::unlink(path.constData());
-    const std::optional<sockaddr_un> address = socketAddress(server);
+    const std::optional<SocketAddress> address = socketAddress(path.toStdString());
     if (!address)
         return QStringLiteral("%1: the path is too long for a socket").arg(server);
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     // Others cannot reach into the user's own directory; the mode says so too.
-    const bool listening =
-        fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&*address), sizeof *address) == 0 &&
-        ::chmod(path.constData(), S_IRUSR | S_IWUSR) == 0 && ::listen(fd, 16) == 0;
+    const bool listening = fd >= 0 && ::bind(fd, address->get(), address->length) == 0 &&
+                           ::chmod(path.constData(), S_IRUSR | S_IWUSR) == 0 &&
+                           ::listen(fd, 16) == 0;
     if (!listening) {
         const QString reason =
             QStringLiteral("%1: %2").arg(server, QString::fromLocal8Bit(std::strerror(errno)));
@@ -183,22 +162,40 @@ QString Listener::listen(const QString& server)
         // One request for each connection; whatever follows it is not read.
         client->readable().setEnabled(false);
         const QByteArray answer = state.answerer(client->received.left(end));
-        ::send(client->fd(), answer.constData(), answer.size(), MSG_NOSIGNAL);
+        if (!answer.isEmpty())
+            ::send(client->fd(), answer.constData(), answer.size(), MSG_NOSIGNAL);
         client->hangUp();
     };
     auto* incoming = new QSocketNotifier(fd, QSocketNotifier::Read, this);
-    connect(incoming, &QSocketNotifier::activated, this, [this, &state, readRequest] {
-        for (;;) {
-            const int accepted =
-                ::accept4(state.fd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
-            if (accepted < 0)
-                return;
-            auto* client = new Client(accepted, this);
-            QTimer::singleShot(state.clientTimeout, client, [client] { client->hangUp(); });
-            connect(&client->readable(), &QSocketNotifier::activated, client,
-                    [client, readRequest] { readRequest(client); });
-        }
-    });
+    // Without a free descriptor every accept fails while the connection stays
+    // queued, and the notifier would fire again at once: it rests until one
+    // of its clients closes, or a descriptor may have freed elsewhere.
+    auto* retry = new QTimer(this);
+    retry->setSingleShot(true);
+    retry->setInterval(AcceptRetry);
+    connect(retry, &QTimer::timeout, incoming, [incoming] { incoming->setEnabled(true); });
+    connect(incoming, &QSocketNotifier::activated, this,
+            [this, &state, readRequest, incoming, retry] {
+                for (;;) {
+                    const int accepted =
+                        ::accept4(state.fd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+                    if (accepted < 0) {
+                        if (errno == EINTR || errno == ECONNABORTED)
+                            continue;
+                        if (errno != EAGAIN && errno != EWOULDBLOCK) {
+                            incoming->setEnabled(false);
+                            retry->start();
+                        }
+                        return;
+                    }
+                    auto* client = new Client(accepted, this);
+                    QTimer::singleShot(state.clientTimeout, client, [client] { client->hangUp(); });
+                    connect(&client->readable(), &QSocketNotifier::activated, client,
+                            [client, readRequest] { readRequest(client); });
+                    connect(client, &QObject::destroyed, incoming,
+                            [incoming] { incoming->setEnabled(true); });
+                }
+            });
     return {};
 }
 

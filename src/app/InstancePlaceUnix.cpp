@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
+#include <QLockFile>
 #include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
@@ -77,9 +77,31 @@ QString distrustEntry(const QString& path, Kind kind)
 
 } // namespace
 
-QString lockPath(const QString& directory, const QString& key)
+struct SessionLock::State
 {
-    return QDir(directory).filePath(key + QLatin1String(".lock"));
+    explicit State(const QString& path) : file(path) {}
+    QLockFile file;
+};
+
+SessionLock::SessionLock(const QString& directory, const QString& key)
+    : m_state(std::make_unique<State>(QDir(directory).filePath(key + QLatin1String(".lock"))))
+{
+    // Held for the whole run: only a lock whose process has gone is stale.
+    m_state->file.setStaleLockTime(0);
+}
+
+SessionLock::~SessionLock() = default;
+
+SessionLock::Outcome SessionLock::tryLock(std::chrono::milliseconds wait, QString*)
+{
+    if (m_state->file.tryLock(wait))
+        return Outcome::Taken;
+    return m_state->file.error() == QLockFile::LockFailedError ? Outcome::Held : Outcome::Failed;
+}
+
+QString SessionLock::name() const
+{
+    return m_state->file.fileName();
 }
 
 QString serverName(const QString& directory, const QString& key)
@@ -114,13 +136,10 @@ QString sessionDirectory()
 
 QString sessionKey()
 {
-    // The same user on two displays has two sessions, and two windows.
-    QString display = qEnvironmentVariable("WAYLAND_DISPLAY");
-    if (display.isEmpty())
-        display = qEnvironmentVariable("DISPLAY");
-    static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9._-]"));
-    display.replace(unsafe, QStringLiteral("_"));
-    return QStringLiteral("shutdown-timer-%1-%2").arg(QString::number(::getuid()), display);
+    // One window for each login session, as the session bus has one: every
+    // start of the user reaches it, whatever display it sees (":0", ":0.0", a
+    // Wayland one) or none at all (ssh, cron).
+    return QStringLiteral("shutdown-timer-%1").arg(QString::number(::getuid()));
 }
 
 } // namespace sd::instance

@@ -3,39 +3,80 @@
 #include "SingleInstance.h"
 #include "WindowCommands.h"
 
+#include <QCoreApplication>
+
 namespace sd {
 
 namespace {
 
-std::optional<SingleInstance::Answer> send(const Command& command)
+SingleInstance::Reply send(const Command& command, std::chrono::milliseconds patience)
 {
     const WindowRequest request = requestFor(command);
     return SingleInstance::send(SingleInstance::sessionDirectory(), SingleInstance::sessionKey(),
-                                {request.verb, request.arguments});
+                                {request.verb, request.arguments}, patience);
+}
+
+// The exit status where the start ends with the running window's reply;
+// nullopt where no window runs.
+std::optional<int> endWithReply(const Command& command, const SingleInstance::Reply& reply)
+{
+    if (const auto* answer = std::get_if<SingleInstance::Answer>(&reply))
+        return endWithAnswer(command, answer->ok, answer->text);
+    if (std::get<SingleInstance::Unanswered>(reply) == SingleInstance::Unanswered::Silent)
+        return endWithSilentWindow();
+    return std::nullopt;
 }
 
 } // namespace
 
-std::optional<int> handOver(SingleInstance& instance, const Command& command)
+std::optional<int> askRunningWindow(const Command& command, std::chrono::milliseconds patience)
 {
+    const SingleInstance::Reply reply = send(command, patience);
+    const auto* unanswered = std::get_if<SingleInstance::Unanswered>(&reply);
+    if (!unanswered)
+        return endWithReply(command, reply);
+    if (*unanswered == SingleInstance::Unanswered::NoWindow)
+        return endWithoutWindow(command);
+    // --show may still open a window of its own, which is not armed.
+    if (command.kind == Command::Kind::Show)
+        return std::nullopt;
+    return endWithSilentWindow();
+}
+
+std::optional<int> handOver(SingleInstance& instance, const Command& command,
+                            std::chrono::milliseconds patience)
+{
+    // One armed countdown for the session, whatever stalls: a window that does
+    // not answer is never joined by a second one that is armed.
     const bool plain = command.kind == Command::Kind::Open || command.kind == Command::Kind::Show;
     if (command.kind != Command::Kind::Open) {
-        if (const auto answer = send(command))
-            return endWithAnswer(command, answer->ok, answer->text);
-        if (const auto status = endWithoutWindow(command))
+        if (const auto status = askRunningWindow(command, patience))
             return status;
     }
-    if (instance.claim() != SingleInstance::Claim::OtherRuns)
+    switch (instance.claim(patience)) {
+    case SingleInstance::Claim::First:
+    case SingleInstance::Claim::Unguarded:
         return std::nullopt;
+    case SingleInstance::Claim::Silent:
+        if (!plain)
+            return endWithSilentWindow();
+        //: On the terminal; %1 is a path
+        qWarning("shutdown-timer: %s",
+                 qPrintable(QCoreApplication::translate(
+                                "sd::SingleInstance",
+                                "another window holds %1 but does not answer; opening one more")
+                                .arg(instance.lockFile())));
+        return std::nullopt;
+    case SingleInstance::Claim::OtherRuns:
+        break;
+    }
     // A window answers and has just been brought to the front: for a start
     // without options the usual case, for a command one that another start
     // opened in the meantime.
     if (plain)
         return ExitStatus::Done;
-    if (const auto answer = send(command))
-        return endWithAnswer(command, answer->ok, answer->text);
     // Gone again at once: this start opens its own.
-    return std::nullopt;
+    return endWithReply(command, send(command, patience));
 }
 
 void answerLaterStarts(SingleInstance& instance, WindowCommands& commands)

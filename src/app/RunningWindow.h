@@ -4,18 +4,29 @@
 #pragma once
 
 #include "app/CommandLine.h"
+#include "app/SingleInstance.h"
 
+#include <chrono>
 #include <optional>
 
 namespace sd {
 
-class SingleInstance;
 class WindowCommands;
+
+// The running window's answer to command: the exit status when this start
+// ends with it. nullopt when no window runs and the command opens one, or,
+// for --show, when the window does not answer.
+std::optional<int> askRunningWindow(const Command& command,
+                                    std::chrono::milliseconds patience = SingleInstance::Patience);
 
 // Hands the command to the running window, or claims the session for this
 // start's own window: the exit status when this start ends here; nullopt
-// when it opens the window. Decided before any window exists.
-std::optional<int> handOver(SingleInstance& instance, const Command& command);
+// when it opens the window. Decided before any window exists. A window that
+// holds the session but does not answer within patience is left alone: the
+// start says so and ends with ExitStatus::NoAnswer, or, without options or
+// with --show, opens a window that is not armed.
+std::optional<int> handOver(SingleInstance& instance, const Command& command,
+                            std::chrono::milliseconds patience = SingleInstance::Patience);
 
 // The window answers later starts' commands with commands.
 void answerLaterStarts(SingleInstance& instance, WindowCommands& commands);

@@ -3,8 +3,6 @@
 #include "InstanceChannel.h"
 #include "InstancePlace.h"
 
-#include <QDeadlineTimer>
-
 namespace sd {
 
 using namespace std::chrono_literals;
@@ -12,6 +10,18 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr auto AttemptWait = 100ms;
+// What a window has left, at least, to answer a request it reads before the
+// request's moment: the later start waits that much longer.
+constexpr auto AnswerRoom = 250ms;
+constexpr int MomentDigits = 16;
+
+// A moment as both sides read it: steady_clock is the system's monotonic
+// clock (CLOCK_MONOTONIC, or the performance counter on Windows), the same in
+// every process.
+qint64 monotonicMilliseconds(std::chrono::steady_clock::time_point moment)
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(moment.time_since_epoch()).count();
+}
 // A later start of ours sends its request as soon as it is connected.
 constexpr auto DefaultClientTimeout = 2s;
 
@@ -22,22 +32,34 @@ QByteArray folded(QByteArray text, qsizetype limit)
     return text;
 }
 
-std::optional<QByteArray> requestLine(const SingleInstance::Request& request)
+// The request for a later start that waits for its answer until deadline.
+std::optional<QByteArray> requestLine(const SingleInstance::Request& request,
+                                      std::chrono::steady_clock::time_point deadline)
 {
     QByteArray line = request.verb;
     if (!request.arguments.isEmpty())
         line += ' ' + request.arguments;
-    if (request.verb.isEmpty() || line.contains('\n') || line.size() >= SingleInstance::MaxLine)
+    if (request.verb.isEmpty() || line.contains('\n') || line.size() >= SingleInstance::MaxRequest)
         return std::nullopt;
-    return line + '\n';
+    const QByteArray by = QByteArray::number(monotonicMilliseconds(deadline - AnswerRoom), 16)
+                              .rightJustified(MomentDigits, '0');
+    return by + ' ' + line + '\n';
 }
 
-SingleInstance::Request parsedRequest(const QByteArray& line)
+// The request in line, without its line end; nullopt for a line that names
+// no moment, or whose moment has passed.
+std::optional<SingleInstance::Request> parsedRequest(const QByteArray& line)
 {
-    const qsizetype space = line.indexOf(' ');
+    bool isNumber = false;
+    const qint64 by = line.left(MomentDigits).toLongLong(&isNumber, 16);
+    if (!isNumber || line.size() <= MomentDigits || line.at(MomentDigits) != ' ' ||
+        monotonicMilliseconds(std::chrono::steady_clock::now()) >= by)
+        return std::nullopt;
+    const QByteArray request = line.mid(MomentDigits + 1);
+    const qsizetype space = request.indexOf(' ');
     if (space < 0)
-        return {line, {}};
-    return {line.left(space), line.mid(space + 1)};
+        return SingleInstance::Request{request, {}};
+    return SingleInstance::Request{request.left(space), request.mid(space + 1)};
 }
 
 QByteArray answerLine(const SingleInstance::Answer& answer)
@@ -67,19 +89,20 @@ std::optional<SingleInstance::Answer> parsedAnswer(QByteArray line)
 
 SingleInstance::SingleInstance(const QString& directory, const QString& key, QObject* parent)
     : QObject(parent), m_directory(directory), m_socketPath(instance::serverName(directory, key)),
-      m_lock(instance::lockPath(directory, key)),
-      m_listener(MaxLine, DefaultClientTimeout,
-                 [this](const QByteArray& line) { return answerLine(answer(parsedRequest(line))); })
+      m_lock(directory, key),
+      m_listener(MaxLine, DefaultClientTimeout, [this](const QByteArray& line) {
+          // A request read too late is not carried out: its sender has given up.
+          const std::optional<Request> request = parsedRequest(line);
+          return request ? answerLine(answer(*request)) : QByteArray();
+      })
 {
-    // Held for the whole run: only a lock whose process has gone is stale.
-    m_lock.setStaleLockTime(0);
 }
 
 SingleInstance::~SingleInstance() = default;
 
 SingleInstance::Claim SingleInstance::claim(std::chrono::milliseconds patience)
 {
-    const QString distrust = instance::distrustPlaces(m_directory, m_lock.fileName(), m_socketPath);
+    const QString distrust = instance::distrustPlaces(m_directory, m_lock.name(), m_socketPath);
     if (!distrust.isEmpty()) {
         //: On the terminal; %1 says why
         qWarning("shutdown-timer: %s",
@@ -89,32 +112,36 @@ SingleInstance::Claim SingleInstance::claim(std::chrono::milliseconds patience)
 
     // The other instance may be between taking the lock and listening, or may
     // just have ended: try both ways until one works.
-    const QByteArray raise = *requestLine({RaiseVerb, {}});
-    const QDeadlineTimer deadline(patience);
+    const auto deadline = std::chrono::steady_clock::now() + patience;
     do {
-        if (m_lock.tryLock(AttemptWait)) {
+        QString reason;
+        switch (m_lock.tryLock(AttemptWait, &reason)) {
+        case instance::SessionLock::Outcome::Taken:
             listen();
             return Claim::First;
-        }
-        if (m_lock.error() != QLockFile::LockFailedError) {
-            //: On the terminal; %1 is a path
-            qWarning("shutdown-timer: %s",
-                     qPrintable(tr("not checking for another window: cannot create %1")
-                                    .arg(m_lock.fileName())));
+        case instance::SessionLock::Outcome::Failed:
+            if (reason.isEmpty())
+                //: On the terminal; %1 is a path
+                reason = tr("not checking for another window: cannot create %1").arg(m_lock.name());
+            else
+                reason = tr("not checking for another window: %1").arg(reason);
+            qWarning("shutdown-timer: %s", qPrintable(reason));
             return Claim::Unguarded;
+        case instance::SessionLock::Outcome::Held:
+            break;
         }
-        if (const std::optional<QByteArray> line =
-                instance::exchange(m_socketPath, raise, MaxLine, deadline);
-            line && parsedAnswer(*line))
+        const std::optional<QByteArray> raise = requestLine({RaiseVerb, {}}, deadline);
+        const auto line = instance::exchange(m_socketPath, *raise, MaxLine, deadline);
+        if (const auto* answer = std::get_if<QByteArray>(&line); answer && parsedAnswer(*answer))
             return Claim::OtherRuns;
-    } while (!deadline.hasExpired());
-    // A frozen instance, or something else that holds the lock: the user still
-    // gets a window.
-    //: On the terminal; %1 is a path
-    qWarning("shutdown-timer: %s",
-             qPrintable(tr("another window holds %1 but does not answer; opening one more")
-                            .arg(m_lock.fileName())));
-    return Claim::Unguarded;
+    } while (std::chrono::steady_clock::now() < deadline);
+    // A frozen instance, or something else that holds the lock.
+    return Claim::Silent;
+}
+
+QString SingleInstance::lockFile() const
+{
+    return m_lock.name();
 }
 
 void SingleInstance::setHandler(Handler handler)
@@ -127,20 +154,25 @@ void SingleInstance::setClientTimeout(std::chrono::milliseconds timeout)
     m_listener.setClientTimeout(timeout);
 }
 
-std::optional<SingleInstance::Answer> SingleInstance::send(const QString& directory,
-                                                           const QString& key,
-                                                           const Request& request,
-                                                           std::chrono::milliseconds patience)
+SingleInstance::Reply SingleInstance::send(const QString& directory, const QString& key,
+                                           const Request& request,
+                                           std::chrono::milliseconds patience)
 {
     const QString server = instance::serverName(directory, key);
     if (!instance::distrustServer(directory, server).isEmpty())
-        return std::nullopt;
-    const std::optional<QByteArray> line = requestLine(request);
+        return Unanswered::NoWindow;
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    const std::optional<QByteArray> line = requestLine(request, deadline);
     if (!line)
-        return std::nullopt;
-    const std::optional<QByteArray> answer =
-        instance::exchange(server, *line, MaxLine, QDeadlineTimer(patience));
-    return answer ? parsedAnswer(*answer) : std::nullopt;
+        return Unanswered::NoWindow;
+    const auto answer = instance::exchange(server, *line, MaxLine, deadline);
+    if (std::holds_alternative<instance::NoLine>(answer))
+        return std::get<instance::NoLine>(answer) == instance::NoLine::NoListener
+                   ? Unanswered::NoWindow
+                   : Unanswered::Silent;
+    if (const std::optional<Answer> parsed = parsedAnswer(std::get<QByteArray>(answer)))
+        return *parsed;
+    return Unanswered::Silent;
 }
 
 void SingleInstance::listen()

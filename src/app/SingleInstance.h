@@ -3,22 +3,27 @@
 //
 // Later starts talk to the running window over a local socket, one request line
 // and one answer line per connection:
-//   request  "<verb>[ <arguments>]\n"      e.g. "raise\n"
+//   request  "<by> <verb>[ <arguments>]\n"  e.g. "00000000075bcd15 raise\n"
 //   answer   "ok[ <text>]\n" or "error <reason>\n"
-// Only such an answer shows that a window runs: a holder that stays silent is
+// <by> is the moment until which the later start waits for its answer, in
+// milliseconds of the system's monotonic clock, as 16 hexadecimal digits. A
+// window that reads the request only after it (it was stopped, or too busy)
+// drops it unanswered: the later start has already said that nothing was done.
+// Only an answer shows that a window runs: a holder that stays silent is
 // frozen or foreign, and is not obeyed. New verbs may be added; a window that
 // does not know one answers "error unknown request: <verb>".
 #pragma once
 
 #include "InstanceChannel.h"
+#include "InstancePlace.h"
 
 #include <QByteArray>
-#include <QLockFile>
 #include <QObject>
 #include <QString>
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <variant>
 
 namespace sd {
 
@@ -41,6 +46,17 @@ public:
         friend bool operator==(const Answer&, const Answer&) = default;
     };
 
+    // Why a request got no answer.
+    enum class Unanswered
+    {
+        // Nothing listens: no window runs.
+        NoWindow,
+        // Something listens but has not answered in time: a window that is
+        // stopped or hangs, or a stranger.
+        Silent,
+    };
+    using Reply = std::variant<Answer, Unanswered>;
+
     // Answers the requests the guard does not answer itself; nullopt for a verb
     // it does not know either.
     using Handler = std::function<std::optional<Answer>(const Request&)>;
@@ -51,8 +67,10 @@ public:
         First,
         // Another window runs and has answered: this start opens none.
         OtherRuns,
-        // No private place for the guard, or a holder that does not answer: a
-        // window opens without the guard.
+        // Another window holds the session but has not answered: this start
+        // arms nothing; at most it opens a window that is not armed.
+        Silent,
+        // No private place for the guard: a window opens without it.
         Unguarded,
     };
 
@@ -60,33 +78,38 @@ public:
     static constexpr const char* RaiseVerb = "raise";
     // The longest line either side sends, its line end included.
     static constexpr qsizetype MaxLine = 4096;
+    // The longest request, its verb, arguments and line end: the rest of the
+    // line is its moment.
+    static constexpr qsizetype MaxRequest = MaxLine - 17;
     // How long a later start waits for the running window, all in all.
     static constexpr std::chrono::milliseconds Patience = std::chrono::seconds(2);
 
     // The lock and the socket are named after key, in directory, which must be
     // the user's own (owned by the user, no access for others). On Windows the
-    // socket is a named pipe that only the user can open.
+    // lock is a named mutex of the session and the socket a named pipe that
+    // only the user can open.
     SingleInstance(const QString& directory, const QString& key, QObject* parent = nullptr);
     ~SingleInstance() override;
 
     // Decided before any window exists; each reason to skip the guard is told
     // in one line on standard error.
     Claim claim(std::chrono::milliseconds patience = Patience);
+    // The lock that a silent holder holds.
+    QString lockFile() const;
 
     void setHandler(Handler handler);
     // How long a connected client may take to send its request.
     void setClientTimeout(std::chrono::milliseconds timeout);
 
-    // The running window's answer to one request; nullopt when no window runs,
-    // none answers within patience, or the place is not the user's own.
-    static std::optional<Answer> send(const QString& directory, const QString& key,
-                                      const Request& request,
-                                      std::chrono::milliseconds patience = Patience);
+    // The running window's answer to one request. A place that is not the
+    // user's own, or a request that cannot be sent, counts as no window.
+    static Reply send(const QString& directory, const QString& key, const Request& request,
+                      std::chrono::milliseconds patience = Patience);
 
     // The directory and key of the user's present session: the runtime
-    // directory (empty when XDG_RUNTIME_DIR is not set), and the user and
-    // display; on Windows the user's folder for temporary files, and the user
-    // and session.
+    // directory (empty when XDG_RUNTIME_DIR is not set), and the user, whatever
+    // the display; on Windows the user's folder for temporary files, and the
+    // user and session.
     static QString sessionDirectory();
     static QString sessionKey();
 
@@ -99,7 +122,7 @@ private:
 
     QString m_directory;
     QString m_socketPath;
-    QLockFile m_lock;
+    instance::SessionLock m_lock;
     instance::Listener m_listener;
     Handler m_handler;
 };

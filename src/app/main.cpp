@@ -4,6 +4,7 @@
 #include "RunningWindow.h"
 #include "SingleInstance.h"
 #include "WindowCommands.h"
+#include "WindowlessStart.h"
 #include "countdown/Countdown.h"
 #include "countdown/MainWindow.h"
 #include "platform/clock/DateServices.h"
@@ -68,6 +69,8 @@ void startupMessageHandler(QtMsgType type, const QMessageLogContext&, const QStr
 int main(int argc, char** argv)
 {
     sd::useParentConsole();
+    if (const std::optional<int> status = sd::answerWithoutWindow(argc, argv))
+        return *status;
     sd::prepareSystemServices();
     qInstallMessageHandler(startupMessageHandler);
     sd::Application app(argc, argv);

@@ -5,6 +5,8 @@
 // answer.
 #include "app/SingleInstance.h"
 
+#include "app/RunningWindow.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -17,11 +19,14 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
+#include <poll.h>
 #include <pwd.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -45,6 +50,9 @@ void PrintTo(SingleInstance::Claim claim, std::ostream* os)
     case SingleInstance::Claim::OtherRuns:
         *os << "OtherRuns";
         break;
+    case SingleInstance::Claim::Silent:
+        *os << "Silent";
+        break;
     case SingleInstance::Claim::Unguarded:
         *os << "Unguarded";
         break;
@@ -57,6 +65,8 @@ using namespace std::chrono_literals;
 using Answer = SingleInstance::Answer;
 using Claim = SingleInstance::Claim;
 using Request = SingleInstance::Request;
+using Reply = SingleInstance::Reply;
+using Unanswered = SingleInstance::Unanswered;
 
 const QString Key = QStringLiteral("session");
 const Request Raise{SingleInstance::RaiseVerb, {}};
@@ -67,6 +77,16 @@ constexpr int WaitMs = 10'000;
 QString placeOf(const QString& directory, const char* suffix)
 {
     return QDir(directory).filePath(Key + QLatin1String(suffix));
+}
+
+// A request line as a later start sends it, to be answered before by.
+QByteArray requestLine(const QByteArray& request,
+                       std::chrono::steady_clock::time_point by = std::chrono::steady_clock::now() +
+                                                                  1h)
+{
+    const auto milliseconds =
+        std::chrono::duration_cast<std::chrono::milliseconds>(by.time_since_epoch()).count();
+    return QByteArray::number(milliseconds, 16).rightJustified(16, '0') + ' ' + request + '\n';
 }
 
 // Sets environment variables for one test and puts the old values back.
@@ -136,10 +156,10 @@ class RunningInstance final
     Q_DISABLE_COPY_MOVE(RunningInstance)
 public:
     explicit RunningInstance(const QString& directory, SingleInstance::Handler handler = {},
-                             std::chrono::milliseconds clientTimeout = 1h)
+                             std::chrono::milliseconds clientTimeout = 1h, const QString& key = Key)
     {
         m_worker.run([&] {
-            m_instance = std::make_unique<SingleInstance>(directory, Key);
+            m_instance = std::make_unique<SingleInstance>(directory, key);
             m_instance->setHandler(std::move(handler));
             m_instance->setClientTimeout(clientTimeout);
             QObject::connect(m_instance.get(), &SingleInstance::raiseRequested, m_instance.get(),
@@ -221,9 +241,11 @@ TEST(SingleInstance, TheLockAndSocketOfACrashedWindowAreTakenOver)
     ASSERT_TRUE(QFile::exists(placeOf(directory.path(), ".lock")));
     ASSERT_TRUE(QFile::exists(placeOf(directory.path(), ".socket")));
 
+    // Nothing listens there: no window runs.
+    EXPECT_EQ(SingleInstance::send(directory.path(), Key, Raise), Reply(Unanswered::NoWindow));
     RunningInstance next(directory.path());
     EXPECT_EQ(next.claim(), Claim::First);
-    EXPECT_EQ(SingleInstance::send(directory.path(), Key, Raise), (Answer{true, {}}));
+    EXPECT_EQ(SingleInstance::send(directory.path(), Key, Raise), Reply(Answer{true, {}}));
 }
 
 struct AnswerCase
@@ -241,8 +263,8 @@ const AnswerCase AnswerCases[] = {
     {"UnknownVerb", {"frobnicate", "now"}, {false, "unknown request: frobnicate"}, 0},
     // "echo ", the text and the line end fill the longest line.
     {"LongestRequest",
-     {"echo", QByteArray(SingleInstance::MaxLine - 6, 'x')},
-     {true, QByteArray(SingleInstance::MaxLine - 6, 'x')},
+     {"echo", QByteArray(SingleInstance::MaxRequest - 6, 'x')},
+     {true, QByteArray(SingleInstance::MaxRequest - 6, 'x')},
      0},
     // Cut to fit "ok ", the text and the line end into the longest line.
     {"LongAnswerCut", {"long", {}}, {true, QByteArray(SingleInstance::MaxLine - 4, 'y')}, 0},
@@ -273,9 +295,7 @@ TEST_P(SingleInstanceAnswer, TheRunningWindowAnswersEachRequestInOneLine)
     });
     ASSERT_EQ(running.claim(), Claim::First);
 
-    const std::optional<Answer> answer = SingleInstance::send(directory.path(), Key, c.request);
-    ASSERT_TRUE(answer.has_value());
-    EXPECT_EQ(*answer, c.answer);
+    EXPECT_EQ(SingleInstance::send(directory.path(), Key, c.request), Reply(c.answer));
     EXPECT_EQ(running.raises(), c.raises);
 }
 
@@ -414,8 +434,10 @@ TEST_P(SingleInstanceUnsafePlace, TheGuardIsSkippedAndNothingThereIsAsked)
     EXPECT_FALSE(asked()) << "a start asked the planted socket";
     EXPECT_TRUE(planting.plantedLock->isLocked());
 
-    // The planted socket answers nothing here either way.
-    EXPECT_EQ(SingleInstance::send(directory, Key, Raise, ShortPatience), std::nullopt);
+    // The planted socket answers nothing here either way; where it is the
+    // user's own, it may be a window.
+    EXPECT_EQ(SingleInstance::send(directory, Key, Raise, ShortPatience),
+              Reply(c.socketOwn ? Unanswered::Silent : Unanswered::NoWindow));
     if (!c.socketOwn) {
         EXPECT_FALSE(asked()) << "a request went to the planted socket";
     }
@@ -491,7 +513,7 @@ class SingleInstanceNoAnswer : public ::testing::TestWithParam<SilentCase>
 {
 };
 
-TEST_P(SingleInstanceNoAnswer, ALaterStartOpensAWindowOfItsOwn)
+TEST_P(SingleInstanceNoAnswer, ALaterStartIsToldThatAWindowHoldsTheSession)
 {
     QTemporaryDir directory;
     ASSERT_TRUE(directory.isValid());
@@ -500,26 +522,77 @@ TEST_P(SingleInstanceNoAnswer, ALaterStartOpensAWindowOfItsOwn)
     ASSERT_FALSE(testing::Test::HasFatalFailure());
 
     SingleInstance later(directory.path(), Key);
-    EXPECT_EQ(later.claim(ShortPatience), Claim::Unguarded);
-    EXPECT_EQ(SingleInstance::send(directory.path(), Key, Raise, ShortPatience), std::nullopt);
+    EXPECT_EQ(later.claim(ShortPatience), Claim::Silent);
+    EXPECT_EQ(SingleInstance::send(directory.path(), Key, Raise, ShortPatience),
+              Reply(Unanswered::Silent));
 }
 
 INSTANTIATE_TEST_SUITE_P(Holders, SingleInstanceNoAnswer, ::testing::ValuesIn(SilentCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct StalledCase
+{
+    const char* name;
+    Command::Kind command;
+    // nullopt: the start opens a window of its own, which is not armed.
+    std::optional<int> status;
+};
+
+const StalledCase StalledCases[] = {
+    {"Arm", Command::Kind::Arm, ExitStatus::NoAnswer},
+    {"Stop", Command::Kind::Stop, ExitStatus::NoAnswer},
+    {"Status", Command::Kind::Status, ExitStatus::NoAnswer},
+    {"Show", Command::Kind::Show, std::nullopt},
+    {"Open", Command::Kind::Open, std::nullopt},
+};
+
+void PrintTo(const StalledCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class SingleInstanceStalledWindow : public ::testing::TestWithParam<StalledCase>
+{
+};
+
+// The window of the session stopped (kill -STOP), as a later start finds it:
+// it must not be joined by a second armed one, nor be told "not running".
+TEST_P(SingleInstanceStalledWindow, ALaterStartArmsNoSecondWindow)
+{
+    QTemporaryDir directory;
+    ASSERT_TRUE(directory.isValid());
+    Environment environment;
+    environment.set("XDG_RUNTIME_DIR", directory.path());
+    // On this thread, which is busy with the later start's own hand-over.
+    SingleInstance stalled(SingleInstance::sessionDirectory(), SingleInstance::sessionKey());
+    ASSERT_EQ(stalled.claim(), Claim::First);
+
+    SingleInstance later(SingleInstance::sessionDirectory(), SingleInstance::sessionKey());
+    EXPECT_EQ(handOver(later, {GetParam().command, {}}, ShortPatience), GetParam().status);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, SingleInstanceStalledWindow, ::testing::ValuesIn(StalledCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct ClientCase
 {
     const char* name;
-    QByteArray sent;
+    QByteArray (*sent)();
     // What the client gets back before the window hangs up.
     QByteArray answered;
     int raises;
 };
 
 const ClientCase ClientCases[] = {
-    {"EightMebibytesWithoutALineEnd", QByteArray(8 << 20, 'x'), {}, 0},
-    {"LineLongerThanAnyRequest", QByteArray(SingleInstance::MaxLine, 'x') + '\n', {}, 0},
-    {"ManyRequestsAtOnce", QByteArray("raise\n").repeated(1000), "ok\n", 1},
+    {"EightMebibytesWithoutALineEnd", [] { return QByteArray(8 << 20, 'x'); }, {}, 0},
+    {"LineLongerThanAnyRequest",
+     [] { return requestLine(QByteArray(SingleInstance::MaxRequest, 'x')); },
+     {},
+     0},
+    {"ManyRequestsAtOnce", [] { return requestLine("raise").repeated(1000); }, "ok\n", 1},
+    // Read too late, or sent by something that is not a later start.
+    {"MomentPassed", [] { return requestLine("raise", std::chrono::steady_clock::now()); }, {}, 0},
+    {"NoMoment", [] { return QByteArray("raise\n"); }, {}, 0},
 };
 
 void PrintTo(const ClientCase& c, std::ostream* os)
@@ -555,9 +628,9 @@ TEST_P(SingleInstanceClient, IsHungUpOnAndTheWindowStillAnswers)
     RunningInstance running(directory.path());
     ASSERT_EQ(running.claim(), Claim::First);
 
-    EXPECT_EQ(exchangeRaw(directory.path(), c.sent), c.answered);
+    EXPECT_EQ(exchangeRaw(directory.path(), c.sent()), c.answered);
     EXPECT_EQ(running.raises(), c.raises);
-    EXPECT_EQ(SingleInstance::send(directory.path(), Key, Raise), (Answer{true, {}}));
+    EXPECT_EQ(SingleInstance::send(directory.path(), Key, Raise), Reply(Answer{true, {}}));
     EXPECT_EQ(running.raises(), c.raises + 1);
 }
 
@@ -572,7 +645,97 @@ TEST(SingleInstance, AClientThatSendsNothingIsHungUpOn)
     ASSERT_EQ(running.claim(), Claim::First);
 
     EXPECT_EQ(exchangeRaw(directory.path(), {}), QByteArray());
-    EXPECT_EQ(SingleInstance::send(directory.path(), Key, Raise), (Answer{true, {}}));
+    EXPECT_EQ(SingleInstance::send(directory.path(), Key, Raise), Reply(Answer{true, {}}));
+}
+
+// Takes every free descriptor of the process, under a lowered limit, and gives
+// them back.
+class FullTable final
+{
+    Q_DISABLE_COPY_MOVE(FullTable)
+public:
+    FullTable()
+    {
+        ::getrlimit(RLIMIT_NOFILE, &m_limit);
+        rlimit lowered = m_limit;
+        lowered.rlim_cur = std::min<rlim_t>(m_limit.rlim_cur, 1024);
+        ::setrlimit(RLIMIT_NOFILE, &lowered);
+        for (int fd; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;)
+            m_taken.push_back(fd);
+    }
+    ~FullTable()
+    {
+        freeAll();
+        ::setrlimit(RLIMIT_NOFILE, &m_limit);
+    }
+    void freeOne()
+    {
+        ::close(m_taken.back());
+        m_taken.pop_back();
+    }
+    void freeAll()
+    {
+        for (const int fd : m_taken)
+            ::close(fd);
+        m_taken.clear();
+    }
+
+private:
+    rlimit m_limit{};
+    std::vector<int> m_taken;
+};
+
+double processSeconds()
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
+           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+TEST(SingleInstance, AFullDescriptorTableIsWaitedOutWithoutSpinning)
+{
+    QTemporaryDir directory;
+    ASSERT_TRUE(directory.isValid());
+    RunningInstance running(directory.path());
+    ASSERT_EQ(running.claim(), Claim::First);
+    const QByteArray socketPath = QFile::encodeName(placeOf(directory.path(), ".socket"));
+
+    int client = -1;
+    {
+        FullTable table;
+        // The one descriptor left goes to a later start, which the window
+        // cannot take: it has none left to accept it with.
+        table.freeOne();
+        client = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        ASSERT_GE(client, 0);
+        sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        std::strncpy(address.sun_path, socketPath.constData(), sizeof address.sun_path - 1);
+        ASSERT_EQ(::connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        const QByteArray raise = requestLine("raise");
+        ASSERT_EQ(::send(client, raise.constData(), raise.size(), MSG_NOSIGNAL), raise.size());
+
+        // While the table stays full, no answer comes, and the window waits
+        // for a descriptor rather than asking for one over and over.
+        const double before = processSeconds();
+        const auto start = std::chrono::steady_clock::now();
+        pollfd entry{client, POLLIN, 0};
+        EXPECT_EQ(::poll(&entry, 1, 500), 0);
+        const double wall =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double used = processSeconds() - before;
+        EXPECT_LT(used, wall / 4) << used << " s of processor time in " << wall << " s";
+    }
+
+    // Once descriptors are free again, the later start is answered.
+    pollfd entry{client, POLLIN, 0};
+    EXPECT_EQ(::poll(&entry, 1, WaitMs), 1);
+    char answer[16] = {};
+    EXPECT_EQ(::recv(client, answer, sizeof answer - 1, 0), 3);
+    EXPECT_STREQ(answer, "ok\n");
+    ::close(client);
+    EXPECT_EQ(running.raises(), 1);
 }
 
 TEST(SingleInstance, TheDirectoryIsTheRuntimeDirectoryOrNone)
@@ -584,18 +747,57 @@ TEST(SingleInstance, TheDirectoryIsTheRuntimeDirectoryOrNone)
     EXPECT_EQ(SingleInstance::sessionDirectory(), QString());
 }
 
-TEST(SingleInstance, TheKeyNamesTheUserAndTheDisplay)
+struct DisplayCase
 {
-    Environment environment;
-    const QString key = SingleInstance::sessionKey();
-    EXPECT_TRUE(key.startsWith(QStringLiteral("shutdown-timer-")));
-    environment.set("DISPLAY", QStringLiteral(":7.0"));
-    environment.set("WAYLAND_DISPLAY", std::nullopt);
-    const QString onSeven = SingleInstance::sessionKey();
-    environment.set("DISPLAY", QStringLiteral(":8"));
-    EXPECT_NE(SingleInstance::sessionKey(), onSeven);
-    EXPECT_FALSE(onSeven.contains(u':')) << onSeven.toStdString();
+    const char* name;
+    std::optional<QString> display;
+    std::optional<QString> wayland;
+};
+
+const DisplayCase DisplayCases[] = {
+    {"SameDisplay", QStringLiteral(":81"), std::nullopt},
+    {"DisplayWithScreen", QStringLiteral(":81.0"), std::nullopt},
+    {"OtherDisplay", QStringLiteral(":82"), std::nullopt},
+    {"Wayland", std::nullopt, QStringLiteral("wayland-1")},
+    {"WaylandAndDisplay", QStringLiteral(":81"), QStringLiteral("wayland-1")},
+    // ssh, cron: only the runtime directory.
+    {"NoDisplay", std::nullopt, std::nullopt},
+};
+
+void PrintTo(const DisplayCase& c, std::ostream* os)
+{
+    *os << c.name;
 }
+
+class SingleInstanceDisplay : public ::testing::TestWithParam<DisplayCase>
+{
+};
+
+// One window for each login session, as the session bus has one.
+TEST_P(SingleInstanceDisplay, TheWindowOfTheSessionIsFoundWhateverTheDisplay)
+{
+    const DisplayCase& c = GetParam();
+    QTemporaryDir directory;
+    ASSERT_TRUE(directory.isValid());
+    Environment environment;
+    environment.set("XDG_RUNTIME_DIR", directory.path());
+    environment.set("DISPLAY", QStringLiteral(":81"));
+    environment.set("WAYLAND_DISPLAY", std::nullopt);
+    RunningInstance first(SingleInstance::sessionDirectory(), {}, 1h, SingleInstance::sessionKey());
+    ASSERT_EQ(first.claim(), Claim::First);
+
+    environment.set("DISPLAY", c.display);
+    environment.set("WAYLAND_DISPLAY", c.wayland);
+    SingleInstance later(SingleInstance::sessionDirectory(), SingleInstance::sessionKey());
+    EXPECT_EQ(later.claim(), Claim::OtherRuns);
+    EXPECT_EQ(SingleInstance::send(SingleInstance::sessionDirectory(), SingleInstance::sessionKey(),
+                                   Raise),
+              Reply(Answer{true, {}}));
+    EXPECT_EQ(first.raises(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, SingleInstanceDisplay, ::testing::ValuesIn(DisplayCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace sd

@@ -38,8 +38,9 @@ nothing of the dial anywhere else.
 
 With --two-starts instead: a second start brings the running window to the
 front and exits with 0; after the first instance is killed, the next start
-opens its window again; while the running window is frozen, a later start
-opens a window of its own.
+opens its window again; while the running window is frozen, --stop, --in and
+--status exit with 4 and open nothing, a later start without options opens a
+window of its own, and once the first resumes it is still armed as before.
 
 With --silent-buses instead: with both buses at a socket that takes connections
 and never answers, the window still comes at once, arms and stops.
@@ -51,10 +52,11 @@ minute before the moment says so in that language, and that a mistake on the
 command line is told in it while --status keeps its English line.
 
 With --command-line instead: a script arms the running window with --in 2m
-(the window shows it and counts down, --status reports it), a bad --at leaves
-it untouched and exits 2, --stop disarms it; with no window running --status
-and --stop exit 3, and --at opens a window armed, whose moment gets exactly one
-PowerOff.
+(the window shows it and counts down, --status reports it, also from a start
+that sees the display as :N.0, only a Wayland display or none), a bad --at
+leaves it untouched and exits 2, --stop disarms it; with no window running
+--status and --stop exit 3, and --at opens a window armed, whose moment gets
+exactly one PowerOff.
 
 With --later instead: with Debian's xfce4-notifyd, a real notification server,
 on the session bus and the display, arms a moment a little over a minute
@@ -738,9 +740,22 @@ def scenario_two_starts(session, app, screenshots):
     check(fourth.wait(desktop.START_TIMEOUT) == 0, "the fourth start did not give way")
     check(len(session.windows("Shut down")) == 1, "more than one window after a restart")
 
-    # A window that cannot answer does not keep the user from having one.
+    # A window that cannot answer is never joined by a second armed one, and
+    # what it was sent meanwhile is not carried out once it resumes.
+    executable = program[0]
+    code, output, error = command(session, executable, "--in", "5m")
+    check(code == 0, "--in 5m exited with %d: %r" % (code, error))
+    due, _ = armed_line(output, "--in 5m")
     os.kill(third.pid, signal.SIGSTOP)
     try:
+        for arguments in (["--stop"], ["--in", "1m"], ["--status"]):
+            code, output, error = command(session, executable, *arguments)
+            what = "%s to a stopped window" % " ".join(arguments)
+            print("%s: exit %d, %s" % (what, code, error.strip()))
+            check((code, output) == (4, "") and "does not answer" in error,
+                  "%s: %d %r %r" % (what, code, output, error))
+        check(len(session.windows("Shut down")) == 1, "a command opened a second window")
+        # A window that cannot answer does not keep the user from having one.
         fifth = session.start("fifth start", program, env=env)
 
         def second_window():
@@ -755,6 +770,9 @@ def scenario_two_starts(session, app, screenshots):
               + session.output_of(fifth))
     finally:
         os.kill(third.pid, signal.SIGCONT)
+    check(status_of(session, executable) == due,
+          "the stopped window carried out what it was sent after it resumed")
+    check(not session.power_off_calls(), "PowerOff: %s" % session.power_off_calls())
     session.stop(fifth)
     return third
 
@@ -820,6 +838,20 @@ def scenario_command_line(session, app, screenshots):
     check(box_pixels(armed, TIME_PICKER_TEXT) != box_pixels(idle, TIME_PICKER_TEXT),
           "the shutdown-time picker does not show the new moment")
     check(status_of(session, program) == due, "--status does not give the moment armed")
+    # The window of the login session, whatever display a start sees, or none
+    # (ssh, cron).
+    display = session.environment()["DISPLAY"]
+    for name, changes in (
+            ("DISPLAY=%s.0" % display, {"DISPLAY": display + ".0"}),
+            ("only WAYLAND_DISPLAY", {"DISPLAY": None, "WAYLAND_DISPLAY": "wayland-9"}),
+            ("no display", {"DISPLAY": None, "WAYLAND_DISPLAY": None})):
+        env = {key: value for key, value in session.environment().items()
+               if key not in changes}
+        env.update({key: value for key, value in changes.items() if value})
+        code, output, error = command(session, program, "--status", env=env)
+        check(code == 0 and armed_line(output, "--status with %s" % name)[0] == due,
+              "--status with %s: %d %r %r" % (name, code, output, error))
+    check(session.windows("Shut down") == [window], "a start on another display opened a window")
 
     # Its labels count down.
     def time_label():

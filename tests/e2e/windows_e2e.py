@@ -17,8 +17,9 @@ Wine prefix of the build's own and plays one case:
                 Notepad, where every key lands; its Stop disarms, and no
                 ExitWindowsEx follows.
   two-starts    a second start brings the running window to the front and
-                exits 0; after the first is killed, the next start opens its
-                window.
+                exits 0; after the first is killed, and after the whole Wine
+                session is ended while it runs, the next start opens its
+                window and the one after it gives way.
   early-word    started with a token stripped of the shutdown privilege, Go
                 brings the "Shut Down" box at once and the window stays armed.
   dark          apps set to dark (AppsUseLightTheme = 0): the window is dark,
@@ -586,6 +587,24 @@ def case_two_starts(session, wine, installer, screenshots, **_):
         others.append(fourth)
         check(fourth.wait(START_TIMEOUT) == 0, "the fourth start did not give way")
         check(len(session.windows("Shut down")) == 1, "more than one window after a crash")
+
+        # The whole Wine session ends while the window runs, as with a power
+        # cut or a forced log-off: nothing is left behind that the next starts
+        # could take for a live window, whatever process ids they get.
+        restart_server(wine)
+        session.wait_for_no_window("Shut down")
+        fifth = start_program(wine, session)
+        others.append(fifth)
+        session.wait_for_window("Shut down", timeout=START_TIMEOUT, process=fifth)
+        sixth = start_program(wine, session)
+        others.append(sixth)
+        try:
+            code = sixth.wait(START_TIMEOUT)
+        except subprocess.TimeoutExpired:
+            raise Failure("the start after the Wine session ended is still running")
+        check(code == 0, "the start after the Wine session ended exited with %d" % code)
+        check(len(session.windows("Shut down")) == 1,
+              "more than one window after the Wine session ended")
     finally:
         for process in [notepad, first] + others:
             stop_program(process)

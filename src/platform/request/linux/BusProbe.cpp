@@ -1,13 +1,11 @@
 #include "BusProbe.h"
 
 #include "platform/core/Descriptor.h"
+#include "platform/core/UnixSocket.h"
 
 #include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 namespace sd {
@@ -41,22 +39,6 @@ std::string unescaped(std::string_view value)
     return out;
 }
 
-bool waitFor(int fd, short events, std::chrono::steady_clock::time_point deadline)
-{
-    for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0)
-            return false;
-        pollfd entry{fd, events, 0};
-        const int ready = ::poll(&entry, 1, static_cast<int>(left.count()));
-        if (ready > 0)
-            return true;
-        if (ready < 0 && errno != EINTR)
-            return false;
-    }
-}
-
 } // namespace
 
 std::string socketOf(std::string_view address)
@@ -88,20 +70,15 @@ std::string socketOf(std::string_view address)
 
 BusAnswer probeBus(std::string_view address, std::chrono::milliseconds wait)
 {
-    const std::string path = socketOf(address);
-    sockaddr_un where{};
-    if (path.empty() || path.size() >= sizeof(where.sun_path))
+    const std::optional<SocketAddress> where = socketAddress(socketOf(address));
+    if (!where)
         return BusAnswer::Unknown;
-    where.sun_family = AF_UNIX;
-    std::memcpy(where.sun_path, path.data(), path.size());
-    const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + path.size() +
-                                               (path.front() == '\0' ? 0 : 1));
 
     const auto deadline = std::chrono::steady_clock::now() + wait;
     const Descriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
     if (socket.get() < 0)
         return BusAnswer::Unknown;
-    if (::connect(socket.get(), reinterpret_cast<const sockaddr*>(&where), length) != 0) {
+    if (::connect(socket.get(), where->get(), where->length) != 0) {
         if (errno != EINPROGRESS && errno != EAGAIN)
             return BusAnswer::Unknown;
         if (!waitFor(socket.get(), POLLOUT, deadline))
