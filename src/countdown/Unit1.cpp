@@ -5,12 +5,12 @@
 #include "dial/ClassCircle.h"
 #include "platform/clock/DateServices.h"
 #include "platform/request/ShutdownRequest.h"
+#include "platform/text/LocaleFormats.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/DateTimePicker.h"
 #include "platform/widgets/DialSpot.h"
 #include "platform/widgets/HintStyle.h"
 #include "platform/widgets/ImageCanvas.h"
-#include "platform/widgets/LocaleFormats.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>

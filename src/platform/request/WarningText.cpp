@@ -1,5 +1,7 @@
 #include "WarningText.h"
 
+#include "platform/text/TimeWords.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 #include <QStringList>
@@ -7,34 +9,6 @@
 namespace sd {
 
 namespace {
-
-QString leftText(std::chrono::milliseconds left)
-{
-    using namespace std::chrono;
-    // Whole minutes down, and under a minute the seconds, so that the words
-    // never promise time that is not there. Ticks fall a few milliseconds into
-    // their second, so the seconds are taken to the nearest first (4:59.996
-    // reads 5 minutes).
-    const auto whole = round<seconds>(left);
-    if (whole >= minutes(1)) {
-        const auto count = static_cast<int>(floor<minutes>(whole).count());
-        if (count == 1)
-            //: Put in for %1 of "It powers off in %1, on %2 at %3."
-            return QCoreApplication::translate("sd::WarningText", "1 minute");
-        //: Put in for %1 of "It powers off in %1, on %2 at %3."; one minute has a text of its own
-        return QCoreApplication::translate("sd::WarningText", "%n minutes", nullptr, count);
-    }
-    if (whole >= seconds(1)) {
-        const auto count = static_cast<int>(whole.count());
-        if (count == 1)
-            //: Put in for %1 of "It powers off in %1, on %2 at %3."
-            return QCoreApplication::translate("sd::WarningText", "1 second");
-        //: Put in for %1 of "It powers off in %1, on %2 at %3."; one second has a text of its own
-        return QCoreApplication::translate("sd::WarningText", "%n seconds", nullptr, count);
-    }
-    //: Put in for %1 of "It powers off in %1, on %2 at %3."
-    return QCoreApplication::translate("sd::WarningText", "under a second");
-}
 
 QString timeText(const QTime& time)
 {
@@ -62,7 +36,7 @@ QString warningBody(const WarningNotice& notice)
                 "sd::WarningText",
                 "It powers off in %1, on %2 at %3. Save your work in other programs, "
                 "or choose Stop to keep the computer on.")
-                .arg(leftText(notice.left),
+                .arg(spanInWords(notice.left),
                      QLocale().toString(notice.moment.date(), QLocale::LongFormat),
                      timeText(notice.moment.time()));
     if (notice.passwordNeeded)

@@ -6,7 +6,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -73,10 +72,11 @@ WarningWindow::WarningWindow(QWidget* parent)
     m_body = makeText(this);
     m_body->setMinimumWidth(fontMetrics().averageCharWidth() * BodyCharacters);
 
-    // The same words as the notification's buttons.
-    m_stop = makeButton(QCoreApplication::translate("sd::DesktopWarning", "Stop"), this);
-    m_later =
-        makeButton(QCoreApplication::translate("sd::DesktopWarning", "10 more minutes"), this);
+    //: Button of the warning window that disarms the countdown, as the main window's Stop
+    //: does; the warning's text names it
+    m_stop = makeButton(tr("Stop"), this);
+    //: Button of the warning window that puts the shutdown off by ten minutes
+    m_later = makeButton(tr("10 more minutes"), this);
     m_later->setHidden(true);
     connect(m_stop, &QPushButton::clicked, this, &WarningWindow::stopClicked);
     connect(m_later, &QPushButton::clicked, this, &WarningWindow::laterClicked);

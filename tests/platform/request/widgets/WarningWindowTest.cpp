@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -178,6 +179,27 @@ TEST_F(WarningWindowTest, StopIsChosenFromItAndTheLaterMomentOnlyWhereSomethingM
     QTest::mouseClick(window->laterButton(), Qt::LeftButton);
     EXPECT_EQ(later.count(), 1);
     EXPECT_EQ(stops.count(), 1);
+}
+
+// Answers each text with the context it was asked in.
+class ContextTranslator final : public QTranslator
+{
+public:
+    QString translate(const char* context, const char*, const char*, int) const override
+    {
+        return QString::fromUtf8(context);
+    }
+    bool isEmpty() const override { return false; }
+};
+
+TEST(WarningWindowWords, AreTranslatedInTheWindowsOwnContext)
+{
+    ContextTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    const WarningWindow window;
+    QCoreApplication::removeTranslator(&translator);
+    EXPECT_EQ(window.stopButton()->text(), QStringLiteral("sd::WarningWindow"));
+    EXPECT_EQ(window.laterButton()->text(), QStringLiteral("sd::WarningWindow"));
 }
 
 } // namespace

@@ -1,7 +1,8 @@
-#include "platform/widgets/LocaleFormats.h"
+#include "platform/text/LocaleFormats.h"
 
 #include "support/DatesAndPrinters.h"
 
+#include <QDateTime>
 #include <QLocale>
 #include <gtest/gtest.h>
 
@@ -40,6 +41,44 @@ TEST(FormatScanner, FieldsAreRunsOfOneLetter)
         {true, QStringLiteral("HH")}};
     EXPECT_EQ(parts, expected);
 }
+
+TEST_P(FormatScanner, WritesThePartsBackAsAFormatOfTheSameText)
+{
+    // Qt reads '' as one quote inside quoted text and outside it alike.
+    const QString format = QString::fromUtf8(GetParam().format);
+    const QString written = formatText(formatParts(format));
+    const QLocale c(QLocale::C);
+    const QDateTime moment(QDate(2026, 12, 15), QTime(13, 14, 27));
+    EXPECT_EQ(c.toString(moment, written), c.toString(moment, format)) << written.toStdString();
+    EXPECT_EQ(formatParts(written), formatParts(format));
+}
+
+struct ZoneCase
+{
+    const char* format;
+    const char* withoutZone;
+};
+
+class ZoneRemoval : public ::testing::TestWithParam<ZoneCase>
+{
+};
+
+TEST_P(ZoneRemoval, TakesOnlyTheZoneField)
+{
+    EXPECT_EQ(withoutTimeZone(QString::fromUtf8(GetParam().format)),
+              QString::fromUtf8(GetParam().withoutZone));
+}
+
+// The zone's letter inside quoted text is text, not the zone.
+const ZoneCase ZoneCases[] = {
+    {"HH:mm:ss t", "HH:mm:ss"},
+    {"h:mm:ss AP t", "h:mm:ss AP"},
+    {"t HH:mm:ss", "HH:mm:ss"},
+    {"H 'h' mm 'min' ss 's' t", "H' h 'mm' min 'ss' s'"},
+    {"H:mm 'at the latest'", "H:mm' at the latest'"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Formats, ZoneRemoval, ::testing::ValuesIn(ZoneCases));
 
 TEST(FormatScanner, TheTimeSeparatorOfLocales)
 {

@@ -1,6 +1,7 @@
 #include "LocaleFormats.h"
 
 #include <QLocale>
+#include <algorithm>
 
 namespace sd {
 
@@ -31,6 +32,48 @@ QList<FormatPart> formatParts(const QString& format)
         }
     }
     return parts;
+}
+
+QString formatText(const QList<FormatPart>& parts)
+{
+    QString format;
+    for (const FormatPart& part : parts) {
+        const bool plain =
+            part.field || std::none_of(part.text.begin(), part.text.end(),
+                                       [](QChar c) { return c.isLetter() || c == u'\''; });
+        if (plain) {
+            format += part.text;
+        } else {
+            QString quoted = part.text;
+            quoted.replace(u'\'', QStringLiteral("''"));
+            format += u'\'' + quoted + u'\'';
+        }
+    }
+    return format;
+}
+
+QString withoutTimeZone(const QString& format)
+{
+    QList<FormatPart> parts = formatParts(format);
+    for (qsizetype i = 0; i < parts.size();) {
+        if (!parts[i].field || parts[i].text.front() != u't') {
+            ++i;
+            continue;
+        }
+        // The zone goes with the blanks before it.
+        if (i > 0 && !parts[i - 1].field) {
+            QString& before = parts[i - 1].text;
+            while (!before.isEmpty() && before.back().isSpace())
+                before.chop(1);
+        }
+        parts.removeAt(i);
+    }
+    return formatText(parts).trimmed();
+}
+
+QString timeWithSecondsFormat(const QLocale& locale)
+{
+    return withoutTimeZone(locale.timeFormat(QLocale::LongFormat));
 }
 
 QString literalText(const QString& format)
