@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <algorithm>
+#include <utility>
 
 namespace sd {
 
@@ -52,22 +53,53 @@ QString formatText(const QList<FormatPart>& parts)
     return format;
 }
 
+namespace {
+
+bool isZoneSeparator(QChar c)
+{
+    return c.isSpace() || c == u',';
+}
+
+} // namespace
+
 QString withoutTimeZone(const QString& format)
 {
+    // Locales write the zone after the time or before it, alone, after a
+    // comma or in brackets ("H:mm:ss (t)", "Bh:mm:ss [t]", "t HH:mm:ss"): it
+    // goes with its brackets and with what separates it from the time.
     QList<FormatPart> parts = formatParts(format);
     for (qsizetype i = 0; i < parts.size();) {
         if (!parts[i].field || parts[i].text.front() != u't') {
             ++i;
             continue;
         }
-        // The zone goes with the blanks before it.
-        if (i > 0 && !parts[i - 1].field) {
-            QString& before = parts[i - 1].text;
-            while (!before.isEmpty() && before.back().isSpace())
+        QString none;
+        QString& before = i > 0 && !parts[i - 1].field ? parts[i - 1].text : none;
+        QString& after = i + 1 < parts.size() && !parts[i + 1].field ? parts[i + 1].text : none;
+        const auto trimBefore = [&before] {
+            while (!before.isEmpty() && isZoneSeparator(before.back()))
                 before.chop(1);
+        };
+        const auto trimAfter = [&after] {
+            while (!after.isEmpty() && isZoneSeparator(after.front()))
+                after.remove(0, 1);
+        };
+        trimBefore();
+        trimAfter();
+        for (const auto& [open, close] : {std::pair(u'(', u')'), std::pair(u'[', u']')}) {
+            if (before.endsWith(open) && after.startsWith(close)) {
+                before.chop(1);
+                after.remove(0, 1);
+                trimBefore();
+                trimAfter();
+            }
         }
+        // Between two parts of the time, the zone leaves one space.
+        if (i > 0 && i + 1 < parts.size() && before.isEmpty() && after.isEmpty())
+            after = QStringLiteral(" ");
         parts.removeAt(i);
     }
+    parts.removeIf([](const FormatPart& part) { return part.text.isEmpty(); });
     return formatText(parts).trimmed();
 }
 

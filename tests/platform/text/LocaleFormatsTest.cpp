@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QLocale>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace sd {
@@ -69,16 +70,53 @@ TEST_P(ZoneRemoval, TakesOnlyTheZoneField)
               QString::fromUtf8(GetParam().withoutZone));
 }
 
-// The zone's letter inside quoted text is text, not the zone.
+// Each form of the long time formats of Qt's locales: the zone alone, after a
+// comma, in brackets, before the time; and the zone's letter inside quoted
+// text, which is text.
 const ZoneCase ZoneCases[] = {
-    {"HH:mm:ss t", "HH:mm:ss"},
-    {"h:mm:ss AP t", "h:mm:ss AP"},
-    {"t HH:mm:ss", "HH:mm:ss"},
-    {"H 'h' mm 'min' ss 's' t", "H' h 'mm' min 'ss' s'"},
+    {"HH:mm:ss t", "HH:mm:ss"},                           // C, en_GB
+    {"h:mm:ss AP t", "h:mm:ss AP"},                       // en_US
+    {"H:mm:ss (t)", "H:mm:ss"},                           // es_ES, ca_ES, eu_ES
+    {"'Klock' H.mm:ss (t)", "'Klock 'H.mm:ss"},           // nds_DE
+    {"Bh:mm:ss [t]", "Bh:mm:ss"},                         // zh_TW
+    {"APh:mm:ss [t]", "APh:mm:ss"},                       // yue_HK
+    {"HH:mm:ss, t", "HH:mm:ss"},                          // be_BY
+    {"h:mm:ss AP, t", "h:mm:ss AP"},                      // sq_AL
+    {"t HH:mm:ss", "HH:mm:ss"},                           // my_MM
+    {"t APh:mm:ss", "APh:mm:ss"},                         // zh_HK
+    {"H:mm:ss 'ч'. t", "H:mm:ss' ч.'"},                   // bg_BG
+    {"H 'h' mm 'min' ss 's' t", "H' h 'mm' min 'ss' s'"}, // fr_BE
+    {"HH:mm t ss", "HH:mm ss"},                           // the zone between fields
     {"H:mm 'at the latest'", "H:mm' at the latest'"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Formats, ZoneRemoval, ::testing::ValuesIn(ZoneCases));
+
+TEST(ZoneRemoval, LeavesNoBracketsOrSeparatorsInAnyLocale)
+{
+    const QTime time(10, 20, 28);
+    for (const QLocale& locale : QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript,
+                                                          QLocale::AnyTerritory)) {
+        const QString format = timeWithSecondsFormat(locale);
+        const QString shown = locale.toString(time, format);
+        const std::string context = locale.name().toStdString() + ": " + format.toStdString() +
+                                    " shows " + shown.toStdString();
+        for (const char* empty : {"()", "( )", "[]", "[ ]", ",,"})
+            EXPECT_FALSE(shown.contains(QLatin1String(empty))) << context;
+        EXPECT_FALSE(shown.isEmpty() || shown.front().isSpace() || shown.back().isSpace() ||
+                     shown.endsWith(u',') || shown.endsWith(u'(') || shown.endsWith(u'['))
+            << context;
+        const QList<FormatPart> parts = formatParts(format);
+        EXPECT_TRUE(std::any_of(
+            parts.begin(), parts.end(),
+            [](const FormatPart& part) { return part.field && part.text.front() == u's'; }))
+            << context << ": the seconds are kept";
+        EXPECT_FALSE(std::any_of(
+            parts.begin(), parts.end(),
+            [](const FormatPart& part) { return part.field && part.text.front() == u't'; }))
+            << context << ": the zone is gone";
+    }
+}
 
 TEST(FormatScanner, TheTimeSeparatorOfLocales)
 {
