@@ -8,23 +8,12 @@
 
 namespace sd {
 
-namespace {
-
-QString timeText(const QTime& time)
-{
-    const QLocale locale;
-    return time.second() == 0 ? locale.toString(time, QLocale::ShortFormat)
-                              : locale.toString(time, QStringLiteral("HH:mm:ss"));
-}
-
-} // namespace
-
 QString warningSummary(const WarningNotice& notice)
 {
     // Short: servers cut a long summary, and the moment is what must show.
     //: The warning's title, kept short; %1 is the time of day, as 22:30
     return QCoreApplication::translate("sd::WarningText", "Shutdown at %1")
-        .arg(timeText(notice.moment.time()));
+        .arg(timeOfDayText(notice.moment.time()));
 }
 
 QString warningBody(const WarningNotice& notice)
@@ -38,7 +27,7 @@ QString warningBody(const WarningNotice& notice)
                 "or choose Stop to keep the computer on.")
                 .arg(spanInWords(notice.left),
                      QLocale().toString(notice.moment.date(), QLocale::LongFormat),
-                     timeText(notice.moment.time()));
+                     timeOfDayText(notice.moment.time()));
     if (notice.passwordNeeded)
         //: Added to the warning's text when the system will ask for a password to power off
         body << QCoreApplication::translate(

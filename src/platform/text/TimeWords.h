@@ -1,7 +1,9 @@
-// Spans of time in the words of the user's language.
+// Spans of time and times of day as the user's language and locale write them.
 #pragma once
 
+#include <QLocale>
 #include <QString>
+#include <QTime>
 #include <chrono>
 
 namespace sd {
@@ -12,5 +14,9 @@ namespace sd {
 // nearest second: ticks fall a few milliseconds into their second, and
 // 4:59.996 reads 5 minutes.
 QString spanInWords(std::chrono::milliseconds span);
+
+// A time of day as the locale writes it, on its own clock (12 or 24 hours),
+// without the seconds where they are zero.
+QString timeOfDayText(QTime time, const QLocale& locale = QLocale());
 
 } // namespace sd

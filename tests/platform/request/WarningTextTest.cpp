@@ -26,9 +26,9 @@ TEST(WarningSummary, IsShortAndGivesTheMoment)
     WarningNotice notice;
     notice.left = 60s;
     notice.moment = QDateTime(QDate(2026, 12, 15), QTime(13, 14, 27), Qt::UTC);
-    EXPECT_EQ(warningSummary(notice), QStringLiteral("Shutdown at 13:14:27"));
-    // A moment on the minute in the locale's own short form (the tests run
-    // in American English).
+    EXPECT_EQ(warningSummary(notice), QStringLiteral("Shutdown at 1:14:27 PM"));
+    // On the locale's clock, with seconds or without (the tests run in
+    // American English).
     notice.moment = QDateTime(QDate(2026, 12, 15), QTime(22, 0), Qt::UTC);
     EXPECT_EQ(warningSummary(notice), QStringLiteral("Shutdown at 10:00 PM"));
 }

@@ -43,5 +43,36 @@ const SpanCase SpanCases[] = {
 INSTANTIATE_TEST_SUITE_P(Cases, SpanInWords, ::testing::ValuesIn(SpanCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct ClockCase
+{
+    const char* locale;
+    QTime time;
+    const char* says;
+};
+
+class TimeOfDayText : public ::testing::TestWithParam<ClockCase>
+{
+};
+
+TEST_P(TimeOfDayText, FollowsTheLocalesClockWithSecondsOrWithout)
+{
+    const ClockCase& c = GetParam();
+    EXPECT_EQ(timeOfDayText(c.time, QLocale(QString::fromLatin1(c.locale))),
+              QString::fromUtf8(c.says));
+}
+
+const ClockCase ClockCases[] = {
+    {"en_US", QTime(10, 17, 13), "10:17:13 AM"}, {"en_US", QTime(22, 0), "10:00 PM"},
+    {"de_DE", QTime(22, 17, 13), "22:17:13"},    {"de_DE", QTime(22, 0), "22:00"},
+    {"es_ES", QTime(10, 20, 28), "10:20:28"},    {"ko_KR", QTime(22, 20, 28), "오후 10:20:28"},
+    {"ja_JP", QTime(22, 20, 28), "22:20:28"},    {"fi_FI", QTime(22, 20, 28), "22.20.28"},
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, TimeOfDayText, ::testing::ValuesIn(ClockCases), [](const auto& info) {
+        return std::string(info.param.locale) + "_at_" +
+               info.param.time.toString(QStringLiteral("HHmmss")).toStdString();
+    });
+
 } // namespace
 } // namespace sd::test
