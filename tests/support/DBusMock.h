@@ -27,8 +27,10 @@ public:
     PrivateBus();
     ~PrivateBus();
 
-    // Starts the daemon with its socket in directory; an error text, or empty.
-    QString start(const QString& directory);
+    // Starts the daemon with its socket and its configuration in directory;
+    // an error text, or empty. It starts ("activates") only the services
+    // described in serviceDirectories, none installed on the machine.
+    QString start(const QString& directory, const QStringList& serviceDirectories = {});
     // Stops the daemon and starts it again at the same address, as when the
     // system's bus restarts: connections to the old one are lost, the test's
     // own is made anew.
@@ -43,6 +45,7 @@ private:
 
     std::unique_ptr<QProcess> m_daemon;
     QString m_directory;
+    QStringList m_serviceDirectories;
     QString m_address;
     QString m_connectionName;
 };

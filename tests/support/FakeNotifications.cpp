@@ -1,8 +1,11 @@
 #include "support/FakeNotifications.h"
 
 #include <QDBusArgument>
+#include <QDir>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <utility>
 
 namespace sd::test {
 
@@ -33,7 +36,15 @@ FakeNotifications::FakeNotifications(Server server, QStringList capabilities)
         fail(QStringLiteral("cannot create a temporary directory: %1").arg(m_dir.errorString()));
         return;
     }
-    if (const QString error = m_bus.start(m_dir.path()); !error.isEmpty()) {
+    QStringList serviceDirectories;
+    if (server == Server::DiesWhenStarted) {
+        if (const QString error = installDyingServer(); !error.isEmpty()) {
+            fail(error);
+            return;
+        }
+        serviceDirectories << m_dir.filePath(QStringLiteral("services"));
+    }
+    if (const QString error = m_bus.start(m_dir.path(), serviceDirectories); !error.isEmpty()) {
         fail(error);
         return;
     }
@@ -60,6 +71,44 @@ QList<Route> FakeNotifications::routes(const QDBusConnection& program) const
     if (m_server)
         routes.append({program, Service});
     return routes;
+}
+
+QString FakeNotifications::installDyingServer()
+{
+    const QString python = dbusmockPython();
+    if (python.isEmpty())
+        return QStringLiteral("python3-dbusmock is not installed: no python3 can import dbus");
+    if (!QDir(m_dir.path()).mkpath(QStringLiteral("services")))
+        return QStringLiteral("cannot create the service directory");
+    // Notes each start, takes the name on the bus that started it, and ends.
+    const QString script = m_dir.filePath(QStringLiteral("dying-server.py"));
+    const QString starts = m_dir.filePath(QStringLiteral("dying-starts"));
+    const QString program =
+        QStringLiteral("import os, sys, dbus\n"
+                       "with open(sys.argv[1], 'a') as starts:\n"
+                       "    starts.write('started\\n')\n"
+                       "bus = dbus.bus.BusConnection(os.environ['DBUS_STARTER_ADDRESS'])\n"
+                       "bus.request_name('%1')\n"
+                       "os._exit(1)\n")
+            .arg(Service);
+    const QString service = QStringLiteral("[D-BUS Service]\nName=%1\nExec=%2 %3 %4\n")
+                                .arg(Service, python, script, starts);
+    for (const auto& [path, text] :
+         {std::pair(script, program),
+          std::pair(m_dir.filePath(QStringLiteral("services/dying.service")), service)}) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.flush())
+            return QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+    }
+    return QString();
+}
+
+int FakeNotifications::dyingStarts() const
+{
+    QFile file(m_dir.filePath(QStringLiteral("dying-starts")));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    return int(file.readAll().count('\n'));
 }
 
 bool FakeNotifications::startServer(Start start)
