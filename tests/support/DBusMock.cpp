@@ -224,11 +224,13 @@ QString MockService::start(const QStringList& arguments)
 QDBusMessage MockService::call(const QString& interface, const QString& method,
                                const QVariantList& arguments) const
 {
-    if (!m_process || m_process->state() == QProcess::NotRunning)
+    if (!m_startedByBus && (!m_process || m_process->state() == QProcess::NotRunning))
         return errorReply(
             QStringLiteral("the stand-in for %1 is not running: %2").arg(m_name, exitReport()));
     QDBusMessage message = QDBusMessage::createMethodCall(m_name, m_path, interface, method);
     message.setArguments(arguments);
+    // Asking the stand-in never starts one.
+    message.setAutoStartService(false);
     return m_bus.connection().call(message, QDBus::Block, StartTimeoutMs);
 }
 

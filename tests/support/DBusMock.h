@@ -62,6 +62,10 @@ public:
     // name; an error text, or empty.
     QString start(const QStringList& arguments);
 
+    // The stand-in is one the bus starts when it is asked for (its service
+    // directory says how), not this process: it is asked all the same.
+    void setStartedByBus() { m_startedByBus = true; }
+
     QString name() const { return m_name; }
     QString path() const { return m_path; }
 
@@ -86,6 +90,7 @@ private:
     QString m_name;
     QString m_path;
     std::unique_ptr<QProcess> m_process;
+    bool m_startedByBus = false;
 };
 
 // A connection of the program under test to a private bus, under a name of

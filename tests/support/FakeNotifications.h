@@ -46,7 +46,9 @@ public:
         Absent,
         // Installed for the bus to start when it is asked for, it takes the
         // name and ends at once, as a server that cannot run in the session.
-        DiesWhenStarted
+        DiesWhenStarted,
+        // Installed for the bus to start when it is asked for, and serving.
+        StartedOnDemand
     };
 
     // How a signal of another program reaches the program under test.
@@ -91,8 +93,8 @@ public:
 
     // Every Notify call of this server, oldest first.
     QList<Notification> notifications() const;
-    // How many times the bus started the server that dies (DiesWhenStarted).
-    int dyingStarts() const;
+    // How many times the bus started the server (DiesWhenStarted, StartedOnDemand).
+    int starts() const;
     // Starts a server that serves, where there was none.
     bool startServing() { return startServer(Start::Serving); }
 
@@ -118,7 +120,7 @@ public:
 
 private:
     bool startServer(Start start);
-    QString installDyingServer();
+    QString installOnDemand(Server server);
     bool fail(const QString& error);
 
     QTemporaryDir m_dir;

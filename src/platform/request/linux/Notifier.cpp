@@ -27,9 +27,6 @@ constexpr int NeverExpires = 0;
 
 // A server that takes longer than this to say what it can do is taken as none.
 constexpr std::chrono::milliseconds AnswerTimeout = std::chrono::seconds(5);
-// A new owner of the name is asked once it has held the name this long: a
-// server that the bus starts and that dies at once is never asked again.
-constexpr std::chrono::milliseconds StayTime = std::chrono::milliseconds(500);
 // After a server failed to answer, no question for this long, doubling with
 // each failure up to the longest: each question may start a server that
 // cannot run. A new owner that stays ends the wait.
@@ -69,7 +66,8 @@ void Notifier::setUpStay()
         // It stayed: a server that runs, whatever failed before it.
         m_retryAfter.reset();
         m_failures = 0;
-        if (m_current)
+        // A question that started it may have been answered by it already.
+        if (m_current && !m_capabilities)
             askCapabilities();
     });
 }
@@ -156,6 +154,10 @@ void Notifier::askCapabilities()
                         emit unavailable();
                     return;
                 }
+                // Asked twice as the name changed hands: the first answer
+                // sent what stands, once.
+                if (m_capabilities)
+                    return;
                 m_failures = 0;
                 m_retryAfter.reset();
                 m_capabilities = reply.value();

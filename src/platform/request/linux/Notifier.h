@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <chrono>
 #include <optional>
 
 class QDBusServiceWatcher;
@@ -53,6 +54,11 @@ public:
         // Offered only where the server shows actions.
         QList<Action> actions;
     };
+
+    // A new owner of the server's name is asked once it has held the name this
+    // long: a server that the bus starts and that dies at once is never asked
+    // again.
+    static constexpr std::chrono::milliseconds StayTime = std::chrono::milliseconds(500);
 
     // The connection is made in the background.
     explicit Notifier(BusConnector connector, QObject* parent = nullptr);
