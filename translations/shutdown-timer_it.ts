@@ -420,6 +420,14 @@ nulla; 3 nessuna finestra aperta (--status, --stop).</translation>
         <extracomment>The warning&apos;s title, kept short; %1 is the time of day, as 22:30</extracomment>
         <translation>Spegnimento alle %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <extracomment>Ends the list of programs that block the shutdown when it is too long to show whole; %1 is the programs named, %n how many more there are</extracomment>
+        <translation>
+            <numerusform>%1 e %n altro</numerusform>
+            <numerusform>%1 e altri %n</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>sd::WarningWindow</name>

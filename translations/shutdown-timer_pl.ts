@@ -422,6 +422,15 @@ błąd w wierszu poleceń, nic nie wysłano; 3 żadne okno nie jest otwarte
         <extracomment>The warning&apos;s title, kept short; %1 is the time of day, as 22:30</extracomment>
         <translation>Wyłączenie o %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <extracomment>Ends the list of programs that block the shutdown when it is too long to show whole; %1 is the programs named, %n how many more there are</extracomment>
+        <translation>
+            <numerusform>%1 i %n inny</numerusform>
+            <numerusform>%1 i %n inne</numerusform>
+            <numerusform>%1 i %n innych</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>sd::WarningWindow</name>

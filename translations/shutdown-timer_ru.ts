@@ -422,6 +422,15 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
         <extracomment>The warning&apos;s title, kept short; %1 is the time of day, as 22:30</extracomment>
         <translation>Выключение в %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <extracomment>Ends the list of programs that block the shutdown when it is too long to show whole; %1 is the programs named, %n how many more there are</extracomment>
+        <translation>
+            <numerusform>%1 и ещё %n</numerusform>
+            <numerusform>%1 и ещё %n</numerusform>
+            <numerusform>%1 и ещё %n</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>sd::WarningWindow</name>

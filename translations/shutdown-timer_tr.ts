@@ -418,6 +418,13 @@ reddetti; 2 komut satırında hata, hiçbir şey gönderilmedi; 3 açık pencere
         <extracomment>The warning&apos;s title, kept short; %1 is the time of day, as 22:30</extracomment>
         <translation>Kapanma saati: %1</translation>
     </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <extracomment>Ends the list of programs that block the shutdown when it is too long to show whole; %1 is the programs named, %n how many more there are</extracomment>
+        <translation>
+            <numerusform>%1 ve %n program daha</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>sd::WarningWindow</name>

@@ -5,8 +5,44 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QStringList>
+#include <algorithm>
 
 namespace sd {
+
+namespace {
+
+// The most programs the warning names; the rest are counted.
+constexpr qsizetype BlockersNamed = 3;
+// Longer words are cut, so that no name or reason makes the warning wider
+// than its text's width.
+constexpr qsizetype LongestWord = 30;
+
+QString withLongWordsCut(const QString& text)
+{
+    QStringList words = text.split(u' ');
+    for (QString& word : words) {
+        if (word.size() > LongestWord)
+            word = word.first(LongestWord - 1) + QChar(0x2026);
+    }
+    return words.join(u' ');
+}
+
+QString blockersText(const QStringList& blockers)
+{
+    QStringList named;
+    for (const QString& blocker : blockers.first(std::min(blockers.size(), BlockersNamed)))
+        named << withLongWordsCut(blocker);
+    const QString list = named.join(QStringLiteral("; "));
+    const auto more = blockers.size() - named.size();
+    if (more == 0)
+        return list;
+    //: Ends the list of programs that block the shutdown when it is too long to show whole;
+    //: %1 is the programs named, %n how many more there are
+    return QCoreApplication::translate("sd::WarningText", "%1 and %n more", nullptr, int(more))
+        .arg(list);
+}
+
+} // namespace
 
 QString warningSummary(const WarningNotice& notice)
 {
@@ -39,7 +75,7 @@ QString warningBody(const WarningNotice& notice)
         body << QCoreApplication::translate(
                     "sd::WarningText",
                     "These programs hold the shutdown back and will stop it: %1.")
-                    .arg(notice.blockers.join(QStringLiteral("; ")));
+                    .arg(blockersText(notice.blockers));
     return body.join(u'\n');
 }
 

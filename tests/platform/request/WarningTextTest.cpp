@@ -4,6 +4,7 @@
 
 #include "support/DatesAndPrinters.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace sd::test {
@@ -31,6 +32,25 @@ TEST(WarningSummary, IsShortAndGivesTheMoment)
     // American English).
     notice.moment = QDateTime(QDate(2026, 12, 15), QTime(22, 0), Qt::UTC);
     EXPECT_EQ(warningSummary(notice), QStringLiteral("Shutdown at 10:00 PM"));
+}
+
+TEST(WarningBody, NamesAFewBlockersCountsTheRestAndCutsLongWords)
+{
+    WarningNotice notice;
+    notice.last = true;
+    notice.left = 60s;
+    notice.moment = QDateTime(QDate(2026, 12, 15), QTime(13, 14, 27), Qt::UTC);
+    for (int i = 1; i <= 40; ++i)
+        notice.blockers << QStringLiteral("Program %1 (busy)").arg(i);
+    notice.blockers[1] = QStringLiteral("Backup (%1)").arg(QString(190, u'x'));
+    const QString body = warningBody(notice);
+    EXPECT_TRUE(body.contains(QStringLiteral("stop it: Program 1 (busy); Backup (xxx")))
+        << body.toStdString();
+    EXPECT_TRUE(body.endsWith(QStringLiteral("; Program 3 (busy) and 37 more.")))
+        << body.toStdString();
+    EXPECT_FALSE(body.contains(QStringLiteral("Program 4 ")));
+    for (const QString& word : body.split(QRegularExpression(QStringLiteral("\\s"))))
+        EXPECT_LE(word.size(), 31) << word.toStdString(); // 30, and the separator after it
 }
 
 } // namespace

@@ -71,6 +71,14 @@ const NoticeCase NoticeCases[] = {
     {"FiveMinutesBefore", noticeOf(false, 5min)},
     {"LastWithBlockers",
      noticeOf(true, 1min, {QStringLiteral("Disc <b>Burner</b> (Writing & verifying)")})},
+    {"LastWithManyBlockersAndALongReason",
+     noticeOf(true, 1min,
+              [] {
+                  QStringList blockers{QStringLiteral("Backup (%1)").arg(QString(190, u'x'))};
+                  for (int i = 1; i < 40; ++i)
+                      blockers << QStringLiteral("Program %1 (busy)").arg(i);
+                  return blockers;
+              }())},
 };
 
 void PrintTo(const NoticeCase& c, std::ostream* os)
@@ -101,6 +109,9 @@ TEST_P(WarningWindowNotice, SaysItInPlainWordsAboveOtherWindowsOnTheMainWindowsS
     EXPECT_EQ(window->screen(), main.screen());
     EXPECT_TRUE(main.screen()->availableGeometry().contains(window->frameGeometry()))
         << "the warning does not lie within the screen's free area";
+    EXPECT_LE(window->width(), 440) << "the text is wrapped, not the window widened";
+    for (const QPushButton* button : {window->stopButton(), window->laterButton()})
+        EXPECT_TRUE(window->rect().contains(button->geometry()));
 
     // It stays above other windows and asks not to be activated. (Qt's
     // offscreen platform activates whatever it shows; that the keys stay in
