@@ -8,8 +8,10 @@
 #include "platform/clock/DateServices.h"
 #include "platform/request/ShutdownRequest.h"
 #include "platform/request/WarningText.h"
+#include "platform/request/widgets/WarningWindow.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/DateTimePicker.h"
+#include "platform/widgets/WindowFont.h"
 #include "support/DatesAndPrinters.h"
 #include "support/FakeTime.h"
 #include "support/WindowGlobals.h"
@@ -348,6 +350,45 @@ INSTANTIATE_TEST_SUITE_P(ShippedLanguages, TranslatedText,
                          [](const auto& info) {
                              return std::get<0>(info.param) + '_' + std::get<1>(info.param).name;
                          });
+
+class TranslatedWarningWindow : public ::testing::TestWithParam<std::string>
+{
+};
+
+TEST_P(TranslatedWarningWindow, WrapsItsTextInTheMainWindowsFontWithPaddedButtons)
+{
+    const std::string& language = GetParam();
+    const QLocale locale(QString::fromStdString(language));
+    const QFontDatabase::WritingSystem system = writingSystemOf(locale);
+    if (system != QFontDatabase::Any && QFontDatabase::families(system).isEmpty())
+        GTEST_SKIP() << "no font for " << language << " (Debian: fonts-noto-cjk)";
+
+    const Installed translation(programTranslator(locale));
+    ASSERT_TRUE(translation) << language;
+    WarningWindow window;
+    WarningNotice notice;
+    notice.last = true;
+    notice.left = 5min;
+    notice.moment = QDateTime(QDate(2026, 12, 15), QTime(22, 30));
+    notice.passwordNeeded = true;
+    notice.blockers = {QStringLiteral("Backup (copying files)")};
+    window.setNotice(notice);
+    window.setLaterOffered(true);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    EXPECT_EQ(window.font(), windowFont());
+    EXPECT_EQ(window.body()->font(), windowFont());
+    EXPECT_LE(window.width(), 440) << "the text is wrapped, not the window widened";
+    for (const QPushButton* button : {window.stopButton(), window.laterButton()}) {
+        const int text = button->fontMetrics().horizontalAdvance(button->text());
+        EXPECT_GE(button->width() - text, 2 * 8) << button->text().toStdString() << ": " << text
+                                                 << " pixels of text in " << button->width();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedLanguages, TranslatedWarningWindow,
+                         ::testing::ValuesIn(shippedLanguages()));
 
 } // namespace
 } // namespace sd
