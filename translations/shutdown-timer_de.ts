@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <extracomment>Qt&apos;s --help option in the command line&apos;s help</extracomment>
+        <translation>Zeigt Hilfe zu den Kommandozeilenoptionen an.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <extracomment>Qt&apos;s --help-all option in the command line&apos;s help</extracomment>
+        <translation>Zeigt Hilfe einschließlich der Qt-spezifischen Optionen an.</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
@@ -160,7 +173,7 @@ läuft (--status, --stop).</translation>
     <message>
         <source>10 more minutes</source>
         <extracomment>Button of the warning notification that puts the shutdown off by ten minutes</extracomment>
-        <translation>Noch 10 Minuten</translation>
+        <translation>10 Minuten später</translation>
     </message>
 </context>
 <context>
@@ -204,7 +217,7 @@ läuft (--status, --stop).</translation>
     <message>
         <source>Shut Down</source>
         <extracomment>The program&apos;s name, as the desktop shows it with the warning; as in the menu entry</extracomment>
-        <translation>Herunterfahren</translation>
+        <translation>Ausschalten</translation>
     </message>
 </context>
 <context>
@@ -220,7 +233,7 @@ läuft (--status, --stop).</translation>
     <message>
         <source>This user may not power the computer off: Windows does not give this account the right to shut the system down, so the computer will stay on at the chosen moment</source>
         <extracomment>In the error box at Go, on Windows</extracomment>
-        <translation>Dieser Benutzer darf den Computer nicht ausschalten: Windows gibt diesem Konto nicht das Recht, das System herunterzufahren, daher bleibt der Computer zum gewählten Zeitpunkt eingeschaltet</translation>
+        <translation>Dieser Benutzer darf den Computer nicht ausschalten: Windows gibt diesem Konto nicht das Recht, das System auszuschalten, daher bleibt der Computer zum gewählten Zeitpunkt eingeschaltet</translation>
     </message>
 </context>
 <context>
@@ -298,7 +311,7 @@ läuft (--status, --stop).</translation>
     <message>
         <source>Shut Down</source>
         <extracomment>The program&apos;s name, on the task bar and as the caption of its error boxes; as in the menu entry</extracomment>
-        <translation>Herunterfahren</translation>
+        <translation>Ausschalten</translation>
     </message>
 </context>
 <context>
@@ -306,32 +319,32 @@ läuft (--status, --stop).</translation>
     <message>
         <source>Shut down</source>
         <extracomment>The main window&apos;s caption. The program&apos;s name (&quot;Shut Down&quot;) is translated apart.</extracomment>
-        <translation>Herunterfahren</translation>
+        <translation>Ausschalten</translation>
     </message>
     <message>
         <source>Your computer will shut down for:</source>
         <extracomment>Bold, above the time that is left; it must wrap into three short lines (87 pixels wide)</extracomment>
-        <translation>Ihr Computer fährt herunter in:</translation>
+        <translation>Ihr Computer schaltet sich aus in:</translation>
     </message>
     <message>
         <source>For this time your computer will shut down</source>
         <extracomment>Hint of the label that shows the hours, minutes and seconds left</extracomment>
-        <translation>Zeit bis zum Herunterfahren des Computers</translation>
+        <translation>Zeit bis zum Ausschalten des Computers</translation>
     </message>
     <message>
         <source>How many months. days, years left to shut down.</source>
         <extracomment>Hint of the label that shows the months/days/years left, as 0/2/0</extracomment>
-        <translation>Verbleibende Monate, Tage und Jahre bis zum Herunterfahren.</translation>
+        <translation>Verbleibende Monate, Tage und Jahre bis zum Ausschalten.</translation>
     </message>
     <message>
         <source>Time when to shut down</source>
         <extracomment>Hint and accessible name of the picker for the time of the shutdown</extracomment>
-        <translation>Uhrzeit des Herunterfahrens</translation>
+        <translation>Uhrzeit des Ausschaltens</translation>
     </message>
     <message>
         <source>Date when to shut down</source>
         <extracomment>Hint and accessible name of the picker for the date of the shutdown</extracomment>
-        <translation>Datum des Herunterfahrens</translation>
+        <translation>Datum des Ausschaltens</translation>
     </message>
     <message>
         <source>Current date</source>
@@ -361,7 +374,7 @@ läuft (--status, --stop).</translation>
     <message>
         <source>The computer could not be shut down: %1</source>
         <extracomment>%1 is the reason that the system or the login manager gave</extracomment>
-        <translation>Der Computer konnte nicht heruntergefahren werden: %1</translation>
+        <translation>Der Computer konnte nicht ausgeschaltet werden: %1</translation>
     </message>
 </context>
 <context>
@@ -401,11 +414,6 @@ läuft (--status, --stop).</translation>
 <context>
     <name>sd::WarningText</name>
     <message>
-        <source>It powers off in %1, on %2 at %3. Save your work in other programs, or choose Stop to keep the computer on.</source>
-        <extracomment>The warning&apos;s text: %1 is the time left (&quot;5 minutes&quot;), %2 the date (&quot;Tuesday, 15 December 2026&quot;), %3 the time of day. Stop is the warning&apos;s button of that name.</extracomment>
-        <translation>Er schaltet sich in %1 aus, am %2 um %3. Speichern Sie Ihre Arbeit in anderen Programmen oder wählen Sie „Stopp“, damit der Computer eingeschaltet bleibt.</translation>
-    </message>
-    <message>
         <source>The system will ask for a password at that moment; without it the computer stays on.</source>
         <extracomment>Added to the warning&apos;s text when the system will ask for a password to power off</extracomment>
         <translation>Das System fragt dann nach einem Passwort; ohne das Passwort bleibt der Computer eingeschaltet.</translation>
@@ -413,12 +421,12 @@ läuft (--status, --stop).</translation>
     <message>
         <source>These programs hold the shutdown back and will stop it: %1.</source>
         <extracomment>Added to the last warning; %1 lists other programs (with their reasons) that block the shutdown, separated by semicolons</extracomment>
-        <translation>Diese Programme halten das Herunterfahren auf und werden es verhindern: %1.</translation>
+        <translation>Diese Programme halten das Ausschalten auf und werden es verhindern: %1.</translation>
     </message>
     <message>
         <source>Shutdown at %1</source>
         <extracomment>The warning&apos;s title, kept short; %1 is the time of day, as 22:30</extracomment>
-        <translation>Herunterfahren um %1</translation>
+        <translation>Ausschalten um %1</translation>
     </message>
     <message numerus="yes">
         <source>%1 and %n more</source>
@@ -427,6 +435,11 @@ läuft (--status, --stop).</translation>
             <numerusform>%1 und %n weiteres</numerusform>
             <numerusform>%1 und %n weitere</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The computer powers off in %1, on %2 at %3. Save your work in other programs, or choose Stop to keep the computer on.</source>
+        <extracomment>The warning&apos;s text: %1 is the time left (&quot;5 minutes&quot;), %2 the date (&quot;Tuesday, 15 December 2026&quot;), %3 the time of day. Stop is the warning&apos;s button of that name.</extracomment>
+        <translation>Der Computer schaltet sich in %1 aus, am %2 um %3. Speichern Sie Ihre Arbeit in anderen Programmen oder wählen Sie „Stopp“, damit er eingeschaltet bleibt.</translation>
     </message>
 </context>
 <context>
@@ -439,7 +452,7 @@ läuft (--status, --stop).</translation>
     <message>
         <source>10 more minutes</source>
         <extracomment>Button of the warning window that puts the shutdown off by ten minutes</extracomment>
-        <translation>Noch 10 Minuten</translation>
+        <translation>10 Minuten später</translation>
     </message>
 </context>
 <context>

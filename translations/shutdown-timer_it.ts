@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <extracomment>Qt&apos;s --help option in the command line&apos;s help</extracomment>
+        <translation>Mostra la guida alle opzioni della riga di comando.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <extracomment>Qt&apos;s --help-all option in the command line&apos;s help</extracomment>
+        <translation>Mostra la guida, incluse le opzioni specifiche di Qt.</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
@@ -204,7 +217,7 @@ nulla; 3 nessuna finestra aperta (--status, --stop).</translation>
     <message>
         <source>Shut Down</source>
         <extracomment>The program&apos;s name, as the desktop shows it with the warning; as in the menu entry</extracomment>
-        <translation>Spegni</translation>
+        <translation>Spegnimento</translation>
     </message>
 </context>
 <context>
@@ -298,7 +311,7 @@ nulla; 3 nessuna finestra aperta (--status, --stop).</translation>
     <message>
         <source>Shut Down</source>
         <extracomment>The program&apos;s name, on the task bar and as the caption of its error boxes; as in the menu entry</extracomment>
-        <translation>Spegni</translation>
+        <translation>Spegnimento</translation>
     </message>
 </context>
 <context>
@@ -306,7 +319,7 @@ nulla; 3 nessuna finestra aperta (--status, --stop).</translation>
     <message>
         <source>Shut down</source>
         <extracomment>The main window&apos;s caption. The program&apos;s name (&quot;Shut Down&quot;) is translated apart.</extracomment>
-        <translation>Spegni</translation>
+        <translation>Spegnimento</translation>
     </message>
     <message>
         <source>Your computer will shut down for:</source>
@@ -401,11 +414,6 @@ nulla; 3 nessuna finestra aperta (--status, --stop).</translation>
 <context>
     <name>sd::WarningText</name>
     <message>
-        <source>It powers off in %1, on %2 at %3. Save your work in other programs, or choose Stop to keep the computer on.</source>
-        <extracomment>The warning&apos;s text: %1 is the time left (&quot;5 minutes&quot;), %2 the date (&quot;Tuesday, 15 December 2026&quot;), %3 the time of day. Stop is the warning&apos;s button of that name.</extracomment>
-        <translation>Si spegne tra %1, %2 alle %3. Salva il lavoro negli altri programmi oppure scegli «Ferma» per lasciare acceso il computer.</translation>
-    </message>
-    <message>
         <source>The system will ask for a password at that moment; without it the computer stays on.</source>
         <extracomment>Added to the warning&apos;s text when the system will ask for a password to power off</extracomment>
         <translation>In quel momento il sistema chiederà una password; senza, il computer resta acceso.</translation>
@@ -427,6 +435,11 @@ nulla; 3 nessuna finestra aperta (--status, --stop).</translation>
             <numerusform>%1 e %n altro</numerusform>
             <numerusform>%1 e altri %n</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The computer powers off in %1, on %2 at %3. Save your work in other programs, or choose Stop to keep the computer on.</source>
+        <extracomment>The warning&apos;s text: %1 is the time left (&quot;5 minutes&quot;), %2 the date (&quot;Tuesday, 15 December 2026&quot;), %3 the time of day. Stop is the warning&apos;s button of that name.</extracomment>
+        <translation>Il computer si spegne tra %1, %2 alle %3. Salva il lavoro negli altri programmi oppure scegli «Ferma» per lasciarlo acceso.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <extracomment>Qt&apos;s --help option in the command line&apos;s help</extracomment>
+        <translation>Help tonen over de opdrachtregelopties.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <extracomment>Qt&apos;s --help-all option in the command line&apos;s help</extracomment>
+        <translation>Help tonen inclusief Qt-specifieke opties.</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
@@ -160,7 +173,7 @@ venster (--status, --stop).</translation>
     <message>
         <source>10 more minutes</source>
         <extracomment>Button of the warning notification that puts the shutdown off by ten minutes</extracomment>
-        <translation>Nog 10 minuten</translation>
+        <translation>10 minuten later</translation>
     </message>
 </context>
 <context>
@@ -181,12 +194,12 @@ venster (--status, --stop).</translation>
     <message>
         <source>This user may not power the computer off: the system offers no power-off to programs here, so the computer will stay on at the chosen moment</source>
         <extracomment>Shown in an error box (which adds a full stop) when the system offers programs no power-off at all</extracomment>
-        <translation>Deze gebruiker mag de computer niet uitschakelen: het systeem biedt programma’s hier geen uitschakeling aan, dus de computer blijft op het gekozen moment aan</translation>
+        <translation>Deze gebruiker mag de computer niet afsluiten: het systeem laat programma’s de computer hier niet afsluiten, dus de computer blijft op het gekozen moment aan</translation>
     </message>
     <message>
         <source>This user may not power the computer off: the system&apos;s rules do not allow it, so the computer will stay on at the chosen moment</source>
         <extracomment>Shown in an error box (which adds a full stop) when the system&apos;s rules (polkit) refuse</extracomment>
-        <translation>Deze gebruiker mag de computer niet uitschakelen: de regels van het systeem staan het niet toe, dus de computer blijft op het gekozen moment aan</translation>
+        <translation>Deze gebruiker mag de computer niet afsluiten: de regels van het systeem staan het niet toe, dus de computer blijft op het gekozen moment aan</translation>
     </message>
     <message>
         <source>The login manager did not answer in %1</source>
@@ -220,7 +233,7 @@ venster (--status, --stop).</translation>
     <message>
         <source>This user may not power the computer off: Windows does not give this account the right to shut the system down, so the computer will stay on at the chosen moment</source>
         <extracomment>In the error box at Go, on Windows</extracomment>
-        <translation>Deze gebruiker mag de computer niet uitschakelen: Windows geeft dit account niet het recht het systeem af te sluiten, dus de computer blijft op het gekozen moment aan</translation>
+        <translation>Deze gebruiker mag de computer niet afsluiten: Windows geeft dit account niet het recht het systeem af te sluiten, dus de computer blijft op het gekozen moment aan</translation>
     </message>
 </context>
 <context>
@@ -401,11 +414,6 @@ venster (--status, --stop).</translation>
 <context>
     <name>sd::WarningText</name>
     <message>
-        <source>It powers off in %1, on %2 at %3. Save your work in other programs, or choose Stop to keep the computer on.</source>
-        <extracomment>The warning&apos;s text: %1 is the time left (&quot;5 minutes&quot;), %2 the date (&quot;Tuesday, 15 December 2026&quot;), %3 the time of day. Stop is the warning&apos;s button of that name.</extracomment>
-        <translation>Hij schakelt uit over %1, op %2 om %3. Sla uw werk in andere programma’s op, of kies ‘Stoppen’ om de computer aan te laten.</translation>
-    </message>
-    <message>
         <source>The system will ask for a password at that moment; without it the computer stays on.</source>
         <extracomment>Added to the warning&apos;s text when the system will ask for a password to power off</extracomment>
         <translation>Het systeem vraagt op dat moment om een wachtwoord; zonder wachtwoord blijft de computer aan.</translation>
@@ -428,6 +436,11 @@ venster (--status, --stop).</translation>
             <numerusform>%1 en %n andere</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The computer powers off in %1, on %2 at %3. Save your work in other programs, or choose Stop to keep the computer on.</source>
+        <extracomment>The warning&apos;s text: %1 is the time left (&quot;5 minutes&quot;), %2 the date (&quot;Tuesday, 15 December 2026&quot;), %3 the time of day. Stop is the warning&apos;s button of that name.</extracomment>
+        <translation>De computer wordt over %1 afgesloten, op %2 om %3. Sla uw werk in andere programma’s op, of kies ‘Stoppen’ om hem aan te laten.</translation>
+    </message>
 </context>
 <context>
     <name>sd::WarningWindow</name>
@@ -439,7 +452,7 @@ venster (--status, --stop).</translation>
     <message>
         <source>10 more minutes</source>
         <extracomment>Button of the warning window that puts the shutdown off by ten minutes</extracomment>
-        <translation>Nog 10 minuten</translation>
+        <translation>10 minuten later</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <extracomment>Qt&apos;s --help option in the command line&apos;s help</extracomment>
+        <translation>Wyświetla pomoc dotyczącą opcji wiersza poleceń.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <extracomment>Qt&apos;s --help-all option in the command line&apos;s help</extracomment>
+        <translation>Wyświetla pomoc wraz z opcjami specyficznymi dla Qt.</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
@@ -80,8 +93,8 @@ Opcje działają na otwarte okno tak, jak zrobiłaby to w nim osoba; --at, --in 
     <message>
         <source>Exit status: 0 done; 1 idle (--status), or the window refused; 2 a mistake
 on the command line, and nothing was sent; 3 no window runs (--status, --stop).</source>
-        <translation>Kod wyjścia: 0 gotowe; 1 odliczanie nieaktywne (--status) lub okno odmówiło; 2
-błąd w wierszu poleceń, nic nie wysłano; 3 żadne okno nie jest otwarte
+        <translation>Kod wyjścia: 0 gotowe; 1 odliczanie nieaktywne (--status) lub okno odmówiło;
+2 błąd w wierszu poleceń, nic nie wysłano; 3 żadne okno nie jest otwarte
 (--status, --stop).</translation>
     </message>
     <message>
@@ -403,11 +416,6 @@ błąd w wierszu poleceń, nic nie wysłano; 3 żadne okno nie jest otwarte
 <context>
     <name>sd::WarningText</name>
     <message>
-        <source>It powers off in %1, on %2 at %3. Save your work in other programs, or choose Stop to keep the computer on.</source>
-        <extracomment>The warning&apos;s text: %1 is the time left (&quot;5 minutes&quot;), %2 the date (&quot;Tuesday, 15 December 2026&quot;), %3 the time of day. Stop is the warning&apos;s button of that name.</extracomment>
-        <translation>Wyłączy się za %1 (%2, godz. %3). Zapisz pracę w innych programach albo wybierz „Zatrzymaj”, aby komputer pozostał włączony.</translation>
-    </message>
-    <message>
         <source>The system will ask for a password at that moment; without it the computer stays on.</source>
         <extracomment>Added to the warning&apos;s text when the system will ask for a password to power off</extracomment>
         <translation>W tym momencie system poprosi o hasło; bez niego komputer pozostanie włączony.</translation>
@@ -430,6 +438,11 @@ błąd w wierszu poleceń, nic nie wysłano; 3 żadne okno nie jest otwarte
             <numerusform>%1 i %n inne</numerusform>
             <numerusform>%1 i %n innych</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The computer powers off in %1, on %2 at %3. Save your work in other programs, or choose Stop to keep the computer on.</source>
+        <extracomment>The warning&apos;s text: %1 is the time left (&quot;5 minutes&quot;), %2 the date (&quot;Tuesday, 15 December 2026&quot;), %3 the time of day. Stop is the warning&apos;s button of that name.</extracomment>
+        <translation>Komputer wyłączy się za %1 (%2, godz. %3). Zapisz pracę w innych programach albo wybierz „Zatrzymaj”, aby pozostał włączony.</translation>
     </message>
 </context>
 <context>

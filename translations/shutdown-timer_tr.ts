@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr_TR">
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <extracomment>Qt&apos;s --help option in the command line&apos;s help</extracomment>
+        <translation>Komut satırı seçenekleriyle ilgili yardımı görüntüler.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <extracomment>Qt&apos;s --help-all option in the command line&apos;s help</extracomment>
+        <translation>Qt&apos;ye özgü seçenekler dahil yardımı görüntüler.</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
@@ -204,7 +217,7 @@ reddetti; 2 komut satırında hata, hiçbir şey gönderilmedi; 3 açık pencere
     <message>
         <source>Shut Down</source>
         <extracomment>The program&apos;s name, as the desktop shows it with the warning; as in the menu entry</extracomment>
-        <translation>Kapat</translation>
+        <translation>Bilgisayarı Kapat</translation>
     </message>
 </context>
 <context>
@@ -298,7 +311,7 @@ reddetti; 2 komut satırında hata, hiçbir şey gönderilmedi; 3 açık pencere
     <message>
         <source>Shut Down</source>
         <extracomment>The program&apos;s name, on the task bar and as the caption of its error boxes; as in the menu entry</extracomment>
-        <translation>Kapat</translation>
+        <translation>Bilgisayarı Kapat</translation>
     </message>
 </context>
 <context>
@@ -306,7 +319,7 @@ reddetti; 2 komut satırında hata, hiçbir şey gönderilmedi; 3 açık pencere
     <message>
         <source>Shut down</source>
         <extracomment>The main window&apos;s caption. The program&apos;s name (&quot;Shut Down&quot;) is translated apart.</extracomment>
-        <translation>Kapat</translation>
+        <translation>Bilgisayarı Kapat</translation>
     </message>
     <message>
         <source>Your computer will shut down for:</source>
@@ -399,11 +412,6 @@ reddetti; 2 komut satırında hata, hiçbir şey gönderilmedi; 3 açık pencere
 <context>
     <name>sd::WarningText</name>
     <message>
-        <source>It powers off in %1, on %2 at %3. Save your work in other programs, or choose Stop to keep the computer on.</source>
-        <extracomment>The warning&apos;s text: %1 is the time left (&quot;5 minutes&quot;), %2 the date (&quot;Tuesday, 15 December 2026&quot;), %3 the time of day. Stop is the warning&apos;s button of that name.</extracomment>
-        <translation>Bilgisayar %1 sonra kapanacak (%2, saat %3). Diğer programlardaki çalışmanızı kaydedin ya da bilgisayarın açık kalması için “Durdur”u seçin.</translation>
-    </message>
-    <message>
         <source>The system will ask for a password at that moment; without it the computer stays on.</source>
         <extracomment>Added to the warning&apos;s text when the system will ask for a password to power off</extracomment>
         <translation>Sistem o anda parola isteyecek; parola girilmezse bilgisayar açık kalır.</translation>
@@ -424,6 +432,11 @@ reddetti; 2 komut satırında hata, hiçbir şey gönderilmedi; 3 açık pencere
         <translation>
             <numerusform>%1 ve %n program daha</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The computer powers off in %1, on %2 at %3. Save your work in other programs, or choose Stop to keep the computer on.</source>
+        <extracomment>The warning&apos;s text: %1 is the time left (&quot;5 minutes&quot;), %2 the date (&quot;Tuesday, 15 December 2026&quot;), %3 the time of day. Stop is the warning&apos;s button of that name.</extracomment>
+        <translation>Bilgisayar %1 sonra kapanacak (%2, saat %3). Diğer programlardaki çalışmanızı kaydedin ya da bilgisayarın açık kalması için “Durdur”u seçin.</translation>
     </message>
 </context>
 <context>

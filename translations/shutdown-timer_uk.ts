@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk_UA">
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <extracomment>Qt&apos;s --help option in the command line&apos;s help</extracomment>
+        <translation>Відображає довідку щодо опцій командного рядка.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <extracomment>Qt&apos;s --help-all option in the command line&apos;s help</extracomment>
+        <translation>Відображає довідку, включно з опціями, специфічними для Qt.</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
@@ -403,11 +416,6 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
 <context>
     <name>sd::WarningText</name>
     <message>
-        <source>It powers off in %1, on %2 at %3. Save your work in other programs, or choose Stop to keep the computer on.</source>
-        <extracomment>The warning&apos;s text: %1 is the time left (&quot;5 minutes&quot;), %2 the date (&quot;Tuesday, 15 December 2026&quot;), %3 the time of day. Stop is the warning&apos;s button of that name.</extracomment>
-        <translation>Він вимкнеться через %1 (%2, о %3). Збережіть роботу в інших програмах або виберіть «Стоп», щоб комп’ютер залишився увімкненим.</translation>
-    </message>
-    <message>
         <source>The system will ask for a password at that moment; without it the computer stays on.</source>
         <extracomment>Added to the warning&apos;s text when the system will ask for a password to power off</extracomment>
         <translation>У цю мить система запитає пароль; без нього комп’ютер залишиться увімкненим.</translation>
@@ -430,6 +438,11 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
             <numerusform>%1 і ще %n</numerusform>
             <numerusform>%1 і ще %n</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The computer powers off in %1, on %2 at %3. Save your work in other programs, or choose Stop to keep the computer on.</source>
+        <extracomment>The warning&apos;s text: %1 is the time left (&quot;5 minutes&quot;), %2 the date (&quot;Tuesday, 15 December 2026&quot;), %3 the time of day. Stop is the warning&apos;s button of that name.</extracomment>
+        <translation>Комп’ютер вимкнеться через %1 (%2, о %3). Збережіть роботу в інших програмах або виберіть «Стоп», щоб він залишився увімкненим.</translation>
     </message>
 </context>
 <context>

@@ -390,5 +390,51 @@ TEST_P(TranslatedWarningWindow, WrapsItsTextInTheMainWindowsFontWithPaddedButton
 INSTANTIATE_TEST_SUITE_P(ShippedLanguages, TranslatedWarningWindow,
                          ::testing::ValuesIn(shippedLanguages()));
 
+// Columns a terminal gives the character: two for East Asian wide ones.
+int columnsOf(const QString& line)
+{
+    int columns = 0;
+    for (const char32_t c : line.toUcs4()) {
+        const bool wide = (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) ||
+                          (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) ||
+                          (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
+                          (c >= 0xFFE0 && c <= 0xFFE6);
+        columns += wide ? 2 : 1;
+    }
+    return columns;
+}
+
+class TranslatedHelp : public ::testing::TestWithParam<std::string>
+{
+};
+
+TEST_P(TranslatedHelp, IsInTheLanguageAndFitsATerminal)
+{
+    const QLocale locale(QString::fromStdString(GetParam()));
+    const Installed program(programTranslator(locale));
+    ASSERT_TRUE(program);
+    test::FakeTime time;
+    const DateServices dates{time};
+    const QString help =
+        readCommandLine({QStringLiteral("shutdown-timer"), QStringLiteral("--help")}, dates).output;
+    // Qt's own lines too, where Qt's translations have none.
+    for (const char* english :
+         {"Displays help on commandline options.", "Displays help including Qt specific options."})
+        EXPECT_FALSE(help.contains(QLatin1String(english))) << english;
+    // A number that begins an item of a list ("...; 2") ends no line: its
+    // words would start the next.
+    static const QRegularExpression bareNumber(QStringLiteral("(^|[;:])\\s*\\d+$"));
+    for (const QString& line : help.split(u'\n')) {
+        // Qt's usage line names the program as it was started, here at the
+        // length of the build's path.
+        EXPECT_LE(columnsOf(QString(line).remove(QCoreApplication::arguments().constFirst())), 80)
+            << line.toStdString();
+        EXPECT_FALSE(bareNumber.match(line).hasMatch())
+            << "a number parted from its words: " << line.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedLanguages, TranslatedHelp, ::testing::ValuesIn(shippedLanguages()));
+
 } // namespace
 } // namespace sd

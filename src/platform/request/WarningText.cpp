@@ -59,7 +59,7 @@ QString warningBody(const WarningNotice& notice)
     //: December 2026"), %3 the time of day. Stop is the warning's button of that name.
     body << QCoreApplication::translate(
                 "sd::WarningText",
-                "It powers off in %1, on %2 at %3. Save your work in other programs, "
+                "The computer powers off in %1, on %2 at %3. Save your work in other programs, "
                 "or choose Stop to keep the computer on.")
                 .arg(spanInWords(notice.left),
                      QLocale().toString(notice.moment.date(), QLocale::LongFormat),

@@ -18,7 +18,7 @@ TEST(WarningBody, NamesTheSpanLeftAndTheMoment)
     notice.moment = QDateTime(QDate(2026, 12, 15), QTime(13, 14, 27), Qt::UTC);
     notice.left = 300s - 4ms;
     const QString body = warningBody(notice);
-    EXPECT_TRUE(body.startsWith(QStringLiteral("It powers off in 5 minutes, on ")))
+    EXPECT_TRUE(body.startsWith(QStringLiteral("The computer powers off in 5 minutes, on ")))
         << body.toStdString();
 }
 
