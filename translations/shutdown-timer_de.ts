@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <extracomment>Qt&apos;s --help option in the command line&apos;s help</extracomment>
+        <translation>Zeigt Hilfe zu den Kommandozeilenoptionen an.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <extracomment>Qt&apos;s --help-all option in the command line&apos;s help</extracomment>
+        <translation>Zeigt Hilfe einschließlich der Qt-spezifischen Optionen an.</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
@@ -169,7 +182,7 @@ läuft (--status, --stop).</translation>
     <message>
         <source>10 more minutes</source>
         <extracomment>Button of the warning notification that puts the shutdown off by ten minutes</extracomment>
-        <translation>Noch 10 Minuten</translation>
+        <translation>10 Minuten später</translation>
     </message>
 </context>
 <context>
@@ -198,32 +211,6 @@ läuft (--status, --stop).</translation>
         <translation>Dieser Benutzer darf den Computer nicht ausschalten: Die Regeln des Systems erlauben es nicht, daher bleibt der Computer zum gewählten Zeitpunkt eingeschaltet</translation>
     </message>
     <message>
-        <source>1 minute</source>
-        <extracomment>Put in for %1 of &quot;The login manager did not answer in %1&quot;</extracomment>
-        <translation>1 Minute</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n minutes</source>
-        <extracomment>Put in for %1 of &quot;The login manager did not answer in %1&quot;; one minute has a text of its own</extracomment>
-        <translation>
-            <numerusform>%n Minute</numerusform>
-            <numerusform>%n Minuten</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 second</source>
-        <extracomment>Put in for %1 of &quot;The login manager did not answer in %1&quot;</extracomment>
-        <translation>1 Sekunde</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n seconds</source>
-        <extracomment>Put in for %1 of &quot;The login manager did not answer in %1&quot;; one second has a text of its own</extracomment>
-        <translation>
-            <numerusform>%n Sekunde</numerusform>
-            <numerusform>%n Sekunden</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>The login manager did not answer in %1</source>
         <extracomment>In an error box; %1 is how long the program waited, as &quot;25 seconds&quot;</extracomment>
         <translation>Die Anmeldeverwaltung hat nicht innerhalb von %1 geantwortet</translation>
@@ -239,7 +226,7 @@ läuft (--status, --stop).</translation>
     <message>
         <source>Shut Down</source>
         <extracomment>The program&apos;s name, as the desktop shows it with the warning; as in the menu entry</extracomment>
-        <translation>Herunterfahren</translation>
+        <translation>Ausschalten</translation>
     </message>
 </context>
 <context>
@@ -255,7 +242,7 @@ läuft (--status, --stop).</translation>
     <message>
         <source>This user may not power the computer off: Windows does not give this account the right to shut the system down, so the computer will stay on at the chosen moment</source>
         <extracomment>In the error box at Go, on Windows</extracomment>
-        <translation>Dieser Benutzer darf den Computer nicht ausschalten: Windows gibt diesem Konto nicht das Recht, das System herunterzufahren, daher bleibt der Computer zum gewählten Zeitpunkt eingeschaltet</translation>
+        <translation>Dieser Benutzer darf den Computer nicht ausschalten: Windows gibt diesem Konto nicht das Recht, das System auszuschalten, daher bleibt der Computer zum gewählten Zeitpunkt eingeschaltet</translation>
     </message>
 </context>
 <context>
@@ -333,7 +320,7 @@ läuft (--status, --stop).</translation>
     <message>
         <source>Shut Down</source>
         <extracomment>The program&apos;s name, on the task bar and as the caption of its error boxes; as in the menu entry</extracomment>
-        <translation>Herunterfahren</translation>
+        <translation>Ausschalten</translation>
     </message>
 </context>
 <context>
@@ -341,32 +328,32 @@ läuft (--status, --stop).</translation>
     <message>
         <source>Shut down</source>
         <extracomment>The main window&apos;s caption. The program&apos;s name (&quot;Shut Down&quot;) is translated apart.</extracomment>
-        <translation>Herunterfahren</translation>
+        <translation>Ausschalten</translation>
     </message>
     <message>
         <source>Your computer will shut down for:</source>
         <extracomment>Bold, above the time that is left; it must wrap into three short lines (87 pixels wide)</extracomment>
-        <translation>Ihr Computer fährt herunter in:</translation>
+        <translation>Ihr Computer schaltet sich aus in:</translation>
     </message>
     <message>
         <source>For this time your computer will shut down</source>
         <extracomment>Hint of the label that shows the hours, minutes and seconds left</extracomment>
-        <translation>Zeit bis zum Herunterfahren des Computers</translation>
+        <translation>Zeit bis zum Ausschalten des Computers</translation>
     </message>
     <message>
         <source>How many months. days, years left to shut down.</source>
         <extracomment>Hint of the label that shows the months/days/years left, as 0/2/0</extracomment>
-        <translation>Verbleibende Monate, Tage und Jahre bis zum Herunterfahren.</translation>
+        <translation>Verbleibende Monate, Tage und Jahre bis zum Ausschalten.</translation>
     </message>
     <message>
         <source>Time when to shut down</source>
         <extracomment>Hint and accessible name of the picker for the time of the shutdown</extracomment>
-        <translation>Uhrzeit des Herunterfahrens</translation>
+        <translation>Uhrzeit des Ausschaltens</translation>
     </message>
     <message>
         <source>Date when to shut down</source>
         <extracomment>Hint and accessible name of the picker for the date of the shutdown</extracomment>
-        <translation>Datum des Herunterfahrens</translation>
+        <translation>Datum des Ausschaltens</translation>
     </message>
     <message>
         <source>Current date</source>
@@ -396,21 +383,45 @@ läuft (--status, --stop).</translation>
     <message>
         <source>The computer could not be shut down: %1</source>
         <extracomment>%1 is the reason that the system or the login manager gave</extracomment>
-        <translation>Der Computer konnte nicht heruntergefahren werden: %1</translation>
+        <translation>Der Computer konnte nicht ausgeschaltet werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>sd::TimeWords</name>
+    <message>
+        <source>1 minute</source>
+        <extracomment>A span of time, put in after &quot;in&quot; (the warning&apos;s &quot;powers off in %1&quot;, the error box&apos;s &quot;did not answer in %1&quot;)</extracomment>
+        <translation>1 Minute</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <extracomment>A span of time, put in after &quot;in&quot; (the warning&apos;s &quot;powers off in %1&quot;, the error box&apos;s &quot;did not answer in %1&quot;); one minute has a text of its own</extracomment>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <extracomment>A span of time, put in after &quot;in&quot; (the warning&apos;s &quot;powers off in %1&quot;, the error box&apos;s &quot;did not answer in %1&quot;)</extracomment>
+        <translation>1 Sekunde</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <extracomment>A span of time, put in after &quot;in&quot; (the warning&apos;s &quot;powers off in %1&quot;, the error box&apos;s &quot;did not answer in %1&quot;); one second has a text of its own</extracomment>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>under a second</source>
+        <extracomment>A span of time, put in after &quot;in&quot; (the warning&apos;s &quot;powers off in %1&quot;)</extracomment>
+        <translation>weniger als einer Sekunde</translation>
     </message>
 </context>
 <context>
     <name>sd::WarningText</name>
-    <message>
-        <source>1 minute</source>
-        <extracomment>Put in for %1 of &quot;It powers off in %1, on %2 at %3.&quot;</extracomment>
-        <translation>1 Minute</translation>
-    </message>
-    <message>
-        <source>It powers off in %1, on %2 at %3. Save your work in other programs, or choose Stop to keep the computer on.</source>
-        <extracomment>The warning&apos;s text: %1 is the time left (&quot;5 minutes&quot;), %2 the date (&quot;Tuesday, 15 December 2026&quot;), %3 the time of day. Stop is the warning&apos;s button of that name.</extracomment>
-        <translation>Er schaltet sich in %1 aus, am %2 um %3. Speichern Sie Ihre Arbeit in anderen Programmen oder wählen Sie „Stopp“, damit der Computer eingeschaltet bleibt.</translation>
-    </message>
     <message>
         <source>The system will ask for a password at that moment; without it the computer stays on.</source>
         <extracomment>Added to the warning&apos;s text when the system will ask for a password to power off</extracomment>
@@ -419,38 +430,38 @@ läuft (--status, --stop).</translation>
     <message>
         <source>These programs hold the shutdown back and will stop it: %1.</source>
         <extracomment>Added to the last warning; %1 lists other programs (with their reasons) that block the shutdown, separated by semicolons</extracomment>
-        <translation>Diese Programme halten das Herunterfahren auf und werden es verhindern: %1.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n minutes</source>
-        <extracomment>Put in for %1 of &quot;It powers off in %1, on %2 at %3.&quot;; one minute has a text of its own</extracomment>
-        <translation>
-            <numerusform>%n Minute</numerusform>
-            <numerusform>%n Minuten</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 second</source>
-        <extracomment>Put in for %1 of &quot;It powers off in %1, on %2 at %3.&quot;</extracomment>
-        <translation>1 Sekunde</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n seconds</source>
-        <extracomment>Put in for %1 of &quot;It powers off in %1, on %2 at %3.&quot;; one second has a text of its own</extracomment>
-        <translation>
-            <numerusform>%n Sekunde</numerusform>
-            <numerusform>%n Sekunden</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>under a second</source>
-        <extracomment>Put in for %1 of &quot;It powers off in %1, on %2 at %3.&quot;</extracomment>
-        <translation>weniger als einer Sekunde</translation>
+        <translation>Diese Programme halten das Ausschalten auf und werden es verhindern: %1.</translation>
     </message>
     <message>
         <source>Shutdown at %1</source>
         <extracomment>The warning&apos;s title, kept short; %1 is the time of day, as 22:30</extracomment>
-        <translation>Herunterfahren um %1</translation>
+        <translation>Ausschalten um %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <extracomment>Ends the list of programs that block the shutdown when it is too long to show whole; %1 is the programs named, %n how many more there are</extracomment>
+        <translation>
+            <numerusform>%1 und %n weiteres</numerusform>
+            <numerusform>%1 und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The computer powers off in %1, on %2 at %3. Save your work in other programs, or choose Stop to keep the computer on.</source>
+        <extracomment>The warning&apos;s text: %1 is the time left (&quot;5 minutes&quot;), %2 the date (&quot;Tuesday, 15 December 2026&quot;), %3 the time of day. Stop is the warning&apos;s button of that name.</extracomment>
+        <translation>Der Computer schaltet sich in %1 aus, am %2 um %3. Speichern Sie Ihre Arbeit in anderen Programmen oder wählen Sie „Stopp“, damit er eingeschaltet bleibt.</translation>
+    </message>
+</context>
+<context>
+    <name>sd::WarningWindow</name>
+    <message>
+        <source>Stop</source>
+        <extracomment>Button of the warning window that disarms the countdown, as the main window&apos;s Stop does; the warning&apos;s text names it</extracomment>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>10 more minutes</source>
+        <extracomment>Button of the warning window that puts the shutdown off by ten minutes</extracomment>
+        <translation>10 Minuten später</translation>
     </message>
 </context>
 <context>

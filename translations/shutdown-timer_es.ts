@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <extracomment>Qt&apos;s --help option in the command line&apos;s help</extracomment>
+        <translation>Muestra la ayuda sobre las opciones de la línea de órdenes.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <extracomment>Qt&apos;s --help-all option in the command line&apos;s help</extracomment>
+        <translation>Muestra la ayuda, incluidas las opciones propias de Qt.</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
@@ -198,32 +211,6 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
         <translation>Este usuario no puede apagar el equipo: las reglas del sistema no lo permiten, así que el equipo seguirá encendido en el momento elegido</translation>
     </message>
     <message>
-        <source>1 minute</source>
-        <extracomment>Put in for %1 of &quot;The login manager did not answer in %1&quot;</extracomment>
-        <translation>1 minuto</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n minutes</source>
-        <extracomment>Put in for %1 of &quot;The login manager did not answer in %1&quot;; one minute has a text of its own</extracomment>
-        <translation>
-            <numerusform>%n minuto</numerusform>
-            <numerusform>%n minutos</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 second</source>
-        <extracomment>Put in for %1 of &quot;The login manager did not answer in %1&quot;</extracomment>
-        <translation>1 segundo</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n seconds</source>
-        <extracomment>Put in for %1 of &quot;The login manager did not answer in %1&quot;; one second has a text of its own</extracomment>
-        <translation>
-            <numerusform>%n segundo</numerusform>
-            <numerusform>%n segundos</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>The login manager did not answer in %1</source>
         <extracomment>In an error box; %1 is how long the program waited, as &quot;25 seconds&quot;</extracomment>
         <translation>El gestor de sesiones no respondió en %1</translation>
@@ -400,17 +387,41 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
     </message>
 </context>
 <context>
-    <name>sd::WarningText</name>
+    <name>sd::TimeWords</name>
     <message>
         <source>1 minute</source>
-        <extracomment>Put in for %1 of &quot;It powers off in %1, on %2 at %3.&quot;</extracomment>
+        <extracomment>A span of time, put in after &quot;in&quot; (the warning&apos;s &quot;powers off in %1&quot;, the error box&apos;s &quot;did not answer in %1&quot;)</extracomment>
         <translation>1 minuto</translation>
     </message>
-    <message>
-        <source>It powers off in %1, on %2 at %3. Save your work in other programs, or choose Stop to keep the computer on.</source>
-        <extracomment>The warning&apos;s text: %1 is the time left (&quot;5 minutes&quot;), %2 the date (&quot;Tuesday, 15 December 2026&quot;), %3 the time of day. Stop is the warning&apos;s button of that name.</extracomment>
-        <translation>Se apagará dentro de %1, el %2 a las %3. Guarde su trabajo en otros programas o elija «Detener» para mantener el equipo encendido.</translation>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <extracomment>A span of time, put in after &quot;in&quot; (the warning&apos;s &quot;powers off in %1&quot;, the error box&apos;s &quot;did not answer in %1&quot;); one minute has a text of its own</extracomment>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minutos</numerusform>
+        </translation>
     </message>
+    <message>
+        <source>1 second</source>
+        <extracomment>A span of time, put in after &quot;in&quot; (the warning&apos;s &quot;powers off in %1&quot;, the error box&apos;s &quot;did not answer in %1&quot;)</extracomment>
+        <translation>1 segundo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <extracomment>A span of time, put in after &quot;in&quot; (the warning&apos;s &quot;powers off in %1&quot;, the error box&apos;s &quot;did not answer in %1&quot;); one second has a text of its own</extracomment>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>under a second</source>
+        <extracomment>A span of time, put in after &quot;in&quot; (the warning&apos;s &quot;powers off in %1&quot;)</extracomment>
+        <translation>menos de un segundo</translation>
+    </message>
+</context>
+<context>
+    <name>sd::WarningText</name>
     <message>
         <source>The system will ask for a password at that moment; without it the computer stays on.</source>
         <extracomment>Added to the warning&apos;s text when the system will ask for a password to power off</extracomment>
@@ -421,36 +432,36 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
         <extracomment>Added to the last warning; %1 lists other programs (with their reasons) that block the shutdown, separated by semicolons</extracomment>
         <translation>Estos programas retienen el apagado y lo impedirán: %1.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n minutes</source>
-        <extracomment>Put in for %1 of &quot;It powers off in %1, on %2 at %3.&quot;; one minute has a text of its own</extracomment>
-        <translation>
-            <numerusform>%n minuto</numerusform>
-            <numerusform>%n minutos</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 second</source>
-        <extracomment>Put in for %1 of &quot;It powers off in %1, on %2 at %3.&quot;</extracomment>
-        <translation>1 segundo</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n seconds</source>
-        <extracomment>Put in for %1 of &quot;It powers off in %1, on %2 at %3.&quot;; one second has a text of its own</extracomment>
-        <translation>
-            <numerusform>%n segundo</numerusform>
-            <numerusform>%n segundos</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>under a second</source>
-        <extracomment>Put in for %1 of &quot;It powers off in %1, on %2 at %3.&quot;</extracomment>
-        <translation>menos de un segundo</translation>
-    </message>
     <message>
         <source>Shutdown at %1</source>
         <extracomment>The warning&apos;s title, kept short; %1 is the time of day, as 22:30</extracomment>
         <translation>Apagado a las %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <extracomment>Ends the list of programs that block the shutdown when it is too long to show whole; %1 is the programs named, %n how many more there are</extracomment>
+        <translation>
+            <numerusform>%1 y %n más</numerusform>
+            <numerusform>%1 y %n más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The computer powers off in %1, on %2 at %3. Save your work in other programs, or choose Stop to keep the computer on.</source>
+        <extracomment>The warning&apos;s text: %1 is the time left (&quot;5 minutes&quot;), %2 the date (&quot;Tuesday, 15 December 2026&quot;), %3 the time of day. Stop is the warning&apos;s button of that name.</extracomment>
+        <translation>El equipo se apagará dentro de %1, el %2 a las %3. Guarde su trabajo en otros programas o elija «Detener» para mantenerlo encendido.</translation>
+    </message>
+</context>
+<context>
+    <name>sd::WarningWindow</name>
+    <message>
+        <source>Stop</source>
+        <extracomment>Button of the warning window that disarms the countdown, as the main window&apos;s Stop does; the warning&apos;s text names it</extracomment>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>10 more minutes</source>
+        <extracomment>Button of the warning window that puts the shutdown off by ten minutes</extracomment>
+        <translation>10 minutos más</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <extracomment>Qt&apos;s --help option in the command line&apos;s help</extracomment>
+        <translation>Mostra la guida alle opzioni della riga di comando.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <extracomment>Qt&apos;s --help-all option in the command line&apos;s help</extracomment>
+        <translation>Mostra la guida, incluse le opzioni specifiche di Qt.</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
@@ -198,32 +211,6 @@ nulla; 3 nessuna finestra aperta (--status, --stop).</translation>
         <translation>Questo utente non può spegnere il computer: le regole del sistema non lo consentono, quindi il computer resterà acceso al momento scelto</translation>
     </message>
     <message>
-        <source>1 minute</source>
-        <extracomment>Put in for %1 of &quot;The login manager did not answer in %1&quot;</extracomment>
-        <translation>1 minuto</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n minutes</source>
-        <extracomment>Put in for %1 of &quot;The login manager did not answer in %1&quot;; one minute has a text of its own</extracomment>
-        <translation>
-            <numerusform>%n minuto</numerusform>
-            <numerusform>%n minuti</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 second</source>
-        <extracomment>Put in for %1 of &quot;The login manager did not answer in %1&quot;</extracomment>
-        <translation>1 secondo</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n seconds</source>
-        <extracomment>Put in for %1 of &quot;The login manager did not answer in %1&quot;; one second has a text of its own</extracomment>
-        <translation>
-            <numerusform>%n secondo</numerusform>
-            <numerusform>%n secondi</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>The login manager did not answer in %1</source>
         <extracomment>In an error box; %1 is how long the program waited, as &quot;25 seconds&quot;</extracomment>
         <translation>Il gestore delle sessioni non ha risposto entro %1</translation>
@@ -239,7 +226,7 @@ nulla; 3 nessuna finestra aperta (--status, --stop).</translation>
     <message>
         <source>Shut Down</source>
         <extracomment>The program&apos;s name, as the desktop shows it with the warning; as in the menu entry</extracomment>
-        <translation>Spegni</translation>
+        <translation>Spegnimento</translation>
     </message>
 </context>
 <context>
@@ -333,7 +320,7 @@ nulla; 3 nessuna finestra aperta (--status, --stop).</translation>
     <message>
         <source>Shut Down</source>
         <extracomment>The program&apos;s name, on the task bar and as the caption of its error boxes; as in the menu entry</extracomment>
-        <translation>Spegni</translation>
+        <translation>Spegnimento</translation>
     </message>
 </context>
 <context>
@@ -341,7 +328,7 @@ nulla; 3 nessuna finestra aperta (--status, --stop).</translation>
     <message>
         <source>Shut down</source>
         <extracomment>The main window&apos;s caption. The program&apos;s name (&quot;Shut Down&quot;) is translated apart.</extracomment>
-        <translation>Spegni</translation>
+        <translation>Spegnimento</translation>
     </message>
     <message>
         <source>Your computer will shut down for:</source>
@@ -400,17 +387,41 @@ nulla; 3 nessuna finestra aperta (--status, --stop).</translation>
     </message>
 </context>
 <context>
-    <name>sd::WarningText</name>
+    <name>sd::TimeWords</name>
     <message>
         <source>1 minute</source>
-        <extracomment>Put in for %1 of &quot;It powers off in %1, on %2 at %3.&quot;</extracomment>
+        <extracomment>A span of time, put in after &quot;in&quot; (the warning&apos;s &quot;powers off in %1&quot;, the error box&apos;s &quot;did not answer in %1&quot;)</extracomment>
         <translation>1 minuto</translation>
     </message>
-    <message>
-        <source>It powers off in %1, on %2 at %3. Save your work in other programs, or choose Stop to keep the computer on.</source>
-        <extracomment>The warning&apos;s text: %1 is the time left (&quot;5 minutes&quot;), %2 the date (&quot;Tuesday, 15 December 2026&quot;), %3 the time of day. Stop is the warning&apos;s button of that name.</extracomment>
-        <translation>Si spegne tra %1, %2 alle %3. Salva il lavoro negli altri programmi oppure scegli «Ferma» per lasciare acceso il computer.</translation>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <extracomment>A span of time, put in after &quot;in&quot; (the warning&apos;s &quot;powers off in %1&quot;, the error box&apos;s &quot;did not answer in %1&quot;); one minute has a text of its own</extracomment>
+        <translation>
+            <numerusform>%n minuto</numerusform>
+            <numerusform>%n minuti</numerusform>
+        </translation>
     </message>
+    <message>
+        <source>1 second</source>
+        <extracomment>A span of time, put in after &quot;in&quot; (the warning&apos;s &quot;powers off in %1&quot;, the error box&apos;s &quot;did not answer in %1&quot;)</extracomment>
+        <translation>1 secondo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <extracomment>A span of time, put in after &quot;in&quot; (the warning&apos;s &quot;powers off in %1&quot;, the error box&apos;s &quot;did not answer in %1&quot;); one second has a text of its own</extracomment>
+        <translation>
+            <numerusform>%n secondo</numerusform>
+            <numerusform>%n secondi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>under a second</source>
+        <extracomment>A span of time, put in after &quot;in&quot; (the warning&apos;s &quot;powers off in %1&quot;)</extracomment>
+        <translation>meno di un secondo</translation>
+    </message>
+</context>
+<context>
+    <name>sd::WarningText</name>
     <message>
         <source>The system will ask for a password at that moment; without it the computer stays on.</source>
         <extracomment>Added to the warning&apos;s text when the system will ask for a password to power off</extracomment>
@@ -421,36 +432,36 @@ nulla; 3 nessuna finestra aperta (--status, --stop).</translation>
         <extracomment>Added to the last warning; %1 lists other programs (with their reasons) that block the shutdown, separated by semicolons</extracomment>
         <translation>Questi programmi trattengono lo spegnimento e lo impediranno: %1.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n minutes</source>
-        <extracomment>Put in for %1 of &quot;It powers off in %1, on %2 at %3.&quot;; one minute has a text of its own</extracomment>
-        <translation>
-            <numerusform>%n minuto</numerusform>
-            <numerusform>%n minuti</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 second</source>
-        <extracomment>Put in for %1 of &quot;It powers off in %1, on %2 at %3.&quot;</extracomment>
-        <translation>1 secondo</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n seconds</source>
-        <extracomment>Put in for %1 of &quot;It powers off in %1, on %2 at %3.&quot;; one second has a text of its own</extracomment>
-        <translation>
-            <numerusform>%n secondo</numerusform>
-            <numerusform>%n secondi</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>under a second</source>
-        <extracomment>Put in for %1 of &quot;It powers off in %1, on %2 at %3.&quot;</extracomment>
-        <translation>meno di un secondo</translation>
-    </message>
     <message>
         <source>Shutdown at %1</source>
         <extracomment>The warning&apos;s title, kept short; %1 is the time of day, as 22:30</extracomment>
         <translation>Spegnimento alle %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <extracomment>Ends the list of programs that block the shutdown when it is too long to show whole; %1 is the programs named, %n how many more there are</extracomment>
+        <translation>
+            <numerusform>%1 e %n altro</numerusform>
+            <numerusform>%1 e altri %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The computer powers off in %1, on %2 at %3. Save your work in other programs, or choose Stop to keep the computer on.</source>
+        <extracomment>The warning&apos;s text: %1 is the time left (&quot;5 minutes&quot;), %2 the date (&quot;Tuesday, 15 December 2026&quot;), %3 the time of day. Stop is the warning&apos;s button of that name.</extracomment>
+        <translation>Il computer si spegne tra %1, %2 alle %3. Salva il lavoro negli altri programmi oppure scegli «Ferma» per lasciarlo acceso.</translation>
+    </message>
+</context>
+<context>
+    <name>sd::WarningWindow</name>
+    <message>
+        <source>Stop</source>
+        <extracomment>Button of the warning window that disarms the countdown, as the main window&apos;s Stop does; the warning&apos;s text names it</extracomment>
+        <translation>Ferma</translation>
+    </message>
+    <message>
+        <source>10 more minutes</source>
+        <extracomment>Button of the warning window that puts the shutdown off by ten minutes</extracomment>
+        <translation>Altri 10 minuti</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <extracomment>Qt&apos;s --help option in the command line&apos;s help</extracomment>
+        <translation>コマンドラインオプションのヘルプを表示する。</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <extracomment>Qt&apos;s --help-all option in the command line&apos;s help</extracomment>
+        <translation>Qt 固有のオプションを含むヘルプを表示する。</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
@@ -86,22 +99,25 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
     <message>
         <source>time</source>
         <extracomment>In --help, the value of --at, as in &quot;--at &lt;time&gt;&quot;: one word</extracomment>
-        <translation>時刻</translation>
+        <translation>time</translation>
     </message>
     <message>
         <source>span</source>
         <extracomment>In --help, the value of --in, as in &quot;--in &lt;span&gt;&quot;: one word</extracomment>
-        <translation>長さ</translation>
+        <translation>span</translation>
     </message>
     <message>
         <source>Arms the countdown for &lt;%1&gt;: hh:mm or hh:mm:ss today, or tomorrow once it has passed today; or a date and time, &quot;YYYY-MM-DD hh:mm[:ss]&quot;.</source>
         <extracomment>In --help; &lt;%1&gt; is the value of --at, &lt;time&gt;. Keep hh:mm, hh:mm:ss and &quot;YYYY-MM-DD hh:mm[:ss]&quot; as they are, straight quotes included: they are what is typed</extracomment>
-        <translation>&lt;%1&gt; にカウントダウンを設定します: hh:mm または hh:mm:ss で今日 (今日すでに過ぎていれば明日)、または日付と時刻 &quot;YYYY-MM-DD hh:mm[:ss]&quot;。</translation>
+        <translation>&lt;%1&gt; にカウントダウンを設定します: hh:mm または
+hh:mm:ss で今日 (今日すでに過ぎていれば明日)、
+または日付と時刻 &quot;YYYY-MM-DD hh:mm[:ss]&quot;。</translation>
     </message>
     <message>
         <source>Arms the countdown for now plus &lt;%1&gt;, to the second: 45m, 1h30m, 2h, 90s, or a number of minutes (90).</source>
         <extracomment>In --help; &lt;%1&gt; is the value of --in, &lt;span&gt;. Keep 45m, 1h30m, 2h, 90s and 90 as they are: the option reads only these letters (h hours, m minutes, s seconds)</extracomment>
-        <translation>現在から &lt;%1&gt; 後に秒単位でカウントダウンを設定します: 45m、1h30m、2h、90s、または分数 (90)。</translation>
+        <translation>現在から &lt;%1&gt; 後に秒単位でカウントダウンを設定します:
+45m、1h30m、2h、90s、または分数 (90)。</translation>
     </message>
     <message>
         <source>Disarms the countdown.</source>
@@ -116,7 +132,8 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
     <message>
         <source>Prints &quot;%1&quot;, &quot;%2&quot; or &quot;%3&quot;, and exits with 0, 1 or 3 for them.</source>
         <extracomment>In --help, for --status. %1, %2 and %3 are the lines it prints, which stay in English for the scripts that read them</extracomment>
-        <translation>「%1」「%2」「%3」のいずれかを出力し、それぞれ 0、1、3 で終了します。</translation>
+        <translation>「%1」「%2」「%3」のいずれかを出力し、
+それぞれ 0、1、3 で終了します。</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
@@ -126,7 +143,9 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
     <message>
         <source>Qt&apos;s own options, such as -platform &lt;name&gt;, -display &lt;display&gt;, -style &lt;style&gt; and -reverse, are described in the documentation of Qt&apos;s QApplication and QGuiApplication.</source>
         <extracomment>At the end of --help-all. Keep the options and what follows them, and the names QApplication and QGuiApplication</extracomment>
-        <translation>Qt 独自のオプション (-platform &lt;name&gt;、-display &lt;display&gt;、-style &lt;style&gt;、-reverse など) については、Qt の QApplication と QGuiApplication のドキュメントを参照してください。</translation>
+        <translation>Qt 独自のオプション (-platform &lt;name&gt;、-display &lt;display&gt;、
+-style &lt;style&gt;、-reverse など) については、Qt の
+QApplication と QGuiApplication のドキュメントを参照してください。</translation>
     </message>
     <message>
         <source>%1: give one of --at, --in, --stop, --show and --status</source>
@@ -168,7 +187,7 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
     <message>
         <source>10 more minutes</source>
         <extracomment>Button of the warning notification that puts the shutdown off by ten minutes</extracomment>
-        <translation>あと 10 分</translation>
+        <translation>10 分延長</translation>
     </message>
 </context>
 <context>
@@ -195,30 +214,6 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
         <source>This user may not power the computer off: the system&apos;s rules do not allow it, so the computer will stay on at the chosen moment</source>
         <extracomment>Shown in an error box (which adds a full stop) when the system&apos;s rules (polkit) refuse</extracomment>
         <translation>このユーザーはコンピューターの電源を切ることができません: システムの規則で許可されていないため、指定した時刻になってもコンピューターの電源は入ったままです</translation>
-    </message>
-    <message>
-        <source>1 minute</source>
-        <extracomment>Put in for %1 of &quot;The login manager did not answer in %1&quot;</extracomment>
-        <translation>1 分</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n minutes</source>
-        <extracomment>Put in for %1 of &quot;The login manager did not answer in %1&quot;; one minute has a text of its own</extracomment>
-        <translation>
-            <numerusform>%n 分</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 second</source>
-        <extracomment>Put in for %1 of &quot;The login manager did not answer in %1&quot;</extracomment>
-        <translation>1 秒</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n seconds</source>
-        <extracomment>Put in for %1 of &quot;The login manager did not answer in %1&quot;; one second has a text of its own</extracomment>
-        <translation>
-            <numerusform>%n 秒</numerusform>
-        </translation>
     </message>
     <message>
         <source>The login manager did not answer in %1</source>
@@ -397,17 +392,39 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
     </message>
 </context>
 <context>
-    <name>sd::WarningText</name>
+    <name>sd::TimeWords</name>
     <message>
         <source>1 minute</source>
-        <extracomment>Put in for %1 of &quot;It powers off in %1, on %2 at %3.&quot;</extracomment>
+        <extracomment>A span of time, put in after &quot;in&quot; (the warning&apos;s &quot;powers off in %1&quot;, the error box&apos;s &quot;did not answer in %1&quot;)</extracomment>
         <translation>1 分</translation>
     </message>
-    <message>
-        <source>It powers off in %1, on %2 at %3. Save your work in other programs, or choose Stop to keep the computer on.</source>
-        <extracomment>The warning&apos;s text: %1 is the time left (&quot;5 minutes&quot;), %2 the date (&quot;Tuesday, 15 December 2026&quot;), %3 the time of day. Stop is the warning&apos;s button of that name.</extracomment>
-        <translation>%1後の %2 %3 に電源が切れます。ほかのプログラムで作業中のデータを保存してください。電源を入れたままにするには「停止」を選んでください。</translation>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <extracomment>A span of time, put in after &quot;in&quot; (the warning&apos;s &quot;powers off in %1&quot;, the error box&apos;s &quot;did not answer in %1&quot;); one minute has a text of its own</extracomment>
+        <translation>
+            <numerusform>%n 分</numerusform>
+        </translation>
     </message>
+    <message>
+        <source>1 second</source>
+        <extracomment>A span of time, put in after &quot;in&quot; (the warning&apos;s &quot;powers off in %1&quot;, the error box&apos;s &quot;did not answer in %1&quot;)</extracomment>
+        <translation>1 秒</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <extracomment>A span of time, put in after &quot;in&quot; (the warning&apos;s &quot;powers off in %1&quot;, the error box&apos;s &quot;did not answer in %1&quot;); one second has a text of its own</extracomment>
+        <translation>
+            <numerusform>%n 秒</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>under a second</source>
+        <extracomment>A span of time, put in after &quot;in&quot; (the warning&apos;s &quot;powers off in %1&quot;)</extracomment>
+        <translation>1 秒足らず</translation>
+    </message>
+</context>
+<context>
+    <name>sd::WarningText</name>
     <message>
         <source>The system will ask for a password at that moment; without it the computer stays on.</source>
         <extracomment>Added to the warning&apos;s text when the system will ask for a password to power off</extracomment>
@@ -418,34 +435,35 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
         <extracomment>Added to the last warning; %1 lists other programs (with their reasons) that block the shutdown, separated by semicolons</extracomment>
         <translation>次のプログラムがシャットダウンを保留しているため、シャットダウンは中止されます: %1。</translation>
     </message>
-    <message numerus="yes">
-        <source>%n minutes</source>
-        <extracomment>Put in for %1 of &quot;It powers off in %1, on %2 at %3.&quot;; one minute has a text of its own</extracomment>
-        <translation>
-            <numerusform>%n 分</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 second</source>
-        <extracomment>Put in for %1 of &quot;It powers off in %1, on %2 at %3.&quot;</extracomment>
-        <translation>1 秒</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n seconds</source>
-        <extracomment>Put in for %1 of &quot;It powers off in %1, on %2 at %3.&quot;; one second has a text of its own</extracomment>
-        <translation>
-            <numerusform>%n 秒</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>under a second</source>
-        <extracomment>Put in for %1 of &quot;It powers off in %1, on %2 at %3.&quot;</extracomment>
-        <translation>1 秒足らず</translation>
-    </message>
     <message>
         <source>Shutdown at %1</source>
         <extracomment>The warning&apos;s title, kept short; %1 is the time of day, as 22:30</extracomment>
         <translation>%1 にシャットダウン</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <extracomment>Ends the list of programs that block the shutdown when it is too long to show whole; %1 is the programs named, %n how many more there are</extracomment>
+        <translation>
+            <numerusform>%1 ほか %n 件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The computer powers off in %1, on %2 at %3. Save your work in other programs, or choose Stop to keep the computer on.</source>
+        <extracomment>The warning&apos;s text: %1 is the time left (&quot;5 minutes&quot;), %2 the date (&quot;Tuesday, 15 December 2026&quot;), %3 the time of day. Stop is the warning&apos;s button of that name.</extracomment>
+        <translation>%1後の %2 %3 にコンピューターの電源が切れます。ほかのプログラムで作業中のデータを保存してください。電源を入れたままにするには「停止」を選んでください。</translation>
+    </message>
+</context>
+<context>
+    <name>sd::WarningWindow</name>
+    <message>
+        <source>Stop</source>
+        <extracomment>Button of the warning window that disarms the countdown, as the main window&apos;s Stop does; the warning&apos;s text names it</extracomment>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>10 more minutes</source>
+        <extracomment>Button of the warning window that puts the shutdown off by ten minutes</extracomment>
+        <translation>10 分延長</translation>
     </message>
 </context>
 <context>

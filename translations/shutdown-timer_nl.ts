@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <extracomment>Qt&apos;s --help option in the command line&apos;s help</extracomment>
+        <translation>Help tonen over de opdrachtregelopties.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <extracomment>Qt&apos;s --help-all option in the command line&apos;s help</extracomment>
+        <translation>Help tonen inclusief Qt-specifieke opties.</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
@@ -169,7 +182,7 @@ venster (--status, --stop).</translation>
     <message>
         <source>10 more minutes</source>
         <extracomment>Button of the warning notification that puts the shutdown off by ten minutes</extracomment>
-        <translation>Nog 10 minuten</translation>
+        <translation>10 minuten later</translation>
     </message>
 </context>
 <context>
@@ -190,38 +203,12 @@ venster (--status, --stop).</translation>
     <message>
         <source>This user may not power the computer off: the system offers no power-off to programs here, so the computer will stay on at the chosen moment</source>
         <extracomment>Shown in an error box (which adds a full stop) when the system offers programs no power-off at all</extracomment>
-        <translation>Deze gebruiker mag de computer niet uitschakelen: het systeem biedt programma’s hier geen uitschakeling aan, dus de computer blijft op het gekozen moment aan</translation>
+        <translation>Deze gebruiker mag de computer niet afsluiten: het systeem laat programma’s de computer hier niet afsluiten, dus de computer blijft op het gekozen moment aan</translation>
     </message>
     <message>
         <source>This user may not power the computer off: the system&apos;s rules do not allow it, so the computer will stay on at the chosen moment</source>
         <extracomment>Shown in an error box (which adds a full stop) when the system&apos;s rules (polkit) refuse</extracomment>
-        <translation>Deze gebruiker mag de computer niet uitschakelen: de regels van het systeem staan het niet toe, dus de computer blijft op het gekozen moment aan</translation>
-    </message>
-    <message>
-        <source>1 minute</source>
-        <extracomment>Put in for %1 of &quot;The login manager did not answer in %1&quot;</extracomment>
-        <translation>1 minuut</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n minutes</source>
-        <extracomment>Put in for %1 of &quot;The login manager did not answer in %1&quot;; one minute has a text of its own</extracomment>
-        <translation>
-            <numerusform>%n minuut</numerusform>
-            <numerusform>%n minuten</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 second</source>
-        <extracomment>Put in for %1 of &quot;The login manager did not answer in %1&quot;</extracomment>
-        <translation>1 seconde</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n seconds</source>
-        <extracomment>Put in for %1 of &quot;The login manager did not answer in %1&quot;; one second has a text of its own</extracomment>
-        <translation>
-            <numerusform>%n seconde</numerusform>
-            <numerusform>%n seconden</numerusform>
-        </translation>
+        <translation>Deze gebruiker mag de computer niet afsluiten: de regels van het systeem staan het niet toe, dus de computer blijft op het gekozen moment aan</translation>
     </message>
     <message>
         <source>The login manager did not answer in %1</source>
@@ -255,7 +242,7 @@ venster (--status, --stop).</translation>
     <message>
         <source>This user may not power the computer off: Windows does not give this account the right to shut the system down, so the computer will stay on at the chosen moment</source>
         <extracomment>In the error box at Go, on Windows</extracomment>
-        <translation>Deze gebruiker mag de computer niet uitschakelen: Windows geeft dit account niet het recht het systeem af te sluiten, dus de computer blijft op het gekozen moment aan</translation>
+        <translation>Deze gebruiker mag de computer niet afsluiten: Windows geeft dit account niet het recht het systeem af te sluiten, dus de computer blijft op het gekozen moment aan</translation>
     </message>
 </context>
 <context>
@@ -400,17 +387,41 @@ venster (--status, --stop).</translation>
     </message>
 </context>
 <context>
-    <name>sd::WarningText</name>
+    <name>sd::TimeWords</name>
     <message>
         <source>1 minute</source>
-        <extracomment>Put in for %1 of &quot;It powers off in %1, on %2 at %3.&quot;</extracomment>
+        <extracomment>A span of time, put in after &quot;in&quot; (the warning&apos;s &quot;powers off in %1&quot;, the error box&apos;s &quot;did not answer in %1&quot;)</extracomment>
         <translation>1 minuut</translation>
     </message>
-    <message>
-        <source>It powers off in %1, on %2 at %3. Save your work in other programs, or choose Stop to keep the computer on.</source>
-        <extracomment>The warning&apos;s text: %1 is the time left (&quot;5 minutes&quot;), %2 the date (&quot;Tuesday, 15 December 2026&quot;), %3 the time of day. Stop is the warning&apos;s button of that name.</extracomment>
-        <translation>Hij schakelt uit over %1, op %2 om %3. Sla uw werk in andere programma’s op, of kies ‘Stoppen’ om de computer aan te laten.</translation>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <extracomment>A span of time, put in after &quot;in&quot; (the warning&apos;s &quot;powers off in %1&quot;, the error box&apos;s &quot;did not answer in %1&quot;); one minute has a text of its own</extracomment>
+        <translation>
+            <numerusform>%n minuut</numerusform>
+            <numerusform>%n minuten</numerusform>
+        </translation>
     </message>
+    <message>
+        <source>1 second</source>
+        <extracomment>A span of time, put in after &quot;in&quot; (the warning&apos;s &quot;powers off in %1&quot;, the error box&apos;s &quot;did not answer in %1&quot;)</extracomment>
+        <translation>1 seconde</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <extracomment>A span of time, put in after &quot;in&quot; (the warning&apos;s &quot;powers off in %1&quot;, the error box&apos;s &quot;did not answer in %1&quot;); one second has a text of its own</extracomment>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n seconden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>under a second</source>
+        <extracomment>A span of time, put in after &quot;in&quot; (the warning&apos;s &quot;powers off in %1&quot;)</extracomment>
+        <translation>minder dan een seconde</translation>
+    </message>
+</context>
+<context>
+    <name>sd::WarningText</name>
     <message>
         <source>The system will ask for a password at that moment; without it the computer stays on.</source>
         <extracomment>Added to the warning&apos;s text when the system will ask for a password to power off</extracomment>
@@ -421,36 +432,36 @@ venster (--status, --stop).</translation>
         <extracomment>Added to the last warning; %1 lists other programs (with their reasons) that block the shutdown, separated by semicolons</extracomment>
         <translation>Deze programma’s houden het afsluiten tegen en zullen het verhinderen: %1.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n minutes</source>
-        <extracomment>Put in for %1 of &quot;It powers off in %1, on %2 at %3.&quot;; one minute has a text of its own</extracomment>
-        <translation>
-            <numerusform>%n minuut</numerusform>
-            <numerusform>%n minuten</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 second</source>
-        <extracomment>Put in for %1 of &quot;It powers off in %1, on %2 at %3.&quot;</extracomment>
-        <translation>1 seconde</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n seconds</source>
-        <extracomment>Put in for %1 of &quot;It powers off in %1, on %2 at %3.&quot;; one second has a text of its own</extracomment>
-        <translation>
-            <numerusform>%n seconde</numerusform>
-            <numerusform>%n seconden</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>under a second</source>
-        <extracomment>Put in for %1 of &quot;It powers off in %1, on %2 at %3.&quot;</extracomment>
-        <translation>minder dan een seconde</translation>
-    </message>
     <message>
         <source>Shutdown at %1</source>
         <extracomment>The warning&apos;s title, kept short; %1 is the time of day, as 22:30</extracomment>
         <translation>Afsluiten om %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <extracomment>Ends the list of programs that block the shutdown when it is too long to show whole; %1 is the programs named, %n how many more there are</extracomment>
+        <translation>
+            <numerusform>%1 en %n andere</numerusform>
+            <numerusform>%1 en %n andere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The computer powers off in %1, on %2 at %3. Save your work in other programs, or choose Stop to keep the computer on.</source>
+        <extracomment>The warning&apos;s text: %1 is the time left (&quot;5 minutes&quot;), %2 the date (&quot;Tuesday, 15 December 2026&quot;), %3 the time of day. Stop is the warning&apos;s button of that name.</extracomment>
+        <translation>De computer wordt over %1 afgesloten, op %2 om %3. Sla uw werk in andere programma’s op, of kies ‘Stoppen’ om hem aan te laten.</translation>
+    </message>
+</context>
+<context>
+    <name>sd::WarningWindow</name>
+    <message>
+        <source>Stop</source>
+        <extracomment>Button of the warning window that disarms the countdown, as the main window&apos;s Stop does; the warning&apos;s text names it</extracomment>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>10 more minutes</source>
+        <extracomment>Button of the warning window that puts the shutdown off by ten minutes</extracomment>
+        <translation>10 minuten later</translation>
     </message>
 </context>
 <context>

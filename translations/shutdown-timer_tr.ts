@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr_TR">
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <extracomment>Qt&apos;s --help option in the command line&apos;s help</extracomment>
+        <translation>Komut satırı seçenekleriyle ilgili yardımı görüntüler.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <extracomment>Qt&apos;s --help-all option in the command line&apos;s help</extracomment>
+        <translation>Qt&apos;ye özgü seçenekler dahil yardımı görüntüler.</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)</source>
@@ -198,30 +211,6 @@ reddetti; 2 komut satırında hata, hiçbir şey gönderilmedi; 3 açık pencere
         <translation>Bu kullanıcı bilgisayarı kapatamaz: sistemin kuralları buna izin vermiyor, bu yüzden bilgisayar seçilen anda açık kalacak</translation>
     </message>
     <message>
-        <source>1 minute</source>
-        <extracomment>Put in for %1 of &quot;The login manager did not answer in %1&quot;</extracomment>
-        <translation>1 dakika</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n minutes</source>
-        <extracomment>Put in for %1 of &quot;The login manager did not answer in %1&quot;; one minute has a text of its own</extracomment>
-        <translation>
-            <numerusform>%n dakika</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 second</source>
-        <extracomment>Put in for %1 of &quot;The login manager did not answer in %1&quot;</extracomment>
-        <translation>1 saniye</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n seconds</source>
-        <extracomment>Put in for %1 of &quot;The login manager did not answer in %1&quot;; one second has a text of its own</extracomment>
-        <translation>
-            <numerusform>%n saniye</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>The login manager did not answer in %1</source>
         <extracomment>In an error box; %1 is how long the program waited, as &quot;25 seconds&quot;</extracomment>
         <translation>Oturum yöneticisi %1 içinde yanıt vermedi</translation>
@@ -237,7 +226,7 @@ reddetti; 2 komut satırında hata, hiçbir şey gönderilmedi; 3 açık pencere
     <message>
         <source>Shut Down</source>
         <extracomment>The program&apos;s name, as the desktop shows it with the warning; as in the menu entry</extracomment>
-        <translation>Kapat</translation>
+        <translation>Bilgisayarı Kapat</translation>
     </message>
 </context>
 <context>
@@ -331,7 +320,7 @@ reddetti; 2 komut satırında hata, hiçbir şey gönderilmedi; 3 açık pencere
     <message>
         <source>Shut Down</source>
         <extracomment>The program&apos;s name, on the task bar and as the caption of its error boxes; as in the menu entry</extracomment>
-        <translation>Kapat</translation>
+        <translation>Bilgisayarı Kapat</translation>
     </message>
 </context>
 <context>
@@ -339,7 +328,7 @@ reddetti; 2 komut satırında hata, hiçbir şey gönderilmedi; 3 açık pencere
     <message>
         <source>Shut down</source>
         <extracomment>The main window&apos;s caption. The program&apos;s name (&quot;Shut Down&quot;) is translated apart.</extracomment>
-        <translation>Kapat</translation>
+        <translation>Bilgisayarı Kapat</translation>
     </message>
     <message>
         <source>Your computer will shut down for:</source>
@@ -398,17 +387,39 @@ reddetti; 2 komut satırında hata, hiçbir şey gönderilmedi; 3 açık pencere
     </message>
 </context>
 <context>
-    <name>sd::WarningText</name>
+    <name>sd::TimeWords</name>
     <message>
         <source>1 minute</source>
-        <extracomment>Put in for %1 of &quot;It powers off in %1, on %2 at %3.&quot;</extracomment>
+        <extracomment>A span of time, put in after &quot;in&quot; (the warning&apos;s &quot;powers off in %1&quot;, the error box&apos;s &quot;did not answer in %1&quot;)</extracomment>
         <translation>1 dakika</translation>
     </message>
-    <message>
-        <source>It powers off in %1, on %2 at %3. Save your work in other programs, or choose Stop to keep the computer on.</source>
-        <extracomment>The warning&apos;s text: %1 is the time left (&quot;5 minutes&quot;), %2 the date (&quot;Tuesday, 15 December 2026&quot;), %3 the time of day. Stop is the warning&apos;s button of that name.</extracomment>
-        <translation>Bilgisayar %1 sonra kapanacak (%2, saat %3). Diğer programlardaki çalışmanızı kaydedin ya da bilgisayarın açık kalması için “Durdur”u seçin.</translation>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <extracomment>A span of time, put in after &quot;in&quot; (the warning&apos;s &quot;powers off in %1&quot;, the error box&apos;s &quot;did not answer in %1&quot;); one minute has a text of its own</extracomment>
+        <translation>
+            <numerusform>%n dakika</numerusform>
+        </translation>
     </message>
+    <message>
+        <source>1 second</source>
+        <extracomment>A span of time, put in after &quot;in&quot; (the warning&apos;s &quot;powers off in %1&quot;, the error box&apos;s &quot;did not answer in %1&quot;)</extracomment>
+        <translation>1 saniye</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <extracomment>A span of time, put in after &quot;in&quot; (the warning&apos;s &quot;powers off in %1&quot;, the error box&apos;s &quot;did not answer in %1&quot;); one second has a text of its own</extracomment>
+        <translation>
+            <numerusform>%n saniye</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>under a second</source>
+        <extracomment>A span of time, put in after &quot;in&quot; (the warning&apos;s &quot;powers off in %1&quot;)</extracomment>
+        <translation>1 saniyeden kısa süre</translation>
+    </message>
+</context>
+<context>
+    <name>sd::WarningText</name>
     <message>
         <source>The system will ask for a password at that moment; without it the computer stays on.</source>
         <extracomment>Added to the warning&apos;s text when the system will ask for a password to power off</extracomment>
@@ -419,34 +430,35 @@ reddetti; 2 komut satırında hata, hiçbir şey gönderilmedi; 3 açık pencere
         <extracomment>Added to the last warning; %1 lists other programs (with their reasons) that block the shutdown, separated by semicolons</extracomment>
         <translation>Şu programlar kapanmayı bekletiyor ve durduracak: %1.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n minutes</source>
-        <extracomment>Put in for %1 of &quot;It powers off in %1, on %2 at %3.&quot;; one minute has a text of its own</extracomment>
-        <translation>
-            <numerusform>%n dakika</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>1 second</source>
-        <extracomment>Put in for %1 of &quot;It powers off in %1, on %2 at %3.&quot;</extracomment>
-        <translation>1 saniye</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n seconds</source>
-        <extracomment>Put in for %1 of &quot;It powers off in %1, on %2 at %3.&quot;; one second has a text of its own</extracomment>
-        <translation>
-            <numerusform>%n saniye</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>under a second</source>
-        <extracomment>Put in for %1 of &quot;It powers off in %1, on %2 at %3.&quot;</extracomment>
-        <translation>1 saniyeden kısa süre</translation>
-    </message>
     <message>
         <source>Shutdown at %1</source>
         <extracomment>The warning&apos;s title, kept short; %1 is the time of day, as 22:30</extracomment>
         <translation>Kapanma saati: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <extracomment>Ends the list of programs that block the shutdown when it is too long to show whole; %1 is the programs named, %n how many more there are</extracomment>
+        <translation>
+            <numerusform>%1 ve %n program daha</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The computer powers off in %1, on %2 at %3. Save your work in other programs, or choose Stop to keep the computer on.</source>
+        <extracomment>The warning&apos;s text: %1 is the time left (&quot;5 minutes&quot;), %2 the date (&quot;Tuesday, 15 December 2026&quot;), %3 the time of day. Stop is the warning&apos;s button of that name.</extracomment>
+        <translation>Bilgisayar %1 sonra kapanacak (%2, saat %3). Diğer programlardaki çalışmanızı kaydedin ya da bilgisayarın açık kalması için “Durdur”u seçin.</translation>
+    </message>
+</context>
+<context>
+    <name>sd::WarningWindow</name>
+    <message>
+        <source>Stop</source>
+        <extracomment>Button of the warning window that disarms the countdown, as the main window&apos;s Stop does; the warning&apos;s text names it</extracomment>
+        <translation>Durdur</translation>
+    </message>
+    <message>
+        <source>10 more minutes</source>
+        <extracomment>Button of the warning window that puts the shutdown off by ten minutes</extracomment>
+        <translation>10 dakika daha</translation>
     </message>
 </context>
 <context>

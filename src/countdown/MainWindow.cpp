@@ -8,7 +8,7 @@
 #include "platform/widgets/DialSpot.h"
 #include "platform/widgets/HintStyle.h"
 #include "platform/widgets/ImageCanvas.h"
-#include "platform/widgets/LocaleFormats.h"
+#include "platform/text/LocaleFormats.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>

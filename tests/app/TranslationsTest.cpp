@@ -8,8 +8,10 @@
 #include "platform/clock/DateServices.h"
 #include "platform/request/ShutdownRequest.h"
 #include "platform/request/WarningText.h"
+#include "platform/request/widgets/WarningWindow.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/DateTimePicker.h"
+#include "platform/widgets/WindowFont.h"
 #include "support/DatesAndPrinters.h"
 #include "support/FakeTime.h"
 #include "support/WindowFixture.h"
@@ -350,6 +352,91 @@ INSTANTIATE_TEST_SUITE_P(ShippedLanguages, TranslatedText,
                          [](const auto& info) {
                              return std::get<0>(info.param) + '_' + std::get<1>(info.param).name;
                          });
+
+class TranslatedWarningWindow : public ::testing::TestWithParam<std::string>
+{
+};
+
+TEST_P(TranslatedWarningWindow, WrapsItsTextInTheMainWindowsFontWithPaddedButtons)
+{
+    const std::string& language = GetParam();
+    const QLocale locale(QString::fromStdString(language));
+    const QFontDatabase::WritingSystem system = writingSystemOf(locale);
+    if (system != QFontDatabase::Any && QFontDatabase::families(system).isEmpty())
+        GTEST_SKIP() << "no font for " << language << " (Debian: fonts-noto-cjk)";
+
+    const Installed translation(programTranslator(locale));
+    ASSERT_TRUE(translation) << language;
+    WarningWindow window;
+    WarningNotice notice;
+    notice.last = true;
+    notice.left = 5min;
+    notice.moment = QDateTime(QDate(2026, 12, 15), QTime(22, 30));
+    notice.passwordNeeded = true;
+    notice.blockers = {QStringLiteral("Backup (copying files)")};
+    window.setNotice(notice);
+    window.setLaterOffered(true);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    EXPECT_EQ(window.font(), windowFont());
+    EXPECT_EQ(window.body()->font(), windowFont());
+    EXPECT_LE(window.width(), 440) << "the text is wrapped, not the window widened";
+    for (const QPushButton* button : {window.stopButton(), window.laterButton()}) {
+        const int text = button->fontMetrics().horizontalAdvance(button->text());
+        EXPECT_GE(button->width() - text, 2 * 8) << button->text().toStdString() << ": " << text
+                                                 << " pixels of text in " << button->width();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedLanguages, TranslatedWarningWindow,
+                         ::testing::ValuesIn(shippedLanguages()));
+
+// Columns a terminal gives the character: two for East Asian wide ones.
+int columnsOf(const QString& line)
+{
+    int columns = 0;
+    for (const char32_t c : line.toUcs4()) {
+        const bool wide = (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0xA4CF) ||
+                          (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) ||
+                          (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFF60) ||
+                          (c >= 0xFFE0 && c <= 0xFFE6);
+        columns += wide ? 2 : 1;
+    }
+    return columns;
+}
+
+class TranslatedHelp : public ::testing::TestWithParam<std::string>
+{
+};
+
+TEST_P(TranslatedHelp, IsInTheLanguageAndFitsATerminal)
+{
+    const QLocale locale(QString::fromStdString(GetParam()));
+    const Installed program(programTranslator(locale));
+    ASSERT_TRUE(program);
+    test::FakeTime time;
+    const DateServices dates{time};
+    const QString help =
+        readCommandLine({QStringLiteral("shutdown-timer"), QStringLiteral("--help")}, dates).output;
+    // Qt's own lines too, where Qt's translations have none.
+    for (const char* english :
+         {"Displays help on commandline options.", "Displays help including Qt specific options."})
+        EXPECT_FALSE(help.contains(QLatin1String(english))) << english;
+    // A number that begins an item of a list ("...; 2") ends no line: its
+    // words would start the next.
+    static const QRegularExpression bareNumber(QStringLiteral("(^|[;:])\\s*\\d+$"));
+    for (const QString& line : help.split(u'\n')) {
+        // Qt's usage line names the program as it was started, here at the
+        // length of the build's path.
+        EXPECT_LE(columnsOf(QString(line).remove(QCoreApplication::arguments().constFirst())), 80)
+            << line.toStdString();
+        EXPECT_FALSE(bareNumber.match(line).hasMatch())
+            << "a number parted from its words: " << line.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedLanguages, TranslatedHelp, ::testing::ValuesIn(shippedLanguages()));
 
 } // namespace
 } // namespace sd

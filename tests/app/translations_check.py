@@ -5,9 +5,11 @@ Runs lupdate over the sources into copies of the .ts files (the tree stays as
 it is), so that a text marked for translation since they were last brought up
 to date counts as unfinished; then counts, per language, the texts that are
 unfinished or empty and the translations that lose a placeholder (%1, %n) or
-the access key (&) of their source. Fails when any count is not zero.
+the access key (&) of their source. The menu entry (DESKTOP_FILE) has each of
+its texts for people (names, comments, keywords, its actions' names) in each
+of these languages too. Fails when any count is not zero.
 
-Usage: translations_check.py LUPDATE SOURCE_DIR TRANSLATIONS_DIR
+Usage: translations_check.py LUPDATE SOURCE_DIR TRANSLATIONS_DIR [DESKTOP_FILE]
 """
 
 import glob
@@ -48,10 +50,38 @@ def problems_of(message):
     return problems
 
 
+DESKTOP_TEXTS = ("Name", "GenericName", "Comment", "Keywords")
+
+
+def desktop_untranslated(path, languages):
+    """The texts of a desktop entry without a translation in one of languages."""
+    missing = []
+    group = None
+    keys = {}
+    with open(path, encoding="utf-8") as entry:
+        for line in entry:
+            line = line.strip()
+            if line.startswith("[") and line.endswith("]"):
+                group = line[1:-1]
+                continue
+            key = line.split("=", 1)[0]
+            if group and "=" in line and not line.startswith("#"):
+                keys.setdefault(group, set()).add(key)
+    for group, present in sorted(keys.items()):
+        for key in DESKTOP_TEXTS:
+            if key not in present:
+                continue
+            for language in languages:
+                if "%s[%s]" % (key, language) not in present:
+                    missing.append("%s: %s[%s]" % (group, key, language))
+    return missing
+
+
 def main():
-    if len(sys.argv) != 4:
+    if len(sys.argv) not in (4, 5):
         sys.exit(__doc__)
-    lupdate, sources, translations = sys.argv[1:]
+    lupdate, sources, translations = sys.argv[1:4]
+    desktop = sys.argv[4] if len(sys.argv) == 5 else None
     shipped = sorted(glob.glob(os.path.join(translations, "shutdown-timer_*.ts")))
     if not shipped:
         print("no .ts files in %s" % translations)
@@ -88,6 +118,14 @@ def main():
             for problem in problems:
                 print("    " + problem)
             failed = failed or bool(problems) or count == 0
+    if desktop:
+        languages = [os.path.basename(path)[len("shutdown-timer_"):-len(".ts")]
+                     for path in shipped]
+        missing = desktop_untranslated(desktop, languages)
+        print("%s: %d texts untranslated" % (os.path.basename(desktop), len(missing)))
+        for text in missing:
+            print("    " + text)
+        failed = failed or bool(missing)
     if failed:
         print("Bring the .ts files up to date (cmake --build BUILD --target "
               "update_translations) and translate what is unfinished.")

@@ -151,7 +151,7 @@ protected:
 
     std::function<QDBusConnection()> connectorTo(const QString& address)
     {
-        names << QStringLiteral("Unit1RequestTest-silent-%1").arg(names.size());
+        names << QStringLiteral("MainWindowRequestTest-silent-%1").arg(names.size());
         return [address, name = names.last(), connected = connected] {
             const QDBusConnection bus = QDBusConnection::connectToBus(address, name);
             ++*connected;

@@ -158,7 +158,7 @@ TEST_F(WarningTest, WarnsAtItsTicksAndGoesWithTheRequest)
         EXPECT_EQ(n.appName, QStringLiteral("Shut Down"));
         EXPECT_EQ(n.summary.toStdString(), MomentSummary.toStdString());
         // 1:29 and 1:00 left: never rounded up to more than there is.
-        EXPECT_TRUE(n.body.contains(QStringLiteral("It powers off in 1 minute, ")))
+        EXPECT_TRUE(n.body.contains(QStringLiteral("The computer powers off in 1 minute, ")))
             << n.body.toStdString();
         EXPECT_TRUE(n.body.contains(MomentDay)) << n.body.toStdString();
         EXPECT_TRUE(n.body.contains(PasswordSentence)) << n.body.toStdString();

@@ -19,10 +19,25 @@ import signal
 import subprocess
 import tempfile
 import time
+import xml.sax.saxutils
 
 import dbus
 
 PYTHON = "/usr/bin/python3"
+BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <keep_umask/>
+  <listen>%s</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+"""
 TOOLS = ("Xvfb", "xdotool", "import", "convert", "xprop", "xwininfo", "xmessage", "dbus-daemon")
 
 # Generous: a loaded two-core machine starts all of this well within it.
@@ -270,9 +285,13 @@ class Session:
 
     def start_bus(self):
         socket = os.path.join(self.dir, "bus")
-        # The stock session configuration lets the one user own and call anything.
-        daemon = self.start("dbus-daemon", ["dbus-daemon", "--session",
-                                            "--address=unix:path=" + socket,
+        # A configuration of the session's own: the one user may own and call
+        # anything, and the bus starts no service installed on the machine (a
+        # notification server among them), as the stock configuration would.
+        config = os.path.join(self.dir, "bus.conf")
+        with open(config, "w") as out:
+            out.write(BUS_CONFIG % xml.sax.saxutils.escape("unix:path=" + socket))
+        daemon = self.start("dbus-daemon", ["dbus-daemon", "--config-file=" + config,
                                             "--nofork", "--print-address=1"],
                             stdout=subprocess.PIPE)
         # The daemon prints its address once it listens.

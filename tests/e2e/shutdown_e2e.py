@@ -1029,12 +1029,12 @@ def scenario_later(session, app, screenshots, clock):
     first = wait_for_warning(session, 1, 10)
     print("first warning, %.1f s before the moment: %r" % (due - first["arrival"],
                                                              first["body"][:40]))
-    check(first["body"].startswith("It powers off in 1 minute, "),
+    check(first["body"].startswith("The computer powers off in 1 minute, "),
           "the first warning says %r" % first["body"])
     check_warning(first, URGENCY_NORMAL, due, "first warning")
     last = wait_for_warning(session, 2, LATER_LEAD)
     check_warning(last, URGENCY_CRITICAL, due, "last warning")
-    check(re.match(r"It powers off in (1 minute|59 seconds), ", last["body"]),
+    check(re.match(r"The computer powers off in (1 minute|59 seconds), ", last["body"]),
           "the last warning says %r" % last["body"])
 
     # On the screen, drawn by the server: its last button is "10 more minutes".
@@ -1194,11 +1194,11 @@ def scenario_typed(session, app, screenshots, name):
 # line says.
 SPOKEN = {
     "de_DE.UTF-8": {
-        "caption": "Herunterfahren",
-        "name": "Herunterfahren",
-        "summary": "Herunterfahren um %s",
-        "body": "Er schaltet sich in 1 Minute aus, am ",
-        "actions": {"default": "Fenster anzeigen", "stop": "Stopp", "later": "Noch 10 Minuten"},
+        "caption": "Ausschalten",
+        "name": "Ausschalten",
+        "summary": "Ausschalten um %s",
+        "body": "Der Computer schaltet sich in 1 Minute aus, am ",
+        "actions": {"default": "Fenster anzeigen", "stop": "Stopp", "later": "10 Minuten später"},
         "mistake": "shutdown-timer: --at 25:61: diese Uhrzeit gibt es nicht",
     },
     "ja_JP.UTF-8": {
@@ -1206,7 +1206,7 @@ SPOKEN = {
         "name": "シャットダウン",
         "summary": "%s にシャットダウン",
         "body": "1 分後の ",
-        "actions": {"default": "ウィンドウを表示", "stop": "停止", "later": "あと 10 分"},
+        "actions": {"default": "ウィンドウを表示", "stop": "停止", "later": "10 分延長"},
         "mistake": "shutdown-timer: --at 25:61: そのような時刻はありません",
     },
 }

@@ -4,6 +4,7 @@
 #include <QDBusArgument>
 #include <QDBusConnectionInterface>
 #include <QDBusServiceWatcher>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
@@ -45,6 +46,37 @@ void stop(QProcess* process)
 QString outputOf(QProcess& process)
 {
     return QString::fromLocal8Bit(process.readAllStandardError()).trimmed();
+}
+
+// A session bus configuration of the test's own: the one user may own and
+// call anything, and the bus starts only the services in serviceDirectories,
+// never one installed on the machine (the stock configuration would).
+QString writeBusConfig(const QString& path, const QString& address,
+                       const QStringList& serviceDirectories)
+{
+    QString config =
+        QStringLiteral(
+            "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
+            " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+            "<busconfig>\n"
+            "  <type>session</type>\n"
+            "  <keep_umask/>\n"
+            "  <listen>%1</listen>\n"
+            "  <auth>EXTERNAL</auth>\n"
+            "  <policy context=\"default\">\n"
+            "    <allow send_destination=\"*\" eavesdrop=\"true\"/>\n"
+            "    <allow eavesdrop=\"true\"/>\n"
+            "    <allow own=\"*\"/>\n"
+            "  </policy>\n")
+            .arg(address.toHtmlEscaped());
+    for (const QString& directory : serviceDirectories)
+        config += QStringLiteral("  <servicedir>%1</servicedir>\n").arg(directory.toHtmlEscaped());
+    config += QStringLiteral("</busconfig>\n");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(config.toUtf8()) < 0 ||
+        !file.flush())
+        return QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+    return QString();
 }
 
 QDBusMessage errorReply(const QString& text)
@@ -102,25 +134,28 @@ void PrivateBus::stopDaemon()
 QString PrivateBus::restart()
 {
     stopDaemon();
-    return start(m_directory);
+    return start(m_directory, m_serviceDirectories);
 }
 
-QString PrivateBus::start(const QString& directory)
+QString PrivateBus::start(const QString& directory, const QStringList& serviceDirectories)
 {
     const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
     if (daemon.isEmpty())
         return QStringLiteral("dbus-daemon is not installed (Debian package dbus)");
 
     m_directory = directory;
+    m_serviceDirectories = serviceDirectories;
     // The daemon prints its address once it listens, which is the sign that it is ready.
     m_daemon = std::make_unique<QProcess>();
     endWithParent(*m_daemon);
     // Without the daemon's guid, as the system gives a bus's address: it still
     // holds after a restart.
     const QString address = QStringLiteral("unix:path=") + directory + QStringLiteral("/bus");
-    // The stock session configuration lets the one user own and call anything.
-    m_daemon->start(daemon, {QStringLiteral("--session"), QStringLiteral("--address=") + address,
-                             QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+    const QString config = directory + QStringLiteral("/bus.conf");
+    if (const QString error = writeBusConfig(config, address, serviceDirectories); !error.isEmpty())
+        return error;
+    m_daemon->start(daemon, {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"),
+                             QStringLiteral("--print-address=1")});
     if (!QTest::qWaitFor(
             [this] { return m_daemon->canReadLine() || m_daemon->state() == QProcess::NotRunning; },
             StartTimeoutMs))
@@ -189,11 +224,13 @@ QString MockService::start(const QStringList& arguments)
 QDBusMessage MockService::call(const QString& interface, const QString& method,
                                const QVariantList& arguments) const
 {
-    if (!m_process || m_process->state() == QProcess::NotRunning)
+    if (!m_startedByBus && (!m_process || m_process->state() == QProcess::NotRunning))
         return errorReply(
             QStringLiteral("the stand-in for %1 is not running: %2").arg(m_name, exitReport()));
     QDBusMessage message = QDBusMessage::createMethodCall(m_name, m_path, interface, method);
     message.setArguments(arguments);
+    // Asking the stand-in never starts one.
+    message.setAutoStartService(false);
     return m_bus.connection().call(message, QDBus::Block, StartTimeoutMs);
 }
 

@@ -27,8 +27,10 @@ public:
     PrivateBus();
     ~PrivateBus();
 
-    // Starts the daemon with its socket in directory; an error text, or empty.
-    QString start(const QString& directory);
+    // Starts the daemon with its socket and its configuration in directory;
+    // an error text, or empty. It starts ("activates") only the services
+    // described in serviceDirectories, none installed on the machine.
+    QString start(const QString& directory, const QStringList& serviceDirectories = {});
     // Stops the daemon and starts it again at the same address, as when the
     // system's bus restarts: connections to the old one are lost, the test's
     // own is made anew.
@@ -43,6 +45,7 @@ private:
 
     std::unique_ptr<QProcess> m_daemon;
     QString m_directory;
+    QStringList m_serviceDirectories;
     QString m_address;
     QString m_connectionName;
 };
@@ -58,6 +61,10 @@ public:
     // Runs `python3 -m dbusmock arguments...` and waits until it owns its
     // name; an error text, or empty.
     QString start(const QStringList& arguments);
+
+    // The stand-in is one the bus starts when it is asked for (its service
+    // directory says how), not this process: it is asked all the same.
+    void setStartedByBus() { m_startedByBus = true; }
 
     QString name() const { return m_name; }
     QString path() const { return m_path; }
@@ -83,6 +90,7 @@ private:
     QString m_name;
     QString m_path;
     std::unique_ptr<QProcess> m_process;
+    bool m_startedByBus = false;
 };
 
 // A connection of the program under test to a private bus, under a name of

@@ -1,8 +1,11 @@
 #include "support/FakeNotifications.h"
 
 #include <QDBusArgument>
+#include <QDir>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <utility>
 
 namespace sd::test {
 
@@ -33,7 +36,15 @@ FakeNotifications::FakeNotifications(Server server, QStringList capabilities)
         fail(QStringLiteral("cannot create a temporary directory: %1").arg(m_dir.errorString()));
         return;
     }
-    if (const QString error = m_bus.start(m_dir.path()); !error.isEmpty()) {
+    QStringList serviceDirectories;
+    if (server == Server::DiesWhenStarted || server == Server::StartedOnDemand) {
+        if (const QString error = installOnDemand(server); !error.isEmpty()) {
+            fail(error);
+            return;
+        }
+        serviceDirectories << m_dir.filePath(QStringLiteral("services"));
+    }
+    if (const QString error = m_bus.start(m_dir.path(), serviceDirectories); !error.isEmpty()) {
         fail(error);
         return;
     }
@@ -46,6 +57,10 @@ FakeNotifications::FakeNotifications(Server server, QStringList capabilities)
     }
     if (server == Server::Running)
         startServer(Start::Serving);
+    else if (server == Server::StartedOnDemand) {
+        m_server = std::make_unique<MockService>(m_bus, Service, Path);
+        m_server->setStartedByBus();
+    }
 }
 
 FakeNotifications::~FakeNotifications()
@@ -60,6 +75,54 @@ QList<Route> FakeNotifications::routes(const QDBusConnection& program) const
     if (m_server)
         routes.append({program, Service});
     return routes;
+}
+
+QString FakeNotifications::installOnDemand(Server server)
+{
+    const QString python = dbusmockPython();
+    if (python.isEmpty())
+        return QStringLiteral("python3-dbusmock is not installed: no python3 can import dbus");
+    if (!QDir(m_dir.path()).mkpath(QStringLiteral("services")))
+        return QStringLiteral("cannot create the service directory");
+    // Notes each start, takes the name on the bus that started it, and ends
+    // or serves.
+    const QString script = m_dir.filePath(QStringLiteral("server.py"));
+    const QString starts = m_dir.filePath(QStringLiteral("starts"));
+    const QJsonObject parameters{{QStringLiteral("capabilities"), m_capabilities.join(u' ')}};
+    const QString program =
+        QStringLiteral("import os, sys, dbus\n"
+                       "with open(sys.argv[1], 'a') as starts:\n"
+                       "    starts.write('started\\n')\n"
+                       "address = os.environ['DBUS_STARTER_ADDRESS']\n"
+                       "if sys.argv[2] == 'dies':\n"
+                       "    dbus.bus.BusConnection(address).request_name('%1')\n"
+                       "    os._exit(1)\n"
+                       "os.environ['DBUS_SESSION_BUS_ADDRESS'] = address\n"
+                       "os.execv(sys.executable, [sys.executable, '-m', 'dbusmock', '--template',\n"
+                       "         'notification_daemon', '--parameters', sys.argv[3]])\n")
+            .arg(Service);
+    const QString service =
+        QStringLiteral("[D-BUS Service]\nName=%1\nExec=%2 %3 %4 %5 '%6'\n")
+            .arg(Service, python, script, starts,
+                 server == Server::DiesWhenStarted ? QStringLiteral("dies")
+                                                   : QStringLiteral("serves"),
+                 QString::fromUtf8(QJsonDocument(parameters).toJson(QJsonDocument::Compact)));
+    for (const auto& [path, text] :
+         {std::pair(script, program),
+          std::pair(m_dir.filePath(QStringLiteral("services/server.service")), service)}) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.flush())
+            return QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+    }
+    return QString();
+}
+
+int FakeNotifications::starts() const
+{
+    QFile file(m_dir.filePath(QStringLiteral("starts")));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    return int(file.readAll().count('\n'));
 }
 
 bool FakeNotifications::startServer(Start start)

@@ -43,7 +43,12 @@ public:
     enum class Server
     {
         Running,
-        Absent
+        Absent,
+        // Installed for the bus to start when it is asked for, it takes the
+        // name and ends at once, as a server that cannot run in the session.
+        DiesWhenStarted,
+        // Installed for the bus to start when it is asked for, and serving.
+        StartedOnDemand
     };
 
     // How a signal of another program reaches the program under test.
@@ -88,6 +93,11 @@ public:
 
     // Every Notify call of this server, oldest first.
     QList<Notification> notifications() const;
+    // How many times the bus started the server (DiesWhenStarted, StartedOnDemand).
+    int starts() const;
+    // Starts a server that serves, where there was none.
+    bool startServing() { return startServer(Start::Serving); }
+
     // How many times this server was asked what it can do.
     int capabilityQuestions() const;
     // The ids of every CloseNotification call of this server, oldest first.
@@ -110,6 +120,7 @@ public:
 
 private:
     bool startServer(Start start);
+    QString installOnDemand(Server server);
     bool fail(const QString& error);
 
     QTemporaryDir m_dir;

@@ -1,46 +1,45 @@
 #include "WarningText.h"
 
+#include "platform/text/TimeWords.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 #include <QStringList>
+#include <algorithm>
 
 namespace sd {
 
 namespace {
 
-QString leftText(std::chrono::milliseconds left)
+// The most programs the warning names; the rest are counted.
+constexpr qsizetype BlockersNamed = 3;
+// Longer words are cut, so that no name or reason makes the warning wider
+// than its text's width.
+constexpr qsizetype LongestWord = 30;
+
+QString withLongWordsCut(const QString& text)
 {
-    using namespace std::chrono;
-    // Whole minutes down, and under a minute the seconds, so that the words
-    // never promise time that is not there. Ticks fall a few milliseconds into
-    // their second, so the seconds are taken to the nearest first (4:59.996
-    // reads 5 minutes).
-    const auto whole = round<seconds>(left);
-    if (whole >= minutes(1)) {
-        const auto count = static_cast<int>(floor<minutes>(whole).count());
-        if (count == 1)
-            //: Put in for %1 of "It powers off in %1, on %2 at %3."
-            return QCoreApplication::translate("sd::WarningText", "1 minute");
-        //: Put in for %1 of "It powers off in %1, on %2 at %3."; one minute has a text of its own
-        return QCoreApplication::translate("sd::WarningText", "%n minutes", nullptr, count);
+    QStringList words = text.split(u' ');
+    for (QString& word : words) {
+        if (word.size() > LongestWord)
+            word = word.first(LongestWord - 1) + QChar(0x2026);
     }
-    if (whole >= seconds(1)) {
-        const auto count = static_cast<int>(whole.count());
-        if (count == 1)
-            //: Put in for %1 of "It powers off in %1, on %2 at %3."
-            return QCoreApplication::translate("sd::WarningText", "1 second");
-        //: Put in for %1 of "It powers off in %1, on %2 at %3."; one second has a text of its own
-        return QCoreApplication::translate("sd::WarningText", "%n seconds", nullptr, count);
-    }
-    //: Put in for %1 of "It powers off in %1, on %2 at %3."
-    return QCoreApplication::translate("sd::WarningText", "under a second");
+    return words.join(u' ');
 }
 
-QString timeText(const QTime& time)
+QString blockersText(const QStringList& blockers)
 {
-    const QLocale locale;
-    return time.second() == 0 ? locale.toString(time, QLocale::ShortFormat)
-                              : locale.toString(time, QStringLiteral("HH:mm:ss"));
+    QStringList named;
+    for (const QString& blocker : blockers.first(std::min(blockers.size(), BlockersNamed)))
+        named << withLongWordsCut(blocker);
+    const QString list = named.join(QStringLiteral("; "));
+    const auto more = blockers.size() - named.size();
+    if (more == 0)
+        return list;
+    //: Ends the list of programs that block the shutdown when it is too long to show whole;
+    //: %1 is the programs named, %n how many more there are
+    return QCoreApplication::translate("sd::WarningText", "%1 and %n more", nullptr, int(more))
+        .arg(list);
 }
 
 } // namespace
@@ -50,7 +49,7 @@ QString warningSummary(const WarningNotice& notice)
     // Short: servers cut a long summary, and the moment is what must show.
     //: The warning's title, kept short; %1 is the time of day, as 22:30
     return QCoreApplication::translate("sd::WarningText", "Shutdown at %1")
-        .arg(timeText(notice.moment.time()));
+        .arg(timeOfDayText(notice.moment.time()));
 }
 
 QString warningBody(const WarningNotice& notice)
@@ -60,11 +59,11 @@ QString warningBody(const WarningNotice& notice)
     //: December 2026"), %3 the time of day. Stop is the warning's button of that name.
     body << QCoreApplication::translate(
                 "sd::WarningText",
-                "It powers off in %1, on %2 at %3. Save your work in other programs, "
+                "The computer powers off in %1, on %2 at %3. Save your work in other programs, "
                 "or choose Stop to keep the computer on.")
-                .arg(leftText(notice.left),
+                .arg(spanInWords(notice.left),
                      QLocale().toString(notice.moment.date(), QLocale::LongFormat),
-                     timeText(notice.moment.time()));
+                     timeOfDayText(notice.moment.time()));
     if (notice.passwordNeeded)
         //: Added to the warning's text when the system will ask for a password to power off
         body << QCoreApplication::translate(
@@ -76,7 +75,7 @@ QString warningBody(const WarningNotice& notice)
         body << QCoreApplication::translate(
                     "sd::WarningText",
                     "These programs hold the shutdown back and will stop it: %1.")
-                    .arg(notice.blockers.join(QStringLiteral("; ")));
+                    .arg(blockersText(notice.blockers));
     return body.join(u'\n');
 }
 

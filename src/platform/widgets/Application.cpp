@@ -1,7 +1,7 @@
 #include "Application.h"
 
 #include "platform/core/ErrorText.h"
-#include "platform/request/QtOutsideText.h"
+#include "platform/text/QtOutsideText.h"
 #ifdef _WIN32
 #include "platform/widgets/WindowsColours.h"
 #endif

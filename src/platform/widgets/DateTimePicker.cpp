@@ -1,7 +1,7 @@
 #include "DateTimePicker.h"
 
 #include "platform/clock/QtDates.h"
-#include "platform/widgets/LocaleFormats.h"
+#include "platform/text/LocaleFormats.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -24,38 +24,16 @@ bool sameShownTime(QTime a, QTime b)
     return a.hour() == b.hour() && a.minute() == b.minute() && a.second() == b.second();
 }
 
-// The locale's time format with seconds and without a time zone.
-QString timeDisplayFormat(const QLocale& locale)
-{
-    // Each run of 't' (the zone) goes with the spaces before it. No regular
-    // expression: this runs as the window is made, and would bring in their
-    // compiler for nothing else.
-    const QString format = locale.timeFormat(QLocale::LongFormat);
-    QString kept;
-    for (qsizetype i = 0; i < format.size();) {
-        qsizetype end = i;
-        while (end < format.size() && format[end].isSpace())
-            ++end;
-        if (end < format.size() && format[end] == u't') {
-            while (end < format.size() && format[end] == u't')
-                ++end;
-        } else {
-            end = std::max(end, i + 1);
-            kept += QStringView(format).sliced(i, end - i);
-        }
-        i = end;
-    }
-    return kept.trimmed();
-}
-
 // The locale's short date format, with the year in full so that typing a year
 // never lands in the wrong century.
 QString dateDisplayFormat(const QLocale& locale)
 {
-    QString format = locale.dateFormat(QLocale::ShortFormat);
-    if (!format.contains(QStringLiteral("yyyy")))
-        format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
-    return format;
+    QList<FormatPart> parts = formatParts(locale.dateFormat(QLocale::ShortFormat));
+    for (FormatPart& part : parts) {
+        if (part.field && part.text.front() == u'y')
+            part.text = QStringLiteral("yyyy");
+    }
+    return formatText(parts);
 }
 
 // What people type between the fields of a time or a date, whatever the
@@ -82,33 +60,18 @@ struct FullYearDate
 // is not two digits.
 std::optional<FullYearDate> withYearInFull(const QString& text, const QString& format, int thisYear)
 {
-    // The format's fields as runs of one letter, quoted text left out; day
-    // and month names are no numbers.
-    struct Run
-    {
-        qsizetype start;
-        qsizetype length;
-    };
-    std::vector<Run> numeric;
+    // The format's numeric fields; day and month names are no numbers.
+    QList<FormatPart> parts = formatParts(format);
+    std::vector<qsizetype> numeric;
     std::optional<std::size_t> yearField;
-    bool quoted = false;
-    for (qsizetype i = 0; i < format.size();) {
-        const QChar c = format[i];
-        if (c == u'\'') {
-            quoted = !quoted;
-            ++i;
-            continue;
-        }
-        qsizetype end = i + 1;
-        while (!quoted && end < format.size() && format[end] == c)
-            ++end;
-        const qsizetype length = end - i;
-        if (!quoted && (c == u'y' || ((c == u'd' || c == u'M') && length <= 2))) {
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        const FormatPart& part = parts.at(i);
+        const QChar c = part.field ? part.text.front() : QChar();
+        if (c == u'y' || ((c == u'd' || c == u'M') && part.text.size() <= 2)) {
             if (c == u'y')
                 yearField = numeric.size();
-            numeric.push_back({i, length});
+            numeric.push_back(i);
         }
-        i = end;
     }
     static const QRegularExpression number(QStringLiteral("\\d+"));
     std::vector<QRegularExpressionMatch> numbers;
@@ -120,8 +83,8 @@ std::optional<FullYearDate> withYearInFull(const QString& text, const QString& f
     FullYearDate full{text, format};
     full.text.replace(year.capturedStart(), year.capturedLength(),
                       QString::number(yearInFull(year.captured().toInt(), thisYear)));
-    const Run yearRun = numeric[*yearField];
-    full.format.replace(yearRun.start, yearRun.length, QStringLiteral("yyyy"));
+    parts[numeric[*yearField]].text = QStringLiteral("yyyy");
+    full.format = formatText(parts);
     return full;
 }
 
@@ -339,7 +302,8 @@ void DateTimePicker::applyLocaleFormat()
     takeShown();
     const QLocale locale;
     m_showing = true;
-    setDisplayFormat(m_kind == Kind::Time ? timeDisplayFormat(locale) : dateDisplayFormat(locale));
+    setDisplayFormat(m_kind == Kind::Time ? timeWithSecondsFormat(locale)
+                                          : dateDisplayFormat(locale));
     m_showing = false;
     setHeld(m_value);
 }

@@ -1,7 +1,8 @@
 #include "LoginManager.h"
 
 #include "Login1.h"
-#include "platform/request/QtOutsideText.h"
+#include "platform/text/QtOutsideText.h"
+#include "platform/text/TimeWords.h"
 
 #include <QDBusArgument>
 #include <QDBusMetaType>
@@ -86,27 +87,6 @@ QString refusalOf(const QString& answer)
     //: Shown in an error box (which adds a full stop) when the system's rules (polkit) refuse
     return LoginManager::tr("This user may not power the computer off: the system's rules do not "
                             "allow it, so the computer will stay on at the chosen moment");
-}
-
-QString inWords(std::chrono::milliseconds span)
-{
-    using namespace std::chrono;
-    if (span >= minutes(1) && span % minutes(1) == 0ms) {
-        const auto count = duration_cast<minutes>(span).count();
-        if (count == 1)
-            //: Put in for %1 of "The login manager did not answer in %1"
-            return LoginManager::tr("1 minute");
-        //: Put in for %1 of "The login manager did not answer in %1"; one minute has a text of
-        //: its own
-        return LoginManager::tr("%n minutes", nullptr, static_cast<int>(count));
-    }
-    const auto count = duration_cast<seconds>(span).count();
-    if (count == 1)
-        //: Put in for %1 of "The login manager did not answer in %1"
-        return LoginManager::tr("1 second");
-    //: Put in for %1 of "The login manager did not answer in %1"; one second has a text of its
-    //: own
-    return LoginManager::tr("%n seconds", nullptr, static_cast<int>(count));
 }
 
 } // namespace
@@ -289,7 +269,7 @@ QString LoginManager::reasonOf(const QDBusError& error, std::chrono::millisecond
     if (error.type() == QDBusError::NoReply || error.type() == QDBusError::Timeout ||
         error.type() == QDBusError::TimedOut)
         //: In an error box; %1 is how long the program waited, as "25 seconds"
-        return tr("The login manager did not answer in %1").arg(inWords(timeout));
+        return tr("The login manager did not answer in %1").arg(spanInWords(timeout));
     if (const QString message = outsideText(error.message(), SystemReasonBound); !message.isEmpty())
         return message;
     if (!error.name().isEmpty())

@@ -5,6 +5,7 @@
 #include <QDBusPendingReply>
 #include <QDBusServiceWatcher>
 #include <QVariantMap>
+#include <algorithm>
 #include <chrono>
 #include <utility>
 
@@ -26,6 +27,11 @@ constexpr int NeverExpires = 0;
 
 // A server that takes longer than this to say what it can do is taken as none.
 constexpr std::chrono::milliseconds AnswerTimeout = std::chrono::seconds(5);
+// After a server failed to answer, no question for this long, doubling with
+// each failure up to the longest: each question may start a server that
+// cannot run. A new owner that stays ends the wait.
+constexpr std::chrono::milliseconds FirstRetry = std::chrono::seconds(30);
+constexpr std::chrono::milliseconds LongestRetry = std::chrono::minutes(30);
 
 QDBusMessage callOf(const QString& method)
 {
@@ -41,13 +47,29 @@ NotificationSignals::NotificationSignals(const QDBusConnection& bus, QObject* pa
 
 Notifier::Notifier(BusConnector connector, QObject* parent) : QObject(parent), m_bus(QString())
 {
+    setUpStay();
     connectInBackground(this, std::move(connector),
                         [this](const QDBusConnection& bus) { useBus(bus); });
 }
 
 Notifier::Notifier(const QDBusConnection& bus, QObject* parent) : QObject(parent), m_bus(QString())
 {
+    setUpStay();
     useBus(bus);
+}
+
+void Notifier::setUpStay()
+{
+    m_stay.setSingleShot(true);
+    m_stay.setInterval(StayTime);
+    connect(&m_stay, &QTimer::timeout, this, [this] {
+        // It stayed: a server that runs, whatever failed before it.
+        m_retryAfter.reset();
+        m_failures = 0;
+        // A question that started it may have been answered by it already.
+        if (m_current && !m_capabilities)
+            askCapabilities();
+    });
 }
 
 Notifier::~Notifier()
@@ -77,7 +99,10 @@ void Notifier::useBus(const QDBusConnection& bus)
             [this](uint id, uint) { onNotificationClosed(id); });
     m_watcher =
         new QDBusServiceWatcher(Service, m_bus, QDBusServiceWatcher::WatchForOwnerChange, this);
-    connect(m_watcher, &QDBusServiceWatcher::serviceOwnerChanged, this, &Notifier::onOwnerChanged);
+    connect(m_watcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
+            [this](const QString&, const QString&, const QString& newOwner) {
+                onOwnerChanged(newOwner);
+            });
     askCapabilities();
 }
 
@@ -104,6 +129,11 @@ void Notifier::askCapabilities()
 {
     if (m_asking || !m_bus.isConnected())
         return;
+    if (m_retryAfter && !m_retryAfter->hasExpired()) {
+        if (m_current)
+            emit unavailable();
+        return;
+    }
     m_asking = true;
     auto* watcher =
         new QDBusPendingCallWatcher(m_bus.asyncCall(callOf(QStringLiteral("GetCapabilities")),
@@ -115,11 +145,21 @@ void Notifier::askCapabilities()
                 m_asking = false;
                 const QDBusPendingReply<QStringList> reply = *finished;
                 if (reply.isError()) {
-                    // No server: asked again when there is something to show.
+                    // No server, or one that cannot run: asked again when
+                    // there is something to show, once the wait is over.
+                    m_retryAfter = QDeadlineTimer(std::min<std::chrono::milliseconds>(
+                        LongestRetry, FirstRetry * (1 << std::min(m_failures, 10))));
+                    ++m_failures;
                     if (m_current)
                         emit unavailable();
                     return;
                 }
+                // Asked twice as the name changed hands: the first answer
+                // sent what stands, once.
+                if (m_capabilities)
+                    return;
+                m_failures = 0;
+                m_retryAfter.reset();
                 m_capabilities = reply.value();
                 emit capabilitiesKnown();
                 if (m_current)
@@ -186,7 +226,7 @@ void Notifier::close(uint id)
             });
 }
 
-void Notifier::onOwnerChanged()
+void Notifier::onOwnerChanged(const QString& newOwner)
 {
     // Another server, or none: the ids of the last one mean nothing to it, and
     // may be handed to another program's notification.
@@ -195,9 +235,16 @@ void Notifier::onOwnerChanged()
     m_tokenId = 0;
     m_token.clear();
     m_capabilities.reset();
-    m_asking = false;
-    if (m_current)
-        askCapabilities();
+    if (newOwner.isEmpty()) {
+        // Gone. Asking now would start it again where the bus starts it on
+        // demand, and it may have died at its start: what stands goes to the
+        // window, as where no server runs.
+        m_stay.stop();
+        if (m_current)
+            emit unavailable();
+        return;
+    }
+    m_stay.start();
 }
 
 void Notifier::onActionInvoked(uint id, const QString& key)

@@ -7,9 +7,12 @@
 
 #include <QDBusAbstractInterface>
 #include <QDBusConnection>
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
+#include <chrono>
 #include <optional>
 
 class QDBusServiceWatcher;
@@ -52,6 +55,11 @@ public:
         QList<Action> actions;
     };
 
+    // A new owner of the server's name is asked once it has held the name this
+    // long: a server that the bus starts and that dies at once is never asked
+    // again.
+    static constexpr std::chrono::milliseconds StayTime = std::chrono::milliseconds(500);
+
     // The connection is made in the background.
     explicit Notifier(BusConnector connector, QObject* parent = nullptr);
     // A connection that is used as it is.
@@ -79,7 +87,8 @@ private:
     void askCapabilities();
     void send();
     void close(uint id);
-    void onOwnerChanged();
+    void setUpStay();
+    void onOwnerChanged(const QString& newOwner);
     void onActionInvoked(uint id, const QString& key);
     void onNotificationClosed(uint id);
 
@@ -90,6 +99,11 @@ private:
     QDBusServiceWatcher* m_watcher = nullptr;
     std::optional<QStringList> m_capabilities;
     bool m_asking = false;
+    // A new owner is asked once it has stayed.
+    QTimer m_stay;
+    // No question before this, after failures.
+    std::optional<QDeadlineTimer> m_retryAfter;
+    int m_failures = 0;
     // What should stand; shown once the server has said what it can do.
     std::optional<Notice> m_current;
     // Counts notifications sent and withdrawals: only the newest keeps its id.

@@ -2,11 +2,11 @@
 
 #include "platform/request/WarningText.h"
 #include "platform/widgets/Application.h"
+#include "platform/widgets/WindowFont.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
@@ -25,8 +25,11 @@ namespace {
 
 // Room between the window and the edges of the screen's free area.
 constexpr int ScreenMargin = 16;
-// The body is wrapped at about this many average characters.
-constexpr int BodyCharacters = 52;
+// The text is wrapped at this width, whatever the language and its font, so
+// that the window stays narrow: about 420 pixels with the icon.
+constexpr int TextWidth = 340;
+// Room between a button's text and its sides.
+constexpr int ButtonPadding = 12;
 
 QLabel* makeText(QWidget* parent)
 {
@@ -41,6 +44,7 @@ QLabel* makeText(QWidget* parent)
 QPushButton* makeButton(const QString& text, QWidget* parent)
 {
     auto* button = new QPushButton(text, parent);
+    button->setMinimumWidth(button->fontMetrics().horizontalAdvance(text) + 2 * ButtonPadding);
     // The window never takes the keyboard; a click must not try to.
     button->setFocusPolicy(Qt::NoFocus);
     button->setAutoDefault(false);
@@ -59,6 +63,8 @@ WarningWindow::WarningWindow(QWidget* parent)
     setAttribute(Qt::WA_ShowWithoutActivating);
     // Closing the main window ends the program, whether this stands or not.
     setAttribute(Qt::WA_QuitOnClose, false);
+    // The main window's font, in every language.
+    setFont(windowFont());
 
     auto* icon = new QLabel(this);
     const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
@@ -67,16 +73,16 @@ WarningWindow::WarningWindow(QWidget* parent)
     icon->setHidden(QApplication::windowIcon().isNull());
 
     m_summary = makeText(this);
-    QFont bold = m_summary->font();
-    bold.setBold(true);
-    m_summary->setFont(bold);
+    m_summary->setFont(windowFont(true));
+    m_summary->setFixedWidth(TextWidth);
     m_body = makeText(this);
-    m_body->setMinimumWidth(fontMetrics().averageCharWidth() * BodyCharacters);
+    m_body->setFixedWidth(TextWidth);
 
-    // The same words as the notification's buttons.
-    m_stop = makeButton(QCoreApplication::translate("sd::DesktopWarning", "Stop"), this);
-    m_later =
-        makeButton(QCoreApplication::translate("sd::DesktopWarning", "10 more minutes"), this);
+    //: Button of the warning window that disarms the countdown, as the main window's Stop
+    //: does; the warning's text names it
+    m_stop = makeButton(tr("Stop"), this);
+    //: Button of the warning window that puts the shutdown off by ten minutes
+    m_later = makeButton(tr("10 more minutes"), this);
     m_later->setHidden(true);
     connect(m_stop, &QPushButton::clicked, this, &WarningWindow::stopClicked);
     connect(m_later, &QPushButton::clicked, this, &WarningWindow::laterClicked);

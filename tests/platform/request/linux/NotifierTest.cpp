@@ -332,5 +332,64 @@ TEST_F(NotifierTest, AServerThatFailsIsNoServer)
     EXPECT_TRUE(notes.closed().isEmpty()) << "nothing was shown to withdraw";
 }
 
+// ---- A server that cannot run ------------------------------------------------
+
+class Dying : public NotifierTest
+{
+protected:
+    Dying() : NotifierTest(FakeNotifications::Server::DiesWhenStarted) {}
+
+    // Each warning falls back to the window.
+    [[nodiscard]] bool fellBack()
+    {
+        const qsizetype before = unavailable->count();
+        notifier->notify(noticeSaying(QStringLiteral("Summary")));
+        return unavailable->count() > before ||
+               QTest::qWaitFor([this, before] { return unavailable->count() > before; }, WaitMs);
+    }
+};
+
+TEST_F(Dying, AServerThatDiesAtItsStartIsStartedOnceAndTheNextServerIsAsked)
+{
+    // The bus starts the server for the question the notifier asks at once;
+    // it dies, and each warning after it goes to the window without starting
+    // it again, however often the name comes and goes.
+    for (int warning = 0; warning < 5; ++warning)
+        ASSERT_TRUE(fellBack()) << "warning " << warning;
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(notes.starts(), 1);
+
+    // A server that comes to stay is asked, and shows what stands.
+    ASSERT_TRUE(notes.startServing()) << notes.error().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return notes.notifications().size() == 1; }, WaitMs));
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(notes.notifications().size(), 1);
+    EXPECT_EQ(notes.starts(), 1);
+}
+
+class OnDemand : public NotifierTest
+{
+protected:
+    OnDemand() : NotifierTest(FakeNotifications::Server::StartedOnDemand) {}
+};
+
+TEST_F(OnDemand, AServerThatAppearsWhileAWarningIsDueShowsItOnce)
+{
+    // The notifier's first question starts the server, and the warning comes
+    // while it is starting.
+    notifier->notify(noticeSaying(QStringLiteral("Summary")));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !notes.notifications().isEmpty(); }, WaitMs));
+    // The new owner has stayed once StayTime has passed: whatever the
+    // notifier does then, it has done well within twice that.
+    QTest::qWaitFor(
+        [this] { return notes.notifications().size() > 1 || !notes.closed().isEmpty(); },
+        int(2 * Notifier::StayTime.count()));
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(notes.notifications().size(), 1);
+    EXPECT_TRUE(notes.closed().isEmpty());
+    EXPECT_EQ(notes.starts(), 1);
+    EXPECT_EQ(unavailable->count(), 0);
+}
+
 } // namespace
 } // namespace sd::test

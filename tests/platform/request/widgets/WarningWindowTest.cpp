@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -70,6 +71,14 @@ const NoticeCase NoticeCases[] = {
     {"FiveMinutesBefore", noticeOf(false, 5min)},
     {"LastWithBlockers",
      noticeOf(true, 1min, {QStringLiteral("Disc <b>Burner</b> (Writing & verifying)")})},
+    {"LastWithManyBlockersAndALongReason",
+     noticeOf(true, 1min,
+              [] {
+                  QStringList blockers{QStringLiteral("Backup (%1)").arg(QString(190, u'x'))};
+                  for (int i = 1; i < 40; ++i)
+                      blockers << QStringLiteral("Program %1 (busy)").arg(i);
+                  return blockers;
+              }())},
 };
 
 void PrintTo(const NoticeCase& c, std::ostream* os)
@@ -100,6 +109,9 @@ TEST_P(WarningWindowNotice, SaysItInPlainWordsAboveOtherWindowsOnTheMainWindowsS
     EXPECT_EQ(window->screen(), main.screen());
     EXPECT_TRUE(main.screen()->availableGeometry().contains(window->frameGeometry()))
         << "the warning does not lie within the screen's free area";
+    EXPECT_LE(window->width(), 440) << "the text is wrapped, not the window widened";
+    for (const QPushButton* button : {window->stopButton(), window->laterButton()})
+        EXPECT_TRUE(window->rect().contains(button->geometry()));
 
     // It stays above other windows and asks not to be activated. (Qt's
     // offscreen platform activates whatever it shows; that the keys stay in
@@ -178,6 +190,27 @@ TEST_F(WarningWindowTest, StopIsChosenFromItAndTheLaterMomentOnlyWhereSomethingM
     QTest::mouseClick(window->laterButton(), Qt::LeftButton);
     EXPECT_EQ(later.count(), 1);
     EXPECT_EQ(stops.count(), 1);
+}
+
+// Answers each text with the context it was asked in.
+class ContextTranslator final : public QTranslator
+{
+public:
+    QString translate(const char* context, const char*, const char*, int) const override
+    {
+        return QString::fromUtf8(context);
+    }
+    bool isEmpty() const override { return false; }
+};
+
+TEST(WarningWindowWords, AreTranslatedInTheWindowsOwnContext)
+{
+    ContextTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    const WarningWindow window;
+    QCoreApplication::removeTranslator(&translator);
+    EXPECT_EQ(window.stopButton()->text(), QStringLiteral("sd::WarningWindow"));
+    EXPECT_EQ(window.laterButton()->text(), QStringLiteral("sd::WarningWindow"));
 }
 
 } // namespace

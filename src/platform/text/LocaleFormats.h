@@ -19,6 +19,16 @@ struct FormatPart
 };
 
 QList<FormatPart> formatParts(const QString& format);
+// The parts written back as a format that Qt reads as they are: literal text
+// with letters or quotes in it quoted.
+QString formatText(const QList<FormatPart>& parts);
+
+// The format without its time zone field ('t').
+QString withoutTimeZone(const QString& format);
+
+// The locale's own time format with seconds, without the time zone: what the
+// pickers show and every time of day the program writes with seconds.
+QString timeWithSecondsFormat(const QLocale& locale);
 
 // All the literal text of a format, in order.
 QString literalText(const QString& format);
