@@ -108,14 +108,14 @@ fenêtre ouverte (--status, --stop).</translation>
         <translation>durée</translation>
     </message>
     <message>
-        <source>Arms the countdown for &lt;%1&gt;: hh:mm or hh:mm:ss today, or tomorrow once it has passed today; or a date and time, &quot;YYYY-MM-DD hh:mm[:ss]&quot;.</source>
-        <extracomment>In --help; &lt;%1&gt; is the value of --at, &lt;time&gt;. Keep hh:mm, hh:mm:ss and &quot;YYYY-MM-DD hh:mm[:ss]&quot; as they are, straight quotes included: they are what is typed</extracomment>
-        <translation>Lance le compte à rebours jusqu’à &lt;%1&gt;&#xa0;: hh:mm ou hh:mm:ss aujourd’hui, ou demain si cette heure est déjà passée&#xa0;; ou une date et une heure, &quot;YYYY-MM-DD hh:mm[:ss]&quot;.</translation>
+        <source>Arms the countdown for &lt;%1&gt;: hh:mm or hh:mm:ss today, or tomorrow once it has passed today; or a date and time, &quot;YYYY-MM-DD hh:mm[:ss]&quot; / &quot;YYYY-MM-DDThh:mm[:ss]&quot;.</source>
+        <extracomment>In --help; &lt;%1&gt; is the value of --at, &lt;time&gt;. Keep hh:mm, hh:mm:ss and &quot;YYYY-MM-DD hh:mm[:ss]&quot; / &quot;YYYY-MM-DDThh:mm[:ss]&quot; as they are, straight quotes included: they are what is typed</extracomment>
+        <translation>Lance le compte à rebours jusqu’à &lt;%1&gt;&#xa0;: hh:mm ou hh:mm:ss aujourd’hui, ou demain si cette heure est déjà passée&#xa0;; ou une date et une heure, &quot;YYYY-MM-DD hh:mm[:ss]&quot; / &quot;YYYY-MM-DDThh:mm[:ss]&quot;.</translation>
     </message>
     <message>
-        <source>Arms the countdown for now plus &lt;%1&gt;, to the second: 45m, 1h30m, 2h, 90s, or a number of minutes (90).</source>
-        <extracomment>In --help; &lt;%1&gt; is the value of --in, &lt;span&gt;. Keep 45m, 1h30m, 2h, 90s and 90 as they are: the option reads only these letters (h hours, m minutes, s seconds)</extracomment>
-        <translation>Lance le compte à rebours jusqu’à maintenant plus &lt;%1&gt;, à la seconde près&#xa0;: 45m, 1h30m, 2h, 90s, ou un nombre de minutes (90).</translation>
+        <source>Arms the countdown for now plus &lt;%1&gt;, to the second: 45m, 1h30m, 2h, 1d12h, 90s, or a number of minutes (90).</source>
+        <extracomment>In --help; &lt;%1&gt; is the value of --in, &lt;span&gt;. Keep 45m, 1h30m, 2h, 1d12h, 90s and 90 as they are: the option reads only these letters (d days, h hours, m minutes, s seconds)</extracomment>
+        <translation>Lance le compte à rebours jusqu’à maintenant plus &lt;%1&gt;, à la seconde près&#xa0;: 45m, 1h30m, 2h, 1d12h, 90s, ou un nombre de minutes (90).</translation>
     </message>
     <message>
         <source>Disarms the countdown.</source>

@@ -107,17 +107,17 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
         <translation>span</translation>
     </message>
     <message>
-        <source>Arms the countdown for &lt;%1&gt;: hh:mm or hh:mm:ss today, or tomorrow once it has passed today; or a date and time, &quot;YYYY-MM-DD hh:mm[:ss]&quot;.</source>
-        <extracomment>In --help; &lt;%1&gt; is the value of --at, &lt;time&gt;. Keep hh:mm, hh:mm:ss and &quot;YYYY-MM-DD hh:mm[:ss]&quot; as they are, straight quotes included: they are what is typed</extracomment>
+        <source>Arms the countdown for &lt;%1&gt;: hh:mm or hh:mm:ss today, or tomorrow once it has passed today; or a date and time, &quot;YYYY-MM-DD hh:mm[:ss]&quot; / &quot;YYYY-MM-DDThh:mm[:ss]&quot;.</source>
+        <extracomment>In --help; &lt;%1&gt; is the value of --at, &lt;time&gt;. Keep hh:mm, hh:mm:ss and &quot;YYYY-MM-DD hh:mm[:ss]&quot; / &quot;YYYY-MM-DDThh:mm[:ss]&quot; as they are, straight quotes included: they are what is typed</extracomment>
         <translation>将倒计时设定到 &lt;%1&gt;：hh:mm 或 hh:mm:ss 表示今天
 （若今天已过则为明天）；或日期和时间
-&quot;YYYY-MM-DD hh:mm[:ss]&quot;。</translation>
+&quot;YYYY-MM-DD hh:mm[:ss]&quot; / &quot;YYYY-MM-DDThh:mm[:ss]&quot;。</translation>
     </message>
     <message>
-        <source>Arms the countdown for now plus &lt;%1&gt;, to the second: 45m, 1h30m, 2h, 90s, or a number of minutes (90).</source>
-        <extracomment>In --help; &lt;%1&gt; is the value of --in, &lt;span&gt;. Keep 45m, 1h30m, 2h, 90s and 90 as they are: the option reads only these letters (h hours, m minutes, s seconds)</extracomment>
+        <source>Arms the countdown for now plus &lt;%1&gt;, to the second: 45m, 1h30m, 2h, 1d12h, 90s, or a number of minutes (90).</source>
+        <extracomment>In --help; &lt;%1&gt; is the value of --in, &lt;span&gt;. Keep 45m, 1h30m, 2h, 1d12h, 90s and 90 as they are: the option reads only these letters (d days, h hours, m minutes, s seconds)</extracomment>
         <translation>将倒计时设定为从现在起 &lt;%1&gt; 之后，精确到秒：
-45m、1h30m、2h、90s，或分钟数（90）。</translation>
+45m、1h30m、2h、1d12h、90s，或分钟数（90）。</translation>
     </message>
     <message>
         <source>Disarms the countdown.</source>

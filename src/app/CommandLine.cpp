@@ -124,13 +124,14 @@ CommandLine readCommandLine(const QStringList& arguments, const DateServices& da
          //: In --help; <%1> is the value of --at, <time>. Keep hh:mm, hh:mm:ss and
          //: "YYYY-MM-DD hh:mm[:ss]" as they are, straight quotes included: they are what is typed
          Text::tr("Arms the countdown for <%1>: hh:mm or hh:mm:ss today, or tomorrow once it "
-                  "has passed today; or a date and time, \"YYYY-MM-DD hh:mm[:ss]\".")
+                  "has passed today; or a date and time, \"YYYY-MM-DD hh:mm[:ss]\" / "
+                  "\"YYYY-MM-DDThh:mm[:ss]\".")
              .arg(time),
          time},
         {In,
-         //: In --help; <%1> is the value of --in, <span>. Keep 45m, 1h30m, 2h, 90s and 90 as
-         //: they are: the option reads only these letters (h hours, m minutes, s seconds)
-         Text::tr("Arms the countdown for now plus <%1>, to the second: 45m, 1h30m, 2h, 90s, "
+         //: In --help; <%1> is the value of --in, <span>. Keep 45m, 1h30m, 2h, 1d12h, 90s and 90 as
+         //: they are: the option reads only these letters (d days, h hours, m minutes, s seconds)
+         Text::tr("Arms the countdown for now plus <%1>, to the second: 45m, 1h30m, 2h, 1d12h, 90s, "
                   "or a number of minutes (90).")
              .arg(span),
          span},

@@ -16,7 +16,6 @@ class ChoosingWarning final : public ShutdownWarning
 public:
     void warn(const WarningNotice&) override {}
     void withdraw() override {}
-    bool offersLater() const override { return true; }
     void chooseLater() { emit laterChosen(); }
 };
 

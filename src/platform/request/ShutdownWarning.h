@@ -39,8 +39,6 @@ public:
     virtual void warn(const WarningNotice& notice) = 0;
     // Takes away what stands.
     virtual void withdraw() = 0;
-    // Whether the person can ask for a later moment from the warning.
-    virtual bool offersLater() const { return false; }
     // The program's main window: a warning of the program's own appears on its
     // screen and makes it ask for attention.
     virtual void setMainWindow(QWidget* window) { Q_UNUSED(window) }

@@ -83,12 +83,6 @@ void DesktopWarning::withdraw()
     m_fallback.withdraw();
 }
 
-bool DesktopWarning::offersLater() const
-{
-    // The notifier sends actions only to a server that lists them.
-    return m_notifier.capabilities().contains(QStringLiteral("actions"));
-}
-
 std::unique_ptr<ShutdownWarning> createSystemShutdownWarning()
 {
     return std::make_unique<DesktopWarning>(

@@ -21,7 +21,6 @@ public:
 
     void warn(const WarningNotice& notice) override;
     void withdraw() override;
-    bool offersLater() const override;
     void setMainWindow(QWidget* window) override;
 
     // The window shown in place of notifications.

@@ -56,7 +56,6 @@ public:
 
     void warn(const WarningNotice& notice) override;
     void withdraw() override;
-    bool offersLater() const override { return true; }
     void setMainWindow(QWidget* window) override;
 
     // Null until the first warning.
