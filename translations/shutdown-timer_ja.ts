@@ -111,7 +111,8 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
         <extracomment>In --help; &lt;%1&gt; is the value of --at, &lt;time&gt;. Keep hh:mm, hh:mm:ss and &quot;YYYY-MM-DD hh:mm[:ss]&quot; / &quot;YYYY-MM-DDThh:mm[:ss]&quot; as they are, straight quotes included: they are what is typed</extracomment>
         <translation>&lt;%1&gt; にカウントダウンを設定します: hh:mm または
 hh:mm:ss で今日 (今日すでに過ぎていれば明日)、
-または日付と時刻 &quot;YYYY-MM-DD hh:mm[:ss]&quot; / &quot;YYYY-MM-DDThh:mm[:ss]&quot;。</translation>
+または日付と時刻 &quot;YYYY-MM-DD hh:mm[:ss]&quot;
+/ &quot;YYYY-MM-DDThh:mm[:ss]&quot;。</translation>
     </message>
     <message>
         <source>Arms the countdown for now plus &lt;%1&gt;, to the second: 45m, 1h30m, 2h, 1d12h, 90s, or a number of minutes (90).</source>

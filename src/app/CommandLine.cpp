@@ -131,8 +131,9 @@ CommandLine readCommandLine(const QStringList& arguments, const DateServices& da
         {In,
          //: In --help; <%1> is the value of --in, <span>. Keep 45m, 1h30m, 2h, 1d12h, 90s and 90 as
          //: they are: the option reads only these letters (d days, h hours, m minutes, s seconds)
-         Text::tr("Arms the countdown for now plus <%1>, to the second: 45m, 1h30m, 2h, 1d12h, 90s, "
-                  "or a number of minutes (90).")
+         Text::tr(
+             "Arms the countdown for now plus <%1>, to the second: 45m, 1h30m, 2h, 1d12h, 90s, "
+             "or a number of minutes (90).")
              .arg(span),
          span},
         //: In --help, for --stop

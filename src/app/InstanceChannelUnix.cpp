@@ -3,6 +3,7 @@
 #include "platform/core/UnixSocket.h"
 
 #include <QFile>
+#include <QPointer>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <algorithm>
@@ -192,8 +193,12 @@ QString Listener::listen(const QString& server)
                     QTimer::singleShot(state.clientTimeout, client, [client] { client->hangUp(); });
                     connect(&client->readable(), &QSocketNotifier::activated, client,
                             [client, readRequest] { readRequest(client); });
-                    connect(client, &QObject::destroyed, incoming,
-                            [incoming] { incoming->setEnabled(true); });
+                    // Clients go with the listener too, after or while the
+                    // notifier itself goes.
+                    connect(client, &QObject::destroyed, incoming, [notifier = QPointer(incoming)] {
+                        if (notifier)
+                            notifier->setEnabled(true);
+                    });
                 }
             });
     return {};

@@ -3,12 +3,12 @@
 #include "countdown/Countdown.h"
 #include "countdown/rules/StoredLayout.h"
 #include "platform/clock/DateServices.h"
+#include "platform/text/LocaleFormats.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/DateTimePicker.h"
 #include "platform/widgets/DialSpot.h"
 #include "platform/widgets/HintStyle.h"
 #include "platform/widgets/ImageCanvas.h"
-#include "platform/text/LocaleFormats.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>
