@@ -9,6 +9,7 @@
 #include "platform/widgets/DialSpot.h"
 #include "platform/widgets/HintStyle.h"
 #include "platform/widgets/ImageCanvas.h"
+#include "platform/widgets/WindowFont.h"
 
 #include <QCheckBox>
 #include <QFontMetrics>
@@ -22,17 +23,6 @@
 namespace sd {
 
 namespace {
-
-QFont uiFont(int pixelSize, bool bold = false)
-{
-    // The layout was drawn for a narrow 8-point face; Liberation Sans has
-    // metrics that fit it, where wider faces wrap the title into the labels.
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
 
 QLabel* makeLabel(const QFont& font, QWidget* parent)
 {
@@ -68,7 +58,7 @@ MainWindow::MainWindow(const DateServices& dates, Countdown& countdown, Shutdown
     setWindowTitle(tr("Shut down"));
     // What the task bar shows for the window.
     setWindowIconText(applicationTitle());
-    setFont(uiFont(11));
+    setFont(windowFont());
     createControls();
     connectCountdown();
     connect(&warning, &ShutdownWarning::showChosen, this, &MainWindow::bringToFront);
@@ -92,16 +82,16 @@ void MainWindow::createControls()
     // The title's face is 12 pixels in the stored layout; in Liberation Sans
     // that needs 14-pixel lines and three of them run into the date left,
     // while 11 pixels wraps to the stored 87 x 39 box.
-    m_title = makeLabel(uiFont(11, true), this);
+    m_title = makeLabel(windowFont(true), this);
     m_title->setObjectName(QStringLiteral("title"));
     //: Bold, above the time that is left; it must wrap into three short lines (87 pixels wide)
     m_title->setText(tr("Your computer will shut down for:"));
     m_title->setWordWrap(true);
-    m_timeLeft = makeLabel(uiFont(11), this);
+    m_timeLeft = makeLabel(windowFont(), this);
     m_timeLeft->setObjectName(QStringLiteral("timeLeft"));
     //: Hint of the label that shows the hours, minutes and seconds left
     setHint(m_timeLeft, tr("For this time your computer will shut down"));
-    m_dateLeft = makeLabel(uiFont(11), this);
+    m_dateLeft = makeLabel(windowFont(), this);
     m_dateLeft->setObjectName(QStringLiteral("dateLeft"));
     //: Hint of the label that shows the months/days/years left, as 0/2/0
     setHint(m_dateLeft, tr("How many months. days, years left to shut down."));
