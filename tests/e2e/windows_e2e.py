@@ -38,6 +38,7 @@ Usage: windows_e2e.py --prefix DIR [--screenshots DIR] [--case NAME]
 """
 
 import argparse
+import math
 import os
 import pty
 import re
@@ -834,6 +835,7 @@ def case_command_line(session, wine, installer, screenshots, **_):
 
         asked = time.time()
         shown, code = from_console(wine, "--in", "2m")
+        answered = time.time()
         check(code == 0, "--in 2m: exit %d, %r" % (code, shown))
         armed = wait_for_state(session, window, True, "the window armed by --in 2m")
         save(armed, screenshots, "windows-command-line-armed.png")
@@ -842,10 +844,12 @@ def case_command_line(session, wine, installer, screenshots, **_):
         status = STATUS_LINE.match(shown)
         check(code == 0 and status is not None, "--status armed: exit %d, %r" % (code, shown))
         moment = time.mktime(time.strptime(status.group(1), "%Y-%m-%d %H:%M:%S"))
-        # Two minutes from when the later start read the clock, to the second.
-        check(asked - 1 <= moment - 120 <= time.time(),
-              "--in 2m armed %s, %.1f s from two minutes after it was asked"
-              % (status.group(1), moment - 120 - asked))
+        # Two minutes from the next whole second after the later start read
+        # its clock, which it did between its launch and its answer: however
+        # long Wine takes to start it, the moment lies in that span.
+        check(math.floor(asked) <= moment - 120 <= math.floor(answered) + 1,
+              "--in 2m armed %s, not two minutes after a second between %.1f and %.1f"
+              % (status.group(1), asked, answered))
 
         shown, code = from_console(wine, "--stop")
         check(code == 0, "--stop: exit %d, %r (the window's program %s)"
