@@ -695,6 +695,12 @@ double processSeconds()
 
 TEST(SingleInstance, AFullDescriptorTableIsWaitedOutWithoutSpinning)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizers' own checks open files as they go (their type check
+    // reads the process's memory map): with no descriptor free they report
+    // faults that are not there.
+    GTEST_SKIP() << "needs a full descriptor table, where the sanitizers cannot work";
+#endif
     QTemporaryDir directory;
     ASSERT_TRUE(directory.isValid());
     RunningInstance running(directory.path());
