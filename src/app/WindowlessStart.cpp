@@ -4,6 +4,7 @@
 #include "QtTranslations.h"
 #include "RunningWindow.h"
 #include "platform/clock/DateServices.h"
+#include "platform/widgets/Application.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -83,8 +84,7 @@ std::optional<int> answerWithoutWindow(int argc, char** argv)
     arguments.push_back(nullptr);
     int count = argc;
     QCoreApplication app(count, arguments.data());
-    app.setApplicationName(QStringLiteral("shutdown-timer"));
-    app.setApplicationVersion(QStringLiteral(SHUTDOWN_VERSION));
+    nameProgram(app);
     installProgramTranslations(app, QLocale());
     installQtTranslations(app, QLocale());
 

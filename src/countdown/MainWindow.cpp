@@ -186,7 +186,7 @@ void MainWindow::fitTitle()
 
 void MainWindow::connectCountdown()
 {
-    connect(&m_countdown, &Countdown::ticked, this, &MainWindow::onTick);
+    connect(&m_countdown, &Countdown::ticked, this, &MainWindow::showToday);
     connect(&m_countdown, &Countdown::armedChanged, this, &MainWindow::onArmedChanged);
     connect(&m_countdown, &Countdown::momentChanged, this, &MainWindow::onMomentChanged);
     connect(&m_countdown, &Countdown::remainingChanged, this, &MainWindow::onRemainingChanged);
@@ -254,11 +254,6 @@ void MainWindow::showToday()
     m_today->setDatePart(m_dates.today());
 }
 
-void MainWindow::onTick()
-{
-    showToday();
-}
-
 void MainWindow::onRemainingChanged(const Remaining& left)
 {
     const TDateTime underADay =
@@ -323,10 +318,6 @@ bool MainWindow::dialShown() const
 
 void MainWindow::onFailed(const QString& reason)
 {
-    switch (m_countdown.action()) {
-    case PowerAction::PowerOff:
-        break;
-    }
     //: %1 is the reason that the system or the login manager gave
     showErrorBox(tr("The computer could not be shut down: %1").arg(reason));
 }

@@ -65,7 +65,6 @@ private:
     void onStop();
     void onAnalogToggled();
     void onShutdownEdited();
-    void onTick();
     void onArmedChanged(bool armed);
     void onMomentChanged(UtcTime moment);
     void onRemainingChanged(const Remaining& left);

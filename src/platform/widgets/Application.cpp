@@ -128,10 +128,15 @@ void runGuarded(const std::function<void()>& handler)
     }
 }
 
+void nameProgram(QCoreApplication& app)
+{
+    app.setApplicationName(QStringLiteral("shutdown-timer"));
+    app.setApplicationVersion(QStringLiteral(SHUTDOWN_VERSION));
+}
+
 Application::Application(int& argc, char** argv) : QApplication(argc, beforeQt(argc, argv))
 {
-    setApplicationName(QStringLiteral("shutdown-timer"));
-    setApplicationVersion(QStringLiteral(SHUTDOWN_VERSION));
+    nameProgram(*this);
     // Not setApplicationDisplayName: Qt would append it to every window title.
     setDesktopFileName(QStringLiteral("shutdown-timer"));
 #ifdef _WIN32

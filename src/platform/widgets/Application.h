@@ -13,6 +13,10 @@ namespace sd {
 // The title shown on the task bar and as the caption of error boxes.
 QString applicationTitle();
 
+// The program's name and version, as --version prints them; for an
+// application with a window or without one.
+void nameProgram(QCoreApplication& app);
+
 // The modal error box: the message as one paragraph (with a full stop added
 // by the usual rule), captioned with the application title, cut where it would
 // not fit on the screen. It does not block: the program, its timer included,
