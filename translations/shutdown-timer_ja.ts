@@ -474,5 +474,10 @@ QApplication と QGuiApplication のドキュメントを参照してくださ�
         <extracomment>Sent back to the later start that asked, which shows it on the terminal; %1 is what it gave for the moment</extracomment>
         <translation>時点ではありません: %1</translation>
     </message>
+    <message>
+        <source>that moment has passed: %1</source>
+        <extracomment>Sent back to the later start that asked, which shows it on the terminal; %1 is the moment, as 2026-12-24 18:00:00</extracomment>
+        <translation>その時点はすでに過ぎています: %1</translation>
+    </message>
 </context>
 </TS>

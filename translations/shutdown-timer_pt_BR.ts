@@ -471,5 +471,10 @@ aberta (--status, --stop).</translation>
         <extracomment>Sent back to the later start that asked, which shows it on the terminal; %1 is what it gave for the moment</extracomment>
         <translation>não é um momento: %1</translation>
     </message>
+    <message>
+        <source>that moment has passed: %1</source>
+        <extracomment>Sent back to the later start that asked, which shows it on the terminal; %1 is the moment, as 2026-12-24 18:00:00</extracomment>
+        <translation>esse momento já passou: %1</translation>
+    </message>
 </context>
 </TS>

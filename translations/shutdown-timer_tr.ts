@@ -468,5 +468,10 @@ reddetti; 2 komut satırında hata, hiçbir şey gönderilmedi; 3 açık pencere
         <extracomment>Sent back to the later start that asked, which shows it on the terminal; %1 is what it gave for the moment</extracomment>
         <translation>geçerli bir an değil: %1</translation>
     </message>
+    <message>
+        <source>that moment has passed: %1</source>
+        <extracomment>Sent back to the later start that asked, which shows it on the terminal; %1 is the moment, as 2026-12-24 18:00:00</extracomment>
+        <translation>o an geçti: %1</translation>
+    </message>
 </context>
 </TS>

@@ -474,5 +474,10 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
         <extracomment>Sent back to the later start that asked, which shows it on the terminal; %1 is what it gave for the moment</extracomment>
         <translation>це не момент часу: %1</translation>
     </message>
+    <message>
+        <source>that moment has passed: %1</source>
+        <extracomment>Sent back to the later start that asked, which shows it on the terminal; %1 is the moment, as 2026-12-24 18:00:00</extracomment>
+        <translation>цей момент уже минув: %1</translation>
+    </message>
 </context>
 </TS>

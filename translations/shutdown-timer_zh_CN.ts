@@ -473,5 +473,10 @@ QGuiApplication 文档。</translation>
         <extracomment>Sent back to the later start that asked, which shows it on the terminal; %1 is what it gave for the moment</extracomment>
         <translation>不是有效的时刻：%1</translation>
     </message>
+    <message>
+        <source>that moment has passed: %1</source>
+        <extracomment>Sent back to the later start that asked, which shows it on the terminal; %1 is the moment, as 2026-12-24 18:00:00</extracomment>
+        <translation>该时刻已经过去：%1</translation>
+    </message>
 </context>
 </TS>

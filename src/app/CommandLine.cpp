@@ -206,7 +206,7 @@ CommandLine readCommandLine(const QStringList& arguments, const DateServices& da
                                                 : momentIn(text, dates.now(), offsetAt);
         if (const auto* error = std::get_if<TimeError>(&moment))
             return mistake(timeErrorText(name, value, *error));
-        line.command = {Kind::Arm, std::get<WallTime>(moment)};
+        line.command = {Kind::Arm, std::get<UtcTime>(moment)};
     }
     if (parser.isSet(Stop))
         line.command.kind = Kind::Stop;
@@ -221,7 +221,7 @@ WindowRequest requestFor(const Command& command)
 {
     switch (command.kind) {
     case Command::Kind::Arm:
-        return {WindowVerb::Arm, QByteArray::fromStdString(momentText(command.moment))};
+        return {WindowVerb::Arm, QByteArray::fromStdString(instantText(command.moment))};
     case Command::Kind::Stop:
         return {WindowVerb::Stop, {}};
     case Command::Kind::Status:
@@ -233,16 +233,28 @@ WindowRequest requestFor(const Command& command)
     return {WindowVerb::Raise, {}};
 }
 
+QString printable(const QByteArray& text)
+{
+    QString shown;
+    for (const QChar c : QString::fromUtf8(text)) {
+        const char16_t code = c.unicode();
+        if (code < 0x20 || (code >= 0x7f && code < 0xa0))
+            shown += QStringLiteral("\\x%1").arg(code, 2, 16, QLatin1Char('0'));
+        else
+            shown += c;
+    }
+    return shown;
+}
+
 int endWithAnswer(const Command& command, bool ok, const QByteArray& text)
 {
     if (!ok) {
         //: On the terminal; %1 is the window's reason, as "not a moment: ..."
-        const QString refused =
-            Text::tr("the running window refused: %1").arg(QString::fromUtf8(text));
+        const QString refused = Text::tr("the running window refused: %1").arg(printable(text));
         printLine(stderr, QStringLiteral("%1: %2").arg(programName(), refused));
         return ExitStatus::Refused;
     }
-    printLine(stdout, QString::fromUtf8(text));
+    printLine(stdout, printable(text));
     if (command.kind == Command::Kind::Status && text == QByteArray::fromStdString(idleLine()))
         return ExitStatus::Idle;
     return ExitStatus::Done;

@@ -40,8 +40,8 @@ struct Command
         Status,
     };
     Kind kind = Kind::Open;
-    // Arm: the moment on the local wall clock, to the second.
-    WallTime moment;
+    // Arm: the moment, to the second.
+    UtcTime moment;
 };
 
 struct CommandLine
@@ -61,7 +61,9 @@ struct CommandLine
 CommandLine readCommandLine(const QStringList& arguments, const DateServices& dates);
 
 // What a command asks of the running window, as one request of the
-// one-instance channel: "arm 2026-12-24 18:00:00", "stop", "status", "raise".
+// one-instance channel: "arm 2026-12-24T17:00:00Z", "stop", "status", "raise".
+// The moment goes as an instant, so that a window in another time zone, or
+// one whose zone has changed since, arms the moment that was meant.
 struct WindowRequest
 {
     QByteArray verb;
@@ -74,6 +76,10 @@ constexpr const char* Status = "status";
 constexpr const char* Raise = "raise";
 } // namespace WindowVerb
 WindowRequest requestFor(const Command& command);
+
+// text as it may stand on a terminal: control characters, NUL among them,
+// written as \xNN, so that what another program sent cannot steer it.
+QString printable(const QByteArray& text);
 
 // Prints the running window's answer to command; the exit status.
 int endWithAnswer(const Command& command, bool ok, const QByteArray& text);

@@ -4,6 +4,7 @@
 #include "countdown/rules/CommandTime.h"
 #include "platform/clock/DateServices.h"
 
+#include <QCoreApplication>
 #include <cstdio>
 
 namespace sd {
@@ -17,12 +18,13 @@ std::optional<WindowCommands::Reply> WindowCommands::answer(const QByteArray& ve
                                                             const QByteArray& arguments)
 {
     if (verb == WindowVerb::Arm) {
-        const std::optional<WallTime> moment = parseMomentText(arguments.toStdString());
+        const std::optional<UtcTime> moment = parseInstantText(arguments.toStdString());
         if (!moment)
             //: Sent back to the later start that asked, which shows it on the terminal; %1
             //: is what it gave for the moment
-            return Reply{false, tr("not a moment: %1").arg(QString::fromUtf8(arguments)).toUtf8()};
-        m_countdown.armAt(m_dates.utcFromLocal(fromWallTime(*moment)), PowerAction::PowerOff);
+            return Reply{false, tr("not a moment: %1").arg(printable(arguments)).toUtf8()};
+        if (const std::optional<QByteArray> refusal = arm(*moment))
+            return Reply{false, *refusal};
         return Reply{true, status()};
     }
     if (verb == WindowVerb::Stop) {
@@ -34,14 +36,34 @@ std::optional<WindowCommands::Reply> WindowCommands::answer(const QByteArray& ve
     return std::nullopt;
 }
 
-void WindowCommands::carryOut(const Command& command)
+int WindowCommands::carryOut(const Command& command)
 {
     if (command.kind != Command::Kind::Arm)
-        return;
-    m_countdown.armAt(m_dates.utcFromLocal(fromWallTime(command.moment)), PowerAction::PowerOff);
+        return ExitStatus::Done;
+    // The window may have taken long enough to open for a moment close ahead
+    // to have passed.
+    if (const std::optional<QByteArray> refusal = arm(command.moment)) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
+                     refusal->constData());
+        std::fflush(stderr);
+        return ExitStatus::Refused;
+    }
     // The state line, in English as --status prints it.
     std::printf("%s\n", status().constData());
     std::fflush(stdout);
+    return ExitStatus::Done;
+}
+
+std::optional<QByteArray> WindowCommands::arm(UtcTime moment)
+{
+    if (moment <= m_dates.now())
+        //: Sent back to the later start that asked, which shows it on the terminal; %1
+        //: is the moment, as 2026-12-24 18:00:00
+        return tr("that moment has passed: %1")
+            .arg(QString::fromStdString(momentText(m_dates.wallAt(moment))))
+            .toUtf8();
+    m_countdown.armAt(moment, PowerAction::PowerOff);
+    return std::nullopt;
 }
 
 QByteArray WindowCommands::status() const

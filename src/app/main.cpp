@@ -107,6 +107,7 @@ int main(int argc, char** argv)
                      [&window] { window.bringToFront(); });
     sd::answerLaterStarts(instance, commands);
     window.show();
-    commands.carryOut(line.command);
-    return app.exec();
+    const int status = commands.carryOut(line.command);
+    const int ended = app.exec();
+    return status == sd::ExitStatus::Done ? ended : status;
 }

@@ -64,7 +64,7 @@ TEST_P(Commands, AreReadWithTheirMoment)
     EXPECT_FALSE(line.exitStatus.has_value()) << line.error.toStdString();
     EXPECT_EQ(line.command.kind, GetParam().kind);
     if (GetParam().kind == Kind::Arm) {
-        EXPECT_EQ(line.command.moment, GetParam().moment);
+        EXPECT_EQ(dates.wallAt(line.command.moment), GetParam().moment);
     }
 }
 
@@ -158,7 +158,7 @@ TEST_F(CommandLineTest, ARequestCarriesTheMomentToTheSecond)
     const CommandLine line = read({"--at", "2026-12-24 18:00"});
     const WindowRequest request = requestFor(line.command);
     EXPECT_EQ(request.verb, QByteArray(WindowVerb::Arm));
-    EXPECT_EQ(request.arguments, QByteArray("2026-12-24 18:00:00"));
+    EXPECT_EQ(request.arguments, QByteArray("2026-12-24T17:00:00Z")) << "an instant, in UTC";
     EXPECT_EQ(requestFor({Kind::Show, {}}).verb, QByteArray(WindowVerb::Raise));
     EXPECT_EQ(requestFor({Kind::Stop, {}}).verb, QByteArray(WindowVerb::Stop));
     EXPECT_EQ(requestFor({Kind::Status, {}}).verb, QByteArray(WindowVerb::Status));

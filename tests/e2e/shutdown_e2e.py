@@ -853,6 +853,26 @@ def scenario_command_line(session, app, screenshots):
               "--status with %s: %d %r %r" % (name, code, output, error))
     check(session.windows("Shut down") == [window], "a start on another display opened a window")
 
+    # A span is a span, whatever zone the later start is in: the window arms
+    # the same instant and shows it on its own clock.
+    for zone in ("UTC", "Asia/Tokyo", "America/New_York"):
+        env = dict(session.environment(), TZ=zone)
+        asked = time.time()
+        code, output, error = command(session, program, "--in", "2m", env=env)
+        answered = time.time()
+        check(code == 0, "--in 2m from %s exited with %d: %r" % (zone, code, error))
+        due, _ = armed_line(output, "--in 2m from %s" % zone)
+        check(math.ceil(asked) + 120 <= due <= math.ceil(answered) + 120,
+              "--in 2m from %s armed %+.1f s from two minutes after the command"
+              % (zone, due - asked - 120))
+    # A date and time is read in the zone of whoever wrote it.
+    due = int(time.time()) + 3600
+    typed = time.strftime("%Y-%m-%d %H:%M:%S", time.gmtime(due))
+    code, output, error = command(session, program, "--at", typed,
+                                  env=dict(session.environment(), TZ="UTC"))
+    check(code == 0 and armed_line(output, "--at from UTC")[0] == due,
+          "--at %s from UTC: %d %r %r" % (typed, code, output, error))
+
     # Its labels count down.
     def time_label():
         return session.screenshot(window).dark_pixels(*TIME_LABEL)
