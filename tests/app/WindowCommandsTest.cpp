@@ -113,8 +113,8 @@ TEST_F(WindowCommandsTest, StopIsTheStopButton)
 TEST_F(WindowCommandsTest, ARequestItCannotReadChangesNothing)
 {
     setShutdown(localValue(2026, 12, 20, 8, 0, 0));
-    for (const char* bad : {"", "tomorrow", "2026-12-24", "2026-12-24T25:00:00Z",
-                            "2026-12-24 18:00:00"}) {
+    for (const char* bad :
+         {"", "tomorrow", "2026-12-24", "2026-12-24T25:00:00Z", "2026-12-24 18:00:00"}) {
         const std::optional<Reply> reply = ask("arm", bad);
         ASSERT_TRUE(reply.has_value());
         EXPECT_FALSE(reply->ok) << bad;
@@ -168,7 +168,8 @@ TEST_F(WindowCommandsTest, TheMomentIsAnInstantWhateverTheZone)
     tickAt(dates.now() + 1s);
     expectShown(localValue(2026, 12, 16, 6, 0, 0));
 
-    for (UtcTime t = utc(localValue(2026, 12, 16, 5, 59, 58)) + 4ms; t < utc(localValue(2026, 12, 16, 6, 0, 2)); t += 1s)
+    for (UtcTime t = utc(localValue(2026, 12, 16, 5, 59, 58)) + 4ms;
+         t < utc(localValue(2026, 12, 16, 6, 0, 2)); t += 1s)
         tickAt(t);
     EXPECT_EQ(counting.requests, 1) << "at the instant armed";
 }

@@ -166,8 +166,7 @@ const Case InCases[] = {
     {"JustPastThePickers", "30m", TimeError::TooFar, at(LastEvening)},
     {"ZerosBeforeOneMinute", "0000000001", at(wall(2026, 12, 15, 10, 1, 1))},
     {"ZerosBeforeOneHour", "00000000001h", at(wall(2026, 12, 15, 11, 0, 1))},
-    {"IntoTheRepeatedHour", "1h", utc(2026, 10, 25, 1, 9, 30),
-     utc(2026, 10, 25, 0, 9, 30)},
+    {"IntoTheRepeatedHour", "1h", utc(2026, 10, 25, 1, 9, 30), utc(2026, 10, 25, 0, 9, 30)},
     {"AcrossTheRepeatedHour", "90m", utc(2026, 10, 25, 1, 15), utc(2026, 10, 24, 23, 45)},
 };
 
@@ -184,9 +183,9 @@ TEST(InstantText, IsWrittenInUtcToTheSecondAndReadBack)
 {
     EXPECT_EQ(instantText(utc(2026, 12, 24, 17, 0) + 999ms), "2026-12-24T17:00:00Z");
     EXPECT_EQ(parseInstantText("2027-01-01T00:00:05Z"), utc(2027, 1, 1, 0, 0, 5));
-    for (const char* bad : {"", "2027-01-01", "2027-01-01T00:00Z", "2027-01-01T00:00:05",
-                            "2027-01-01 00:00:05", "2027-01-01T00:00:05Z ",
-                            "2027-01-01T00:00:05+01:00", "2027-02-30T00:00:00Z", "idle"})
+    for (const char* bad :
+         {"", "2027-01-01", "2027-01-01T00:00Z", "2027-01-01T00:00:05", "2027-01-01 00:00:05",
+          "2027-01-01T00:00:05Z ", "2027-01-01T00:00:05+01:00", "2027-02-30T00:00:00Z", "idle"})
         EXPECT_EQ(parseInstantText(bad), std::nullopt) << bad;
 }
 
