@@ -3,6 +3,7 @@
 #include "QtTranslations.h"
 #include "RunningWindow.h"
 #include "SingleInstance.h"
+#include "Terminal.h"
 #include "WindowCommands.h"
 #include "WindowlessStart.h"
 #include "countdown/Countdown.h"
@@ -71,6 +72,10 @@ int main(int argc, char** argv)
     sd::useParentConsole();
     if (const std::optional<int> status = sd::answerWithoutWindow(argc, argv))
         return *status;
+    if (sd::armsFromTerminal(argc, argv)) {
+        if (const std::optional<int> status = sd::detachFromTerminal())
+            return *status;
+    }
     sd::prepareSystemServices();
     qInstallMessageHandler(startupMessageHandler);
     sd::Application app(argc, argv);
@@ -107,7 +112,6 @@ int main(int argc, char** argv)
                      [&window] { window.bringToFront(); });
     sd::answerLaterStarts(instance, commands);
     window.show();
-    const int status = commands.carryOut(line.command);
-    const int ended = app.exec();
-    return status == sd::ExitStatus::Done ? ended : status;
+    sd::releaseTerminal(commands.carryOut(line.command));
+    return app.exec();
 }

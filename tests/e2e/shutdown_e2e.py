@@ -75,6 +75,7 @@ With SHUTDOWN_E2E_SCREENSHOTS=dir, saves armed.png and dial.png there, dark.png
 with --dark and armed-LANGUAGE.png with --language.
 """
 
+import fcntl
 import functools
 import math
 import os
@@ -83,6 +84,7 @@ import signal
 import socket
 import subprocess
 import sys
+import termios
 import threading
 import time
 
@@ -819,6 +821,65 @@ def box_pixels(image, box):
     return [image.pixel(x, y) for y in range(y0, y1) for x in range(x0, x1)]
 
 
+def read_terminal(terminal):
+    """All that was written to a terminal whose other end has been closed."""
+    printed = b""
+    while True:
+        try:
+            chunk = os.read(terminal, 4096)
+        except OSError:  # EIO: nothing holds the other end any more
+            break
+        if not chunk:
+            break
+        printed += chunk
+    return printed.decode(errors="replace").replace("\r\n", "\n")
+
+
+def start_from_terminal(session, program):
+    """--in typed in a terminal with no window running: the prompt comes back
+    once the state line is printed, and the window, in a session of its own,
+    outlives the terminal."""
+    terminal, far_end = os.openpty()
+
+    def own_terminal():  # as a shell's job: the terminal is the session's
+        os.setsid()
+        fcntl.ioctl(0, termios.TIOCSCTTY, 0)
+
+    started = subprocess.Popen([program, "--in", "45m"], env=session.environment(),
+                               stdin=far_end, stdout=far_end, stderr=far_end,
+                               preexec_fn=own_terminal)
+    os.close(far_end)
+    window_pid = None
+    try:
+        try:
+            code = started.wait(desktop.START_TIMEOUT)
+        except subprocess.TimeoutExpired:
+            started.kill()
+            raise Failure("--in 45m from a terminal still holds it after %d s"
+                          % desktop.START_TIMEOUT)
+        printed = read_terminal(terminal)
+        print("--in 45m from a terminal: exit %d, %r" % (code, printed))
+        check(code == 0 and ARMED_LINE.fullmatch(printed),
+              "--in 45m from a terminal: %d %r" % (code, printed))
+        window = session.wait_for_window("Shut down")
+        window_pid = int(session.xdotool("getwindowpid", str(window)).stdout)
+        check(os.getsid(window_pid) == window_pid, "the window is not in a session of its own")
+        # The terminal is closed.
+        os.close(terminal)
+        terminal = None
+        time.sleep(1)
+        check(session.windows("Shut down") == [window], "closing the terminal closed the window")
+        code, output, _ = command(session, program, "--status")
+        check(code == 0 and ARMED_LINE.fullmatch(output),
+              "--status after the terminal closed: %d %r" % (code, output))
+    finally:
+        if terminal is not None:
+            os.close(terminal)
+        if window_pid:
+            os.kill(window_pid, signal.SIGTERM)
+            session.wait_for_no_window("Shut down")
+
+
 def scenario_command_line(session, app, screenshots):
     program = app.args[0]
     window = session.wait_for_window("Shut down", pid=app.pid, process=app)
@@ -908,6 +969,8 @@ def scenario_command_line(session, app, screenshots):
         check((code, output) == (3, "not running\n"),
               "%s with no window: %d %r" % (option, code, output))
     check(not session.power_off_calls(), "PowerOff after --stop: %s" % session.power_off_calls())
+
+    start_from_terminal(session, program)
 
     # --at with no window opens one armed, and the moment is asked for once.
     due = int(time.time()) + 2 * LEAD
