@@ -166,6 +166,11 @@ läuft (--status, --stop).</translation>
         <extracomment>On the terminal, when the running window is stopped or hangs</extracomment>
         <translation>ein Fenster läuft, antwortet aber nicht; nichts wurde ausgeführt</translation>
     </message>
+    <message>
+        <source>5 armed, but the system says it will not allow it (why: on standard error).</source>
+        <extracomment>In --help, under the exit status 4. Lines of at most 79 characters</extracomment>
+        <translation>5 gestellt, aber das System erlaubt es nicht (der Grund steht auf stderr).</translation>
+    </message>
 </context>
 <context>
     <name>sd::DesktopWarning</name>

@@ -166,6 +166,11 @@ fenêtre ouverte (--status, --stop).</translation>
         <extracomment>On the terminal, when the running window is stopped or hangs</extracomment>
         <translation>une fenêtre est ouverte mais ne répond pas&#xa0;; rien n’a été fait</translation>
     </message>
+    <message>
+        <source>5 armed, but the system says it will not allow it (why: on standard error).</source>
+        <extracomment>In --help, under the exit status 4. Lines of at most 79 characters</extracomment>
+        <translation>5 armé, mais le système dit qu&apos;il ne le permettra pas (motif : sur stderr).</translation>
+    </message>
 </context>
 <context>
     <name>sd::DesktopWarning</name>

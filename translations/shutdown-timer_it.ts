@@ -166,6 +166,11 @@ nulla; 3 nessuna finestra aperta (--status, --stop).</translation>
         <extracomment>On the terminal, when the running window is stopped or hangs</extracomment>
         <translation>una finestra è aperta ma non risponde; non è stato fatto nulla</translation>
     </message>
+    <message>
+        <source>5 armed, but the system says it will not allow it (why: on standard error).</source>
+        <extracomment>In --help, under the exit status 4. Lines of at most 79 characters</extracomment>
+        <translation>5 impostato, ma il sistema dice che non lo consentirà (motivo: su stderr).</translation>
+    </message>
 </context>
 <context>
     <name>sd::DesktopWarning</name>

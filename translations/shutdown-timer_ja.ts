@@ -172,6 +172,11 @@ QApplication と QGuiApplication のドキュメントを参照してくださ�
         <extracomment>On the terminal, when the running window is stopped or hangs</extracomment>
         <translation>ウィンドウは実行中ですが応答しません。何も行われませんでした</translation>
     </message>
+    <message>
+        <source>5 armed, but the system says it will not allow it (why: on standard error).</source>
+        <extracomment>In --help, under the exit status 4. Lines of at most 79 characters</extracomment>
+        <translation>5 設定したが、システムが許可しないと答えた (理由は標準エラーに)。</translation>
+    </message>
 </context>
 <context>
     <name>sd::DesktopWarning</name>

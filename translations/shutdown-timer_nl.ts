@@ -166,6 +166,11 @@ venster (--status, --stop).</translation>
         <extracomment>On the terminal, when the running window is stopped or hangs</extracomment>
         <translation>er draait een venster, maar het reageert niet; er is niets gedaan</translation>
     </message>
+    <message>
+        <source>5 armed, but the system says it will not allow it (why: on standard error).</source>
+        <extracomment>In --help, under the exit status 4. Lines of at most 79 characters</extracomment>
+        <translation>5 ingesteld, maar het systeem staat het niet toe (reden: op stderr).</translation>
+    </message>
 </context>
 <context>
     <name>sd::DesktopWarning</name>

@@ -166,6 +166,11 @@ aberta (--status, --stop).</translation>
         <extracomment>On the terminal, when the running window is stopped or hangs</extracomment>
         <translation>uma janela está aberta, mas não responde; nada foi feito</translation>
     </message>
+    <message>
+        <source>5 armed, but the system says it will not allow it (why: on standard error).</source>
+        <extracomment>In --help, under the exit status 4. Lines of at most 79 characters</extracomment>
+        <translation>5 armado, mas o sistema diz que não vai permitir (motivo: em stderr).</translation>
+    </message>
 </context>
 <context>
     <name>sd::DesktopWarning</name>

@@ -166,6 +166,11 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
         <extracomment>On the terminal, when the running window is stopped or hangs</extracomment>
         <translation>окно запущено, но не отвечает; ничего не сделано</translation>
     </message>
+    <message>
+        <source>5 armed, but the system says it will not allow it (why: on standard error).</source>
+        <extracomment>In --help, under the exit status 4. Lines of at most 79 characters</extracomment>
+        <translation>5 задано, но система говорит, что не позволит это (причина: в stderr).</translation>
+    </message>
 </context>
 <context>
     <name>sd::DesktopWarning</name>

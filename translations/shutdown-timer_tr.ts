@@ -166,6 +166,11 @@ reddetti; 2 komut satırında hata, hiçbir şey gönderilmedi; 3 açık pencere
         <extracomment>On the terminal, when the running window is stopped or hangs</extracomment>
         <translation>bir pencere çalışıyor ama yanıt vermiyor; hiçbir şey yapılmadı</translation>
     </message>
+    <message>
+        <source>5 armed, but the system says it will not allow it (why: on standard error).</source>
+        <extracomment>In --help, under the exit status 4. Lines of at most 79 characters</extracomment>
+        <translation>5 kuruldu, ancak sistem buna izin vermeyeceğini söylüyor (neden: stderr).</translation>
+    </message>
 </context>
 <context>
     <name>sd::DesktopWarning</name>

@@ -166,6 +166,11 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
         <extracomment>On the terminal, when the running window is stopped or hangs</extracomment>
         <translation>вікно запущене, але не відповідає; нічого не зроблено</translation>
     </message>
+    <message>
+        <source>5 armed, but the system says it will not allow it (why: on standard error).</source>
+        <extracomment>In --help, under the exit status 4. Lines of at most 79 characters</extracomment>
+        <translation>5 задано, але система каже, що не дозволить це (причина: у stderr).</translation>
+    </message>
 </context>
 <context>
     <name>sd::DesktopWarning</name>

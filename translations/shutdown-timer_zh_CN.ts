@@ -171,6 +171,11 @@ QGuiApplication 文档。</translation>
         <extracomment>On the terminal, when the running window is stopped or hangs</extracomment>
         <translation>有窗口在运行但没有响应；未执行任何操作</translation>
     </message>
+    <message>
+        <source>5 armed, but the system says it will not allow it (why: on standard error).</source>
+        <extracomment>In --help, under the exit status 4. Lines of at most 79 characters</extracomment>
+        <translation>5 已设定，但系统表示不允许此操作（原因见标准错误）。</translation>
+    </message>
 </context>
 <context>
     <name>sd::DesktopWarning</name>

@@ -112,7 +112,9 @@ CommandLine readCommandLine(const QStringList& arguments, const DateServices& da
             "on the command line, and nothing was sent; 3 no window runs (--status, --stop).") +
         u'\n' +
         //: In --help, under the exit statuses 0 to 3. Lines of at most 79 characters
-        Text::tr("4 a window runs but does not answer, and nothing was done."));
+        Text::tr("4 a window runs but does not answer, and nothing was done.") + u'\n' +
+        //: In --help, under the exit status 4. Lines of at most 79 characters
+        Text::tr("5 armed, but the system says it will not allow it (why: on standard error)."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     //: In --help, the value of --at, as in "--at <time>": one word
@@ -275,6 +277,12 @@ int endWithSilentWindow()
                           //: On the terminal, when the running window is stopped or hangs
                           Text::tr("a window runs but does not answer; nothing was done")));
     return ExitStatus::NoAnswer;
+}
+
+int endNotPermitted(const QString& reason)
+{
+    printLine(stderr, QStringLiteral("%1: %2").arg(programName(), reason));
+    return ExitStatus::NotPermitted;
 }
 
 int endHere(const CommandLine& line)

@@ -26,6 +26,8 @@ constexpr int Usage = 2;
 constexpr int NoWindow = 3;
 // A window runs but has not answered in time; nothing was done.
 constexpr int NoAnswer = 4;
+// Armed, but the system has said that it will not allow the action.
+constexpr int NotPermitted = 5;
 } // namespace ExitStatus
 
 struct Command
@@ -89,6 +91,9 @@ std::optional<int> endWithoutWindow(const Command& command);
 // A window runs but has not answered: prints so; the exit status. What it
 // reads later it drops, as its sender has given up.
 int endWithSilentWindow();
+// The window is armed, but the system has said beforehand that it will not
+// allow the action: prints its reason; the exit status.
+int endNotPermitted(const QString& reason);
 // Prints what a start that ends on its command line has to say; its status.
 int endHere(const CommandLine& line);
 

@@ -835,10 +835,12 @@ def read_terminal(terminal):
     return printed.decode(errors="replace").replace("\r\n", "\n")
 
 
-def start_from_terminal(session, program):
+def start_from_terminal(session, program, can_power_off="yes"):
     """--in typed in a terminal with no window running: the prompt comes back
-    once the state line is printed, and the window, in a session of its own,
-    outlives the terminal."""
+    once the state line is printed (with the reason where the system has said
+    it will refuse), and the window, in a session of its own, outlives the
+    terminal."""
+    session.set_can_power_off(can_power_off)
     terminal, far_end = os.openpty()
 
     def own_terminal():  # as a shell's job: the terminal is the session's
@@ -850,17 +852,22 @@ def start_from_terminal(session, program):
                                preexec_fn=own_terminal)
     os.close(far_end)
     window_pid = None
+    what = "--in 45m from a terminal where CanPowerOff says %s" % can_power_off
     try:
         try:
             code = started.wait(desktop.START_TIMEOUT)
         except subprocess.TimeoutExpired:
             started.kill()
-            raise Failure("--in 45m from a terminal still holds it after %d s"
-                          % desktop.START_TIMEOUT)
+            raise Failure("%s: still holds it after %d s" % (what, desktop.START_TIMEOUT))
         printed = read_terminal(terminal)
-        print("--in 45m from a terminal: exit %d, %r" % (code, printed))
-        check(code == 0 and ARMED_LINE.fullmatch(printed),
-              "--in 45m from a terminal: %d %r" % (code, printed))
+        print("%s: exit %d, %r" % (what, code, printed))
+        armed, _, reason = printed.partition("\n")
+        if can_power_off == "yes":
+            check(code == 0 and not reason, "%s: %d %r" % (what, code, printed))
+        else:
+            check(code == 5 and "may not power the computer off" in reason,
+                  "%s: %d %r" % (what, code, printed))
+        check(ARMED_LINE.fullmatch(armed + "\n"), "%s: %r" % (what, printed))
         window = session.wait_for_window("Shut down")
         window_pid = int(session.xdotool("getwindowpid", str(window)).stdout)
         check(os.getsid(window_pid) == window_pid, "the window is not in a session of its own")
@@ -873,6 +880,7 @@ def start_from_terminal(session, program):
         check(code == 0 and ARMED_LINE.fullmatch(output),
               "--status after the terminal closed: %d %r" % (code, output))
     finally:
+        session.set_can_power_off("yes")
         if terminal is not None:
             os.close(terminal)
         if window_pid:
@@ -942,6 +950,21 @@ def scenario_command_line(session, app, screenshots):
     desktop.wait_until(lambda: time_label() not in ([], first), 5,
                        "the time label to count down", interval=0.2)
 
+    # Where the system says beforehand that it will refuse, a script hears so:
+    # the window arms as ever and says so in its box.
+    session.set_can_power_off("no")
+    code, output, error = command(session, program, "--in", "3m")
+    print("--in 3m where CanPowerOff says no: exit %d, %r" % (code, error))
+    check(code == 5 and "may not power the computer off" in error,
+          "--in 3m where CanPowerOff says no: %d %r %r" % (code, output, error))
+    due, _ = armed_line(output, "--in 3m where CanPowerOff says no")
+    session.set_can_power_off("yes")
+    box = wait_for_box(session, app)
+    session.focus(box)
+    session.key("Return")
+    desktop.wait_until(lambda: box not in session.windows("Shut Down", pid=app.pid), 10,
+                       "the error box to go")
+
     # A mistake changes nothing.
     code, output, error = command(session, program, "--at", "25:61")
     print("--at 25:61: exit %d, %s" % (code, error.strip().replace("\n", " / ")))
@@ -971,6 +994,7 @@ def scenario_command_line(session, app, screenshots):
     check(not session.power_off_calls(), "PowerOff after --stop: %s" % session.power_off_calls())
 
     start_from_terminal(session, program)
+    start_from_terminal(session, program, can_power_off="no")
 
     # --at with no window opens one armed, and the moment is asked for once.
     due = int(time.time()) + 2 * LEAD

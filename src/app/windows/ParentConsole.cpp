@@ -1,4 +1,5 @@
 #include "app/ParentConsole.h"
+
 #include "app/Terminal.h"
 
 #include <cstdio>

@@ -155,13 +155,14 @@ void LoginManager::askPermission(PowerAction action)
           false,
           [this, asked = round()](const QDBusMessage& reply) {
               // A question that fails tells nothing about the moment.
-              if (reply.type() == QDBusMessage::ErrorMessage || reply.arguments().isEmpty())
-                  return;
-              const QString answer = reply.arguments().constFirst().toString();
-              if (answer == QLatin1String("challenge"))
-                  answerPasswordNeeded(asked);
-              else if (answer == QLatin1String("no") || answer == QLatin1String("na"))
-                  answerNotPermitted(asked, refusalOf(answer));
+              if (reply.type() != QDBusMessage::ErrorMessage && !reply.arguments().isEmpty()) {
+                  const QString answer = reply.arguments().constFirst().toString();
+                  if (answer == QLatin1String("challenge"))
+                      answerPasswordNeeded(asked);
+                  else if (answer == QLatin1String("no") || answer == QLatin1String("na"))
+                      answerNotPermitted(asked, refusalOf(answer));
+              }
+              answerPermissionAsked(asked);
           }});
 }
 

@@ -32,18 +32,20 @@ public:
     void askPermission(PowerAction) override
     {
         // Where the token cannot be read, the request at the moment tells.
-        if (shutdownPrivilege() != ShutdownPrivilege::Missing)
-            return;
+        const bool missing = shutdownPrivilege() == ShutdownPrivilege::Missing;
         QMetaObject::invokeMethod(
             this,
-            [this, asked = round()] {
-                //: In the error box at Go, on Windows
-                answerNotPermitted(asked, QCoreApplication::translate(
-                                              "sd::ShutdownRequest",
-                                              "This user may not power the computer off: Windows "
-                                              "does not give this account the right to shut the "
-                                              "system down, so the computer will stay on at the "
-                                              "chosen moment"));
+            [this, asked = round(), missing] {
+                if (missing)
+                    //: In the error box at Go, on Windows
+                    answerNotPermitted(asked,
+                                       QCoreApplication::translate(
+                                           "sd::ShutdownRequest",
+                                           "This user may not power the computer off: Windows "
+                                           "does not give this account the right to shut the "
+                                           "system down, so the computer will stay on at the "
+                                           "chosen moment"));
+                answerPermissionAsked(asked);
             },
             Qt::QueuedConnection);
     }
