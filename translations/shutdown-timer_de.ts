@@ -171,6 +171,16 @@ läuft (--status, --stop).</translation>
         <extracomment>In --help, under the exit status 4. Lines of at most 79 characters</extracomment>
         <translation>5 gestellt, aber das System erlaubt es nicht (der Grund steht auf stderr).</translation>
     </message>
+    <message>
+        <source>too late to stop: the computer is already shutting down</source>
+        <extracomment>On the terminal, after --stop once the request has gone out</extracomment>
+        <translation>zu spät zum Anhalten: der Computer wird bereits heruntergefahren</translation>
+    </message>
+    <message>
+        <source>6 --stop came too late: the request to shut down had already gone out.</source>
+        <extracomment>In --help, under the exit status 5. Lines of at most 79 characters; keep --stop</extracomment>
+        <translation>6 --stop kam zu spät: die Anfrage zum Herunterfahren war schon gestellt.</translation>
+    </message>
 </context>
 <context>
     <name>sd::DesktopWarning</name>
@@ -390,6 +400,16 @@ läuft (--status, --stop).</translation>
         <extracomment>%1 is the reason that the system or the login manager gave</extracomment>
         <translation>Der Computer konnte nicht ausgeschaltet werden: %1</translation>
     </message>
+    <message>
+        <source>It is too late to stop: the computer is already shutting down</source>
+        <extracomment>In a box, after Stop or &quot;10 more minutes&quot; once the request to power off has gone out</extracomment>
+        <translation>Zum Anhalten ist es zu spät: Der Computer wird bereits heruntergefahren</translation>
+    </message>
+    <message>
+        <source>%1 %2 has passed: set a moment that lies ahead, then press Go</source>
+        <extracomment>In a box after Go; %1 is the shutdown date and %2 the time the pickers show</extracomment>
+        <translation>%1 %2 ist schon vorbei: Stellen Sie einen Zeitpunkt in der Zukunft ein und drücken Sie dann auf Los</translation>
+    </message>
 </context>
 <context>
     <name>sd::TimeWords</name>
@@ -480,6 +500,11 @@ läuft (--status, --stop).</translation>
         <source>that moment has passed: %1</source>
         <extracomment>Sent back to the later start that asked, which shows it on the terminal; %1 is the moment, as 2026-12-24 18:00:00</extracomment>
         <translation>dieser Zeitpunkt ist schon vorbei: %1</translation>
+    </message>
+    <message>
+        <source>too late: the computer is already shutting down</source>
+        <extracomment>Sent back to the later start that asked, which shows it on the terminal</extracomment>
+        <translation>zu spät: der Computer wird bereits heruntergefahren</translation>
     </message>
 </context>
 </TS>

@@ -171,6 +171,16 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
         <extracomment>In --help, under the exit status 4. Lines of at most 79 characters</extracomment>
         <translation>5 programado, pero el sistema dice que no lo permitirá (motivo: en stderr).</translation>
     </message>
+    <message>
+        <source>too late to stop: the computer is already shutting down</source>
+        <extracomment>On the terminal, after --stop once the request has gone out</extracomment>
+        <translation>demasiado tarde para detenerlo: el equipo ya se está apagando</translation>
+    </message>
+    <message>
+        <source>6 --stop came too late: the request to shut down had already gone out.</source>
+        <extracomment>In --help, under the exit status 5. Lines of at most 79 characters; keep --stop</extracomment>
+        <translation>6 --stop llegó tarde: la petición de apagado ya se había enviado.</translation>
+    </message>
 </context>
 <context>
     <name>sd::DesktopWarning</name>
@@ -390,6 +400,16 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
         <extracomment>%1 is the reason that the system or the login manager gave</extracomment>
         <translation>No se pudo apagar el equipo: %1</translation>
     </message>
+    <message>
+        <source>It is too late to stop: the computer is already shutting down</source>
+        <extracomment>In a box, after Stop or &quot;10 more minutes&quot; once the request to power off has gone out</extracomment>
+        <translation>Es demasiado tarde para detenerlo: el equipo ya se está apagando</translation>
+    </message>
+    <message>
+        <source>%1 %2 has passed: set a moment that lies ahead, then press Go</source>
+        <extracomment>In a box after Go; %1 is the shutdown date and %2 the time the pickers show</extracomment>
+        <translation>%1 %2 ya pasó: elija un momento futuro y pulse Iniciar</translation>
+    </message>
 </context>
 <context>
     <name>sd::TimeWords</name>
@@ -480,6 +500,11 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
         <source>that moment has passed: %1</source>
         <extracomment>Sent back to the later start that asked, which shows it on the terminal; %1 is the moment, as 2026-12-24 18:00:00</extracomment>
         <translation>ese momento ya pasó: %1</translation>
+    </message>
+    <message>
+        <source>too late: the computer is already shutting down</source>
+        <extracomment>Sent back to the later start that asked, which shows it on the terminal</extracomment>
+        <translation>demasiado tarde: el equipo ya se está apagando</translation>
     </message>
 </context>
 </TS>

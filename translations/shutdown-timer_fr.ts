@@ -171,6 +171,16 @@ fenêtre ouverte (--status, --stop).</translation>
         <extracomment>In --help, under the exit status 4. Lines of at most 79 characters</extracomment>
         <translation>5 armé, mais le système dit qu&apos;il ne le permettra pas (motif : sur stderr).</translation>
     </message>
+    <message>
+        <source>too late to stop: the computer is already shutting down</source>
+        <extracomment>On the terminal, after --stop once the request has gone out</extracomment>
+        <translation>trop tard pour arrêter : l&apos;ordinateur est déjà en train de s&apos;éteindre</translation>
+    </message>
+    <message>
+        <source>6 --stop came too late: the request to shut down had already gone out.</source>
+        <extracomment>In --help, under the exit status 5. Lines of at most 79 characters; keep --stop</extracomment>
+        <translation>6 --stop est arrivé trop tard : la demande d&apos;arrêt était déjà partie.</translation>
+    </message>
 </context>
 <context>
     <name>sd::DesktopWarning</name>
@@ -390,6 +400,16 @@ fenêtre ouverte (--status, --stop).</translation>
         <extracomment>%1 is the reason that the system or the login manager gave</extracomment>
         <translation>L’ordinateur n’a pas pu être éteint&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>It is too late to stop: the computer is already shutting down</source>
+        <extracomment>In a box, after Stop or &quot;10 more minutes&quot; once the request to power off has gone out</extracomment>
+        <translation>Il est trop tard pour arrêter : l&apos;ordinateur est déjà en train de s&apos;éteindre</translation>
+    </message>
+    <message>
+        <source>%1 %2 has passed: set a moment that lies ahead, then press Go</source>
+        <extracomment>In a box after Go; %1 is the shutdown date and %2 the time the pickers show</extracomment>
+        <translation>%1 %2 est déjà passé : choisissez un moment à venir, puis appuyez sur Démarrer</translation>
+    </message>
 </context>
 <context>
     <name>sd::TimeWords</name>
@@ -480,6 +500,11 @@ fenêtre ouverte (--status, --stop).</translation>
         <source>that moment has passed: %1</source>
         <extracomment>Sent back to the later start that asked, which shows it on the terminal; %1 is the moment, as 2026-12-24 18:00:00</extracomment>
         <translation>ce moment est déjà passé : %1</translation>
+    </message>
+    <message>
+        <source>too late: the computer is already shutting down</source>
+        <extracomment>Sent back to the later start that asked, which shows it on the terminal</extracomment>
+        <translation>trop tard : l&apos;ordinateur est déjà en train de s&apos;éteindre</translation>
     </message>
 </context>
 </TS>

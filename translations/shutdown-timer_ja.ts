@@ -177,6 +177,16 @@ QApplication と QGuiApplication のドキュメントを参照してくださ�
         <extracomment>In --help, under the exit status 4. Lines of at most 79 characters</extracomment>
         <translation>5 設定したが、システムが許可しないと答えた (理由は標準エラーに)。</translation>
     </message>
+    <message>
+        <source>too late to stop: the computer is already shutting down</source>
+        <extracomment>On the terminal, after --stop once the request has gone out</extracomment>
+        <translation>停止するには遅すぎます: コンピューターはすでにシャットダウン中です</translation>
+    </message>
+    <message>
+        <source>6 --stop came too late: the request to shut down had already gone out.</source>
+        <extracomment>In --help, under the exit status 5. Lines of at most 79 characters; keep --stop</extracomment>
+        <translation>6 --stop が遅すぎた: シャットダウンの要求はすでに送信済み。</translation>
+    </message>
 </context>
 <context>
     <name>sd::DesktopWarning</name>
@@ -396,6 +406,16 @@ QApplication と QGuiApplication のドキュメントを参照してくださ�
         <extracomment>%1 is the reason that the system or the login manager gave</extracomment>
         <translation>コンピューターをシャットダウンできませんでした: %1</translation>
     </message>
+    <message>
+        <source>It is too late to stop: the computer is already shutting down</source>
+        <extracomment>In a box, after Stop or &quot;10 more minutes&quot; once the request to power off has gone out</extracomment>
+        <translation>停止するには遅すぎます: コンピューターはすでにシャットダウン中です</translation>
+    </message>
+    <message>
+        <source>%1 %2 has passed: set a moment that lies ahead, then press Go</source>
+        <extracomment>In a box after Go; %1 is the shutdown date and %2 the time the pickers show</extracomment>
+        <translation>%1 %2 はすでに過ぎています: これから先の時点を設定してから開始を押してください</translation>
+    </message>
 </context>
 <context>
     <name>sd::TimeWords</name>
@@ -483,6 +503,11 @@ QApplication と QGuiApplication のドキュメントを参照してくださ�
         <source>that moment has passed: %1</source>
         <extracomment>Sent back to the later start that asked, which shows it on the terminal; %1 is the moment, as 2026-12-24 18:00:00</extracomment>
         <translation>その時点はすでに過ぎています: %1</translation>
+    </message>
+    <message>
+        <source>too late: the computer is already shutting down</source>
+        <extracomment>Sent back to the later start that asked, which shows it on the terminal</extracomment>
+        <translation>遅すぎます: コンピューターはすでにシャットダウン中です</translation>
     </message>
 </context>
 </TS>

@@ -171,6 +171,16 @@ reddetti; 2 komut satırında hata, hiçbir şey gönderilmedi; 3 açık pencere
         <extracomment>In --help, under the exit status 4. Lines of at most 79 characters</extracomment>
         <translation>5 kuruldu, ancak sistem buna izin vermeyeceğini söylüyor (neden: stderr).</translation>
     </message>
+    <message>
+        <source>too late to stop: the computer is already shutting down</source>
+        <extracomment>On the terminal, after --stop once the request has gone out</extracomment>
+        <translation>durdurmak için çok geç: bilgisayar zaten kapanıyor</translation>
+    </message>
+    <message>
+        <source>6 --stop came too late: the request to shut down had already gone out.</source>
+        <extracomment>In --help, under the exit status 5. Lines of at most 79 characters; keep --stop</extracomment>
+        <translation>6 --stop geç kaldı: kapatma isteği zaten gönderilmişti.</translation>
+    </message>
 </context>
 <context>
     <name>sd::DesktopWarning</name>
@@ -390,6 +400,16 @@ reddetti; 2 komut satırında hata, hiçbir şey gönderilmedi; 3 açık pencere
         <extracomment>%1 is the reason that the system or the login manager gave</extracomment>
         <translation>Bilgisayar kapatılamadı: %1</translation>
     </message>
+    <message>
+        <source>It is too late to stop: the computer is already shutting down</source>
+        <extracomment>In a box, after Stop or &quot;10 more minutes&quot; once the request to power off has gone out</extracomment>
+        <translation>Durdurmak için çok geç: bilgisayar zaten kapanıyor</translation>
+    </message>
+    <message>
+        <source>%1 %2 has passed: set a moment that lies ahead, then press Go</source>
+        <extracomment>In a box after Go; %1 is the shutdown date and %2 the time the pickers show</extracomment>
+        <translation>%1 %2 geçti: ileride bir an ayarlayın, sonra Başlat&apos;a basın</translation>
+    </message>
 </context>
 <context>
     <name>sd::TimeWords</name>
@@ -477,6 +497,11 @@ reddetti; 2 komut satırında hata, hiçbir şey gönderilmedi; 3 açık pencere
         <source>that moment has passed: %1</source>
         <extracomment>Sent back to the later start that asked, which shows it on the terminal; %1 is the moment, as 2026-12-24 18:00:00</extracomment>
         <translation>o an geçti: %1</translation>
+    </message>
+    <message>
+        <source>too late: the computer is already shutting down</source>
+        <extracomment>Sent back to the later start that asked, which shows it on the terminal</extracomment>
+        <translation>çok geç: bilgisayar zaten kapanıyor</translation>
     </message>
 </context>
 </TS>

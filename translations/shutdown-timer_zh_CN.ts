@@ -176,6 +176,16 @@ QGuiApplication 文档。</translation>
         <extracomment>In --help, under the exit status 4. Lines of at most 79 characters</extracomment>
         <translation>5 已设定，但系统表示不允许此操作（原因见标准错误）。</translation>
     </message>
+    <message>
+        <source>too late to stop: the computer is already shutting down</source>
+        <extracomment>On the terminal, after --stop once the request has gone out</extracomment>
+        <translation>已来不及停止：计算机正在关机</translation>
+    </message>
+    <message>
+        <source>6 --stop came too late: the request to shut down had already gone out.</source>
+        <extracomment>In --help, under the exit status 5. Lines of at most 79 characters; keep --stop</extracomment>
+        <translation>6 --stop 太晚：关机请求已经发出。</translation>
+    </message>
 </context>
 <context>
     <name>sd::DesktopWarning</name>
@@ -395,6 +405,16 @@ QGuiApplication 文档。</translation>
         <extracomment>%1 is the reason that the system or the login manager gave</extracomment>
         <translation>无法关闭电脑：%1</translation>
     </message>
+    <message>
+        <source>It is too late to stop: the computer is already shutting down</source>
+        <extracomment>In a box, after Stop or &quot;10 more minutes&quot; once the request to power off has gone out</extracomment>
+        <translation>已来不及停止：计算机正在关机</translation>
+    </message>
+    <message>
+        <source>%1 %2 has passed: set a moment that lies ahead, then press Go</source>
+        <extracomment>In a box after Go; %1 is the shutdown date and %2 the time the pickers show</extracomment>
+        <translation>%1 %2 已经过去：请设置一个将来的时刻，然后按“开始”</translation>
+    </message>
 </context>
 <context>
     <name>sd::TimeWords</name>
@@ -482,6 +502,11 @@ QGuiApplication 文档。</translation>
         <source>that moment has passed: %1</source>
         <extracomment>Sent back to the later start that asked, which shows it on the terminal; %1 is the moment, as 2026-12-24 18:00:00</extracomment>
         <translation>该时刻已经过去：%1</translation>
+    </message>
+    <message>
+        <source>too late: the computer is already shutting down</source>
+        <extracomment>Sent back to the later start that asked, which shows it on the terminal</extracomment>
+        <translation>太晚了：计算机正在关机</translation>
     </message>
 </context>
 </TS>

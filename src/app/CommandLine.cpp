@@ -114,7 +114,10 @@ CommandLine readCommandLine(const QStringList& arguments, const DateServices& da
         //: In --help, under the exit statuses 0 to 3. Lines of at most 79 characters
         Text::tr("4 a window runs but does not answer, and nothing was done.") + u'\n' +
         //: In --help, under the exit status 4. Lines of at most 79 characters
-        Text::tr("5 armed, but the system says it will not allow it (why: on standard error)."));
+        Text::tr("5 armed, but the system says it will not allow it (why: on standard error).") +
+        u'\n' +
+        //: In --help, under the exit status 5. Lines of at most 79 characters; keep --stop
+        Text::tr("6 --stop came too late: the request to shut down had already gone out."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     //: In --help, the value of --at, as in "--at <time>": one word
@@ -257,7 +260,18 @@ int endWithAnswer(const Command& command, bool ok, const QByteArray& text)
         return ExitStatus::Refused;
     }
     printLine(stdout, printable(text));
-    if (command.kind == Command::Kind::Status && text == QByteArray::fromStdString(idleLine()))
+    const auto inState = [&text](const char* state) {
+        return text.startsWith(QByteArray(state) + ':');
+    };
+    if (command.kind == Command::Kind::Stop && inState(RequestedState)) {
+        printLine(stderr, QStringLiteral("%1: %2").arg(
+                              programName(),
+                              //: On the terminal, after --stop once the request has gone out
+                              Text::tr("too late to stop: the computer is already shutting down")));
+        return ExitStatus::TooLate;
+    }
+    if (command.kind == Command::Kind::Status &&
+        (text == QByteArray::fromStdString(idleLine()) || inState(PassedState)))
         return ExitStatus::Idle;
     return ExitStatus::Done;
 }

@@ -28,6 +28,8 @@ constexpr int NoWindow = 3;
 constexpr int NoAnswer = 4;
 // Armed, but the system has said that it will not allow the action.
 constexpr int NotPermitted = 5;
+// --stop: too late, the request has gone out and the action is under way.
+constexpr int TooLate = 6;
 } // namespace ExitStatus
 
 struct Command

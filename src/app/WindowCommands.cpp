@@ -56,6 +56,9 @@ int WindowCommands::carryOut(const Command& command)
 
 std::optional<QByteArray> WindowCommands::arm(UtcTime moment)
 {
+    if (m_countdown.isRequested())
+        //: Sent back to the later start that asked, which shows it on the terminal
+        return tr("too late: the computer is already shutting down").toUtf8();
     if (moment <= m_dates.now())
         //: Sent back to the later start that asked, which shows it on the terminal; %1
         //: is the moment, as 2026-12-24 18:00:00
@@ -71,8 +74,12 @@ QByteArray WindowCommands::status() const
     if (!m_countdown.isArmed())
         return QByteArray::fromStdString(idleLine());
     const UtcTime moment = m_countdown.moment();
-    return QByteArray::fromStdString(
-        armedLine(m_countdown.action(), m_dates.wallAt(moment), moment - m_dates.now()));
+    const WallTime wall = m_dates.wallAt(moment);
+    if (m_countdown.isRequested())
+        return QByteArray::fromStdString(requestedLine(m_countdown.action(), wall));
+    if (m_countdown.hasMissed())
+        return QByteArray::fromStdString(passedLine(m_countdown.action(), wall));
+    return QByteArray::fromStdString(armedLine(m_countdown.action(), wall, moment - m_dates.now()));
 }
 
 } // namespace sd

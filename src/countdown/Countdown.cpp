@@ -38,7 +38,11 @@ Countdown::Countdown(const DateServices& dates, ShutdownRequest& request, Shutdo
             warn();
     });
     connect(&m_request, &ShutdownRequest::blockersFound, this, &Countdown::onBlockersFound);
-    connect(&m_request, &ShutdownRequest::failed, this, &Countdown::failed);
+    connect(&m_request, &ShutdownRequest::failed, this, [this](const QString& reason) {
+        // Refused or lost: Stop stops again.
+        m_requested = false;
+        emit failed(reason);
+    });
     connect(&m_request, &ShutdownRequest::notPermitted, this, &Countdown::notPermitted);
     connect(&m_warning, &ShutdownWarning::stopChosen, this, &Countdown::disarm);
     connect(&m_warning, &ShutdownWarning::laterChosen, this, &Countdown::postpone);
@@ -68,8 +72,15 @@ void Countdown::setAction(PowerAction action)
     m_action = action;
 }
 
-void Countdown::arm()
+bool Countdown::hasMissed() const
 {
+    return m_armed && !m_requested && m_due.missed(m_dates.now(), m_moment);
+}
+
+bool Countdown::arm()
+{
+    if (m_moment <= m_dates.now())
+        return false;
     // Answers to what an earlier armed period asked find nobody waiting.
     m_request.forgetPending();
     m_warning.withdraw();
@@ -78,23 +89,35 @@ void Countdown::arm()
     m_blockers.clear();
     m_waitingForBlockers = false;
     m_passwordNeeded = false;
+    m_requested = false;
     m_remaining = {};
     setArmed(true);
     m_request.askPermission(m_action);
+    return true;
 }
 
-void Countdown::armAt(UtcTime moment, PowerAction action)
+bool Countdown::armAt(UtcTime moment, PowerAction action)
 {
+    if (m_requested) {
+        emit tooLate();
+        return false;
+    }
+    if (moment <= m_dates.now())
+        return false;
     disarm();
     setAction(action);
     setMoment(moment);
-    arm();
+    return arm();
 }
 
 void Countdown::disarm()
 {
     if (!m_armed)
         return;
+    if (m_requested) {
+        emit tooLate();
+        return;
+    }
     m_request.forgetPending();
     m_warning.withdraw();
     m_schedule.disarm();
@@ -111,6 +134,10 @@ void Countdown::postpone()
 {
     if (!m_armed)
         return;
+    if (m_requested) {
+        emit tooLate();
+        return;
+    }
     setMoment(m_moment + PostponeStep);
 }
 
@@ -160,6 +187,7 @@ void Countdown::tick()
 
     if (m_due.tick(now, target)) {
         m_schedule.requested();
+        m_requested = true;
         // The request first: taking a window away may keep the thread a while.
         m_request.request(m_action);
         m_warning.withdraw();

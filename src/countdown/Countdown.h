@@ -38,6 +38,12 @@ public:
     ~Countdown() override;
 
     bool isArmed() const { return m_armed; }
+    // The request has gone out in this armed period and has not failed: the
+    // system is carrying the action out, and nothing here can take it back.
+    bool isRequested() const { return m_requested; }
+    // Armed, but the moment has gone by unasked (the pickers were set back to
+    // it while armed), and nothing will happen.
+    bool hasMissed() const;
     // The moment the countdown is armed for, or would be armed for by arm().
     UtcTime moment() const { return m_moment; }
     PowerAction action() const { return m_action; }
@@ -51,15 +57,17 @@ public:
     void setAction(PowerAction action);
 
     // Go: a new armed period for the moment and action set. Asks at once
-    // whether the system will allow the action.
-    void arm();
-    // Stop when armed, then a new armed period for moment and action.
-    void armAt(UtcTime moment, PowerAction action);
-    // Stop. Nothing while idle.
+    // whether the system will allow the action. False, and nothing armed,
+    // for a moment that has passed: it would never be acted on.
+    bool arm();
+    // Stop when armed, then a new armed period for moment and action. False
+    // where it is too late to stop, or the moment has passed.
+    bool armAt(UtcTime moment, PowerAction action);
+    // Stop. Nothing while idle. Once requested, only tooLate.
     void disarm();
     // "10 more minutes": the moment ten minutes of time later; the countdown
     // stays armed. Nothing while idle, so that a warning left from an armed
-    // period that has ended moves nothing.
+    // period that has ended moves nothing. Once requested, only tooLate.
     void postpone();
 
     // One tick at the clock's present reading; the timer calls it once a
@@ -78,6 +86,8 @@ signals:
     void failed(const QString& reason);
     // At arm: the system will not allow the action at all.
     void notPermitted(const QString& reason);
+    // Stop, "10 more minutes" or a new moment came after the request went out.
+    void tooLate();
 
 private:
     void setArmed(bool armed);
@@ -90,6 +100,7 @@ private:
     QTimer m_tickTimer{this};
     TickAligner* m_aligner = nullptr;
     bool m_armed = false;
+    bool m_requested = false;
     UtcTime m_moment;
     // The local zone's offset at the moment, as the last tick found it.
     std::optional<std::chrono::seconds> m_offsetAtMoment;

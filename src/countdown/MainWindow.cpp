@@ -3,6 +3,7 @@
 #include "countdown/Countdown.h"
 #include "countdown/rules/StoredLayout.h"
 #include "platform/clock/DateServices.h"
+#include "platform/clock/QtDates.h"
 #include "platform/text/LocaleFormats.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/DateTimePicker.h"
@@ -193,6 +194,10 @@ void MainWindow::connectCountdown()
     connect(&m_countdown, &Countdown::failed, this, &MainWindow::onFailed);
     connect(&m_countdown, &Countdown::notPermitted, this,
             [](const QString& reason) { showErrorBox(reason); });
+    connect(&m_countdown, &Countdown::tooLate, this, [] {
+        //: In a box, after Stop or "10 more minutes" once the request to power off has gone out
+        showErrorBox(tr("It is too late to stop: the computer is already shutting down"));
+    });
 }
 
 void MainWindow::onGo()
@@ -200,7 +205,14 @@ void MainWindow::onGo()
     // Go arms what the pickers show, a field still being typed included.
     for (DateTimePicker* picker : {m_shutdownTime, m_shutdownDate})
         picker->commitEdit();
-    m_countdown.arm();
+    if (m_countdown.arm())
+        return;
+    const QDateTime moment = wallClock(shutdownMoment());
+    const QLocale locale;
+    //: In a box after Go; %1 is the shutdown date and %2 the time the pickers show
+    showErrorBox(tr("%1 %2 has passed: set a moment that lies ahead, then press Go")
+                     .arg(locale.toString(moment.date(), QLocale::ShortFormat),
+                          locale.toString(moment.time(), timeWithSecondsFormat(locale))));
 }
 
 void MainWindow::onStop()

@@ -172,6 +172,13 @@ TEST_F(CommandLineTest, TheExitStatusFollowsTheWindowsAnswer)
     EXPECT_EQ(endWithAnswer({Kind::Stop, {}}, true, "idle"), ExitStatus::Done);
     EXPECT_EQ(endWithAnswer({Kind::Arm, {}}, true, armed), ExitStatus::Done);
     EXPECT_EQ(endWithAnswer({Kind::Arm, {}}, false, "unknown request: arm"), ExitStatus::Refused);
+    // The request has gone out: there is no stopping it.
+    const QByteArray requested = "requested: shuts down at 2026-12-24 18:00:00";
+    EXPECT_EQ(endWithAnswer({Kind::Stop, {}}, true, requested), ExitStatus::TooLate);
+    EXPECT_EQ(endWithAnswer({Kind::Status, {}}, true, requested), ExitStatus::Done);
+    // A moment set back past, which nothing will act on.
+    EXPECT_EQ(endWithAnswer({Kind::Status, {}}, true, "passed: shuts down at 2026-12-15 09:00:00"),
+              ExitStatus::Idle);
     EXPECT_EQ(endWithoutWindow({Kind::Status, {}}), ExitStatus::NoWindow);
     EXPECT_EQ(endWithoutWindow({Kind::Stop, {}}), ExitStatus::NoWindow);
     for (const Kind opens : {Kind::Open, Kind::Arm, Kind::Show})

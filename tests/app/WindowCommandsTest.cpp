@@ -5,6 +5,7 @@
 #include "app/WindowCommands.h"
 
 #include "platform/clock/QtDates.h"
+#include "support/ErrorBox.h"
 #include "support/WindowFixture.h"
 
 namespace sd::test {
@@ -91,10 +92,34 @@ TEST_F(WindowCommandsTest, ArmingIsThePickersAndGoAndTheCountdownFollows)
         tickAt(t);
     EXPECT_EQ(counting.requests, 1);
 
-    // Stop works on it as ever.
-    stopButton()->click();
+    // The request is out: --stop is too late, and says so.
+    EXPECT_EQ(ask("status"), (Reply{true, "requested: shuts down at 2026-12-15 10:00:30"}));
+    EXPECT_EQ(ask("stop"), (Reply{true, "requested: shuts down at 2026-12-15 10:00:30"}));
+    expectArmed(true);
+    if (QMessageBox* box = waitForErrorBox())
+        box->close();
+    EXPECT_FALSE(ask("arm", "2026-12-24T17:00:00Z").value_or(Reply{true, {}}).ok);
+    expectShown(soon);
+
+    // Refused: Stop works on it as ever.
+    emit counting.failed(QStringLiteral("Access denied"));
+    if (QMessageBox* box = waitForErrorBox())
+        box->close();
+    EXPECT_EQ(ask("stop"), (Reply{true, "idle"}));
     expectArmed(false);
-    EXPECT_EQ(ask("status"), (Reply{true, "idle"}));
+}
+
+// Set back while armed to a moment that has passed, the window shows nothing
+// left and asks for nothing: the state line does not call that armed.
+TEST_F(WindowCommandsTest, AMomentSetBackPastIsNotArmed)
+{
+    ASSERT_TRUE(ask("arm", "2026-12-15T21:00:00Z").value_or(Reply{}).ok);
+    setShutdown(localValue(2026, 12, 15, 9, 0, 0));
+    tickAt(dates.now() + 1s);
+    EXPECT_EQ(ask("status"), (Reply{true, "passed: shuts down at 2026-12-15 09:00:00"}));
+    expectArmed(true);
+    EXPECT_EQ(counting.requests, 0);
+    EXPECT_EQ(ask("stop"), (Reply{true, "idle"}));
 }
 
 TEST_F(WindowCommandsTest, StopIsTheStopButton)

@@ -98,27 +98,29 @@ TEST_F(RealRequest, ARefusalReachesTheErrorBoxAndTheWindowStaysArmed)
     EXPECT_EQ(login.powerOffCalls().size(), 1);
 }
 
-TEST_F(RealRequest, ARefusalForAnEarlierArmedPeriodOpensNoBox)
+// While the request waits for its answer (polkit asking for a password, say),
+// it is out of the program's hands: Stop says it is too late, and the refusal
+// that follows is still reported, after which Stop stops again.
+TEST_F(RealRequest, AStopWhileTheRequestIsOutIsTooLateAndItsRefusalStillCounts)
 {
     ASSERT_TRUE(login.refusePowerOff(Refusal)) << login.error().toStdString();
-    for (const bool goAgain : {false, true}) {
-        SCOPED_TRACE(goAgain ? "Stop, then Go" : "Stop");
-        const qsizetype before = login.powerOffCalls().size();
-        // The due tick sends the request; Stop comes before its answer can.
-        tickAtLocal(21, 59, 59);
-        stopButton()->click();
-        if (goAgain)
-            goButton()->click();
-        ASSERT_TRUE(login.waitForPowerOff(int(before + 1), WaitMs));
-        ASSERT_TRUE(settled());
-        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-        if (!goAgain)
-            goButton()->click();
-        // Back to before the moment for the next round.
-        time.set(utc(localValue(2026, 12, 15, 21, 59, 50)));
-        stopButton()->click();
-        goButton()->click();
-    }
+    tickAtLocal(21, 59, 59);
+    stopButton()->click();
+    QMessageBox* box = waitForErrorBox(WaitMs);
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->text().startsWith(QStringLiteral("It is too late to stop")))
+        << box->text().toStdString();
+    delete box;
+    EXPECT_TRUE(countdown->isArmed());
+
+    ASSERT_TRUE(login.waitForPowerOff(1, WaitMs));
+    box = waitForErrorBox(WaitMs);
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->text().contains(Refusal)) << box->text().toStdString();
+    delete box;
+    stopButton()->click();
+    EXPECT_FALSE(countdown->isArmed());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 // ---- Buses that take the connection and never answer ---------------------------

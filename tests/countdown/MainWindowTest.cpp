@@ -43,6 +43,7 @@ TEST_P(WindowState, FollowsTheStateTable)
 {
     const StateCase& c = GetParam();
     ASSERT_TRUE(show());
+    setShutdownAhead();
     for (Action action : c.actions) {
         QWidget* control = action == Action::Go     ? static_cast<QWidget*>(goButton())
                            : action == Action::Stop ? static_cast<QWidget*>(stopButton())
@@ -130,6 +131,7 @@ TEST_F(WindowTest, StartsWithTheStoredLayout)
 TEST_F(WindowTest, TheTitleWrapsInsideItsBoxAndNothingOverlaps)
 {
     ASSERT_TRUE(show());
+    setShutdownAhead();
     goButton()->click();
     const QLabel* title = this->title();
     const int lines = title->height() / QFontMetrics(title->font()).lineSpacing();
@@ -192,6 +194,7 @@ bool pressAccelerator(MainWindow& w, Qt::Key key, QAbstractButton* expected)
 TEST_F(WindowTest, AcceleratorsActOnlyOnShownEnabledControls)
 {
     ASSERT_TRUE(showActive());
+    setShutdownAhead();
     MainWindow& w = *window;
 
     EXPECT_FALSE(pressAccelerator(w, Qt::Key_S, stopButtonOf(w))) << "Stop is disabled in Idle";
@@ -225,6 +228,7 @@ std::vector<QWidget*> tabOrderFrom(QWidget* start, int steps)
 TEST_F(WindowTest, FocusStartsOnTheShutdownTimeAndTabSkipsWhatCannotBeUsed)
 {
     ASSERT_TRUE(showActive());
+    setShutdownAhead();
     MainWindow& w = *window;
     EXPECT_EQ(QApplication::focusWidget(), shutdownTimeOf(w));
 
@@ -247,6 +251,7 @@ TEST_F(WindowTest, FocusStartsOnTheShutdownTimeAndTabSkipsWhatCannotBeUsed)
 TEST_F(WindowTest, ResizingStretchesAndMovesByTheAnchors)
 {
     ASSERT_TRUE(show());
+    setShutdownAhead();
     goButton()->click();
     const QRect title = this->title()->geometry();
     window->resize(MainWindow::DesignClientSize + QSize(100, 60));
@@ -284,6 +289,7 @@ TEST_F(WindowTest, DisabledPickersShowNoHints)
 TEST_F(WindowTest, AfterTheFirstGoTheLabelsAreEmptyUntilTheNextTick)
 {
     ASSERT_TRUE(show());
+    setShutdownAhead();
     goButton()->click();
     EXPECT_TRUE(dateLeft()->text().isEmpty());
     EXPECT_TRUE(timeLeft()->text().isEmpty());

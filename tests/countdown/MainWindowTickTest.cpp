@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QLocale>
 #include <QMessageBox>
+#include <functional>
 #include <ostream>
 #include <vector>
 
@@ -87,20 +88,6 @@ INSTANTIATE_TEST_SUITE_P(
                                {500ms, 62'001ms},
                                "0/0/0",
                                "00:00:01",
-                               0},
-                      TickCase{"Go pressed just after the moment",
-                               localValue(2026, 12, 15, 22, 0, 0),
-                               localValue(2026, 12, 15, 22, 0, 0, 200),
-                               {800ms, 1800ms},
-                               "0/0/0",
-                               "00:00:00",
-                               0},
-                      TickCase{"a moment already past",
-                               localValue(2026, 12, 15, 9, 0, 0),
-                               localValue(2026, 12, 15, 10, 0, 0),
-                               {1000ms, 2000ms},
-                               "0/0/0",
-                               "00:00:00",
                                0},
                       TickCase{"23 hours left",
                                localValue(2026, 12, 16, 9, 0, 0),
@@ -207,6 +194,83 @@ TEST_F(WindowTest, AFullStopSeparatorStillAsksInTheDueSecond)
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     EXPECT_EQ(timeLeft()->text(), QStringLiteral("00.00.00"));
     EXPECT_EQ(shutdown.requests, 1);
+}
+
+struct PassedCase
+{
+    const char* what;
+    TDateTime go;
+};
+
+void PrintTo(const PassedCase& c, std::ostream* os)
+{
+    *os << c.what;
+}
+
+class GoOnAPassedMoment : public WindowTest, public ::testing::WithParamInterface<PassedCase>
+{
+};
+
+// Armed, a moment that has passed would show nothing left and never act: Go
+// says so, naming the moment, and the window stays as it was.
+TEST_P(GoOnAPassedMoment, SaysSoAndArmsNothing)
+{
+    ASSERT_TRUE(show());
+    setShutdown(localValue(2026, 12, 15, 22, 0, 0));
+    time.set(utc(GetParam().go));
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    goButton()->click();
+    QMessageBox* box = waitForErrorBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(),
+              QStringLiteral("12/15/26 10:00:00 PM has passed: set a moment that lies ahead, "
+                             "then press Go."));
+    box->close();
+    EXPECT_FALSE(countdown->isArmed());
+    EXPECT_TRUE(goButton()->isEnabled());
+    EXPECT_TRUE(timeLeft()->isHidden());
+    for (int i = 1; i <= 3; ++i)
+        tickAt(utc(GetParam().go) + i * 1s);
+    EXPECT_EQ(shutdown.requests, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Passed, GoOnAPassedMoment,
+    ::testing::Values(PassedCase{"in the moment's own second", localValue(2026, 12, 15, 22, 0, 0)},
+                      PassedCase{"just after", localValue(2026, 12, 15, 22, 0, 0, 200)},
+                      PassedCase{"a day after", localValue(2026, 12, 16, 22, 0, 0)}),
+    [](const auto& info) { return std::to_string(info.index); });
+
+// Once the request is out, the system is carrying the action out: Stop and
+// "10 more minutes" say it is too late rather than seem to have stopped it.
+TEST_F(WindowTest, AfterTheRequestStopSaysItIsTooLate)
+{
+    ASSERT_TRUE(show());
+    setShutdown(localValue(2026, 12, 15, 10, 0, 2));
+    goButton()->click();
+    tickAt(time.now() + 1500ms);
+    ASSERT_EQ(shutdown.requests, 1);
+    ASSERT_TRUE(countdown->isRequested());
+
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    for (const auto& stop : std::vector<std::function<void()>>{[this] { stopButton()->click(); },
+                                                               [this] { countdown->postpone(); }}) {
+        stop();
+        QMessageBox* box = waitForErrorBox();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text(), QStringLiteral("It is too late to stop: the computer is already "
+                                              "shutting down."));
+        box->close();
+        EXPECT_TRUE(countdown->isArmed());
+        EXPECT_EQ(countdown->moment(), utc(localValue(2026, 12, 15, 10, 0, 2)));
+    }
+
+    // A refusal ends it: Stop stops again.
+    emit shutdown.failed(QStringLiteral("Access denied"));
+    if (QMessageBox* box = waitForErrorBox())
+        box->close();
+    stopButton()->click();
+    EXPECT_FALSE(countdown->isArmed());
 }
 
 TEST_F(WindowTest, ARefusedRequestIsReportedAndTheCountdownGoesOn)

@@ -157,6 +157,9 @@ protected:
         countdown->setMoment(utc(local));
     }
 
+    // The pickers start at the moment of showing, which Go refuses as passed.
+    void setShutdownAhead() { setShutdown(localValue(2026, 12, 15, 22, 0, 0)); }
+
     UtcTime utc(TDateTime local) const { return dates.utcFromLocal(local); }
 
     FakeTime time;

@@ -253,13 +253,28 @@ std::string_view actionVerb(PowerAction action)
     return "shuts down";
 }
 
+std::string stateLine(std::string_view state, PowerAction action, WallTime moment)
+{
+    return std::string(state) + ": " + std::string(actionVerb(action)) + " at " +
+           momentText(moment);
+}
+
 } // namespace
+
+std::string requestedLine(PowerAction action, WallTime moment)
+{
+    return stateLine(RequestedState, action, moment);
+}
+
+std::string passedLine(PowerAction action, WallTime moment)
+{
+    return stateLine(PassedState, action, moment);
+}
 
 std::string armedLine(PowerAction action, WallTime moment, milliseconds left)
 {
     const auto whole = floor<seconds>(std::max(left, milliseconds(0)));
-    std::string text =
-        "armed: " + std::string(actionVerb(action)) + " at " + momentText(moment) + ", in ";
+    std::string text = stateLine(ArmedState, action, moment) + ", in ";
     appendNumber(text, whole / hours(1), 1);
     text += ':';
     appendNumber(text, whole / minutes(1) % 60, 2);

@@ -61,10 +61,20 @@ std::optional<UtcTime> parseInstantText(std::string_view text);
 
 // The countdown's state in one line: "idle", or
 // "armed: shuts down at 2026-12-24 18:00:00, in 1:02:03" with the time left
-// in hours (as many as there are), minutes and seconds, cut to the second.
+// in hours (as many as there are), minutes and seconds, cut to the second;
+// "armed" only while the moment lies ahead.
 // English in every language, and never marked for translation: scripts read
 // it, and a later start tells "idle" by it.
 std::string idleLine();
 std::string armedLine(PowerAction action, WallTime moment, std::chrono::milliseconds left);
+// The first words of the state lines for an armed countdown.
+constexpr const char* ArmedState = "armed";
+constexpr const char* RequestedState = "requested";
+constexpr const char* PassedState = "passed";
+// Armed, and the request has gone out: "requested: shuts down at ...".
+std::string requestedLine(PowerAction action, WallTime moment);
+// Armed for a moment that has passed without a request (the pickers were set
+// back while armed), which will never be acted on: "passed: shuts down at ...".
+std::string passedLine(PowerAction action, WallTime moment);
 
 } // namespace sd

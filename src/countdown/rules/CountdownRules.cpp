@@ -65,4 +65,9 @@ bool DueRule::tick(UtcTime now, UtcTime target)
     return due;
 }
 
+bool DueRule::missed(UtcTime now, UtcTime target) const
+{
+    return m_requested != target && (m_previous >= target || now > target + Grace);
+}
+
 } // namespace sd

@@ -35,6 +35,8 @@ public:
     // An armed tick at now for the moment target. True when this tick must
     // ask for the shutdown; the moment then counts as requested.
     bool tick(UtcTime now, UtcTime target);
+    // The moment target has gone by without a request, and none will come.
+    bool missed(UtcTime now, UtcTime target) const;
 
 private:
     UtcTime m_previous;
