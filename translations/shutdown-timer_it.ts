@@ -181,6 +181,11 @@ nulla; 3 nessuna finestra aperta (--status, --stop).</translation>
         <extracomment>In --help, under the exit status 5. Lines of at most 79 characters; keep --stop</extracomment>
         <translation>6 --stop è arrivato tardi: la richiesta di spegnimento era già partita.</translation>
     </message>
+    <message>
+        <source>did you mean %1?</source>
+        <extracomment>On the terminal, after a value an option cannot read; %1 is the other option with that value, as &quot;--in 15m&quot;</extracomment>
+        <translation>intendevi %1?</translation>
+    </message>
 </context>
 <context>
     <name>sd::DesktopWarning</name>

@@ -187,6 +187,11 @@ QApplication と QGuiApplication のドキュメントを参照してくださ�
         <extracomment>In --help, under the exit status 5. Lines of at most 79 characters; keep --stop</extracomment>
         <translation>6 --stop が遅すぎた: シャットダウンの要求はすでに送信済み。</translation>
     </message>
+    <message>
+        <source>did you mean %1?</source>
+        <extracomment>On the terminal, after a value an option cannot read; %1 is the other option with that value, as &quot;--in 15m&quot;</extracomment>
+        <translation>%1 のことですか?</translation>
+    </message>
 </context>
 <context>
     <name>sd::DesktopWarning</name>

@@ -181,6 +181,11 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
         <extracomment>In --help, under the exit status 5. Lines of at most 79 characters; keep --stop</extracomment>
         <translation>6 --stop опоздал: запрос на выключение уже был отправлен.</translation>
     </message>
+    <message>
+        <source>did you mean %1?</source>
+        <extracomment>On the terminal, after a value an option cannot read; %1 is the other option with that value, as &quot;--in 15m&quot;</extracomment>
+        <translation>может быть, %1?</translation>
+    </message>
 </context>
 <context>
     <name>sd::DesktopWarning</name>

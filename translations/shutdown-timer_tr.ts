@@ -181,6 +181,11 @@ reddetti; 2 komut satırında hata, hiçbir şey gönderilmedi; 3 açık pencere
         <extracomment>In --help, under the exit status 5. Lines of at most 79 characters; keep --stop</extracomment>
         <translation>6 --stop geç kaldı: kapatma isteği zaten gönderilmişti.</translation>
     </message>
+    <message>
+        <source>did you mean %1?</source>
+        <extracomment>On the terminal, after a value an option cannot read; %1 is the other option with that value, as &quot;--in 15m&quot;</extracomment>
+        <translation>%1 mi demek istediniz?</translation>
+    </message>
 </context>
 <context>
     <name>sd::DesktopWarning</name>

@@ -186,6 +186,11 @@ QGuiApplication 文档。</translation>
         <extracomment>In --help, under the exit status 5. Lines of at most 79 characters; keep --stop</extracomment>
         <translation>6 --stop 太晚：关机请求已经发出。</translation>
     </message>
+    <message>
+        <source>did you mean %1?</source>
+        <extracomment>On the terminal, after a value an option cannot read; %1 is the other option with that value, as &quot;--in 15m&quot;</extracomment>
+        <translation>您是想输入 %1 吗？</translation>
+    </message>
 </context>
 <context>
     <name>sd::DesktopWarning</name>

@@ -5,6 +5,8 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDate>
+#include <QLocale>
 #include <cstdio>
 #include <string>
 
@@ -71,6 +73,57 @@ QString timeErrorText(const QString& option, const QString& value, TimeError err
         return given + Text::tr("too far ahead (the pickers end with the year 9999)");
     }
     return given;
+}
+
+// A time, or a date and time, as the user's locale writes it, in the form
+// momentAt reads: the locale's am/pm words as "am"/"pm", and a date in the
+// locale's short form ("24.12.2026", "12/24/2026") as YYYY-MM-DD.
+std::string inPlainForm(QString text)
+{
+    const QLocale locale;
+    text = text.trimmed();
+    for (const auto& [word, plain] : {std::pair{locale.amText(), "am"}, {locale.pmText(), "pm"}}) {
+        if (!word.isEmpty() && text.contains(word, Qt::CaseInsensitive))
+            text.replace(word, QString::fromLatin1(plain), Qt::CaseInsensitive);
+    }
+    const qsizetype space = text.indexOf(u' ');
+    const QString date = text.left(space);
+    // YYYY-MM-DD is read as it stands.
+    if (space > 0 && date.indexOf(u'-') < 4) {
+        QString format = locale.dateFormat(QLocale::ShortFormat);
+        if (!format.contains(QLatin1String("yyyy")))
+            format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+        for (const QString& form : {format, locale.dateFormat(QLocale::ShortFormat)}) {
+            QDate read = locale.toDate(date, form);
+            // Two digits of a year mean this century, not Qt's last one.
+            if (read.isValid() && !form.contains(QLatin1String("yyyy")) && read.year() < 2000)
+                read = read.addYears(100);
+            if (read.isValid())
+                return (read.toString(Qt::ISODate) + text.mid(space)).toStdString();
+        }
+    }
+    return text.toStdString();
+}
+
+CommandMoment readMoment(const QString& option, const QString& value, const DateServices& dates)
+{
+    const UtcOffsetAt offsetAt = [&dates](UtcTime instant) { return dates.utcOffsetAt(instant); };
+    if (option == In)
+        return momentIn(value.toStdString(), dates.now(), offsetAt);
+    return momentAt(inPlainForm(value), dates.now(), offsetAt);
+}
+
+// What a value that one option cannot read would have meant with the other:
+// "did you mean --in 15m?".
+QString hintFor(const QString& option, const QString& value, const DateServices& dates)
+{
+    const QString other = option == In ? At : In;
+    if (std::holds_alternative<TimeError>(readMoment(other, value, dates)))
+        return {};
+    const QString quoted = value.contains(u' ') ? u'"' + value + u'"' : value;
+    //: On the terminal, after a value an option cannot read; %1 is the other option with
+    //: that value, as "--in 15m"
+    return Text::tr("did you mean %1?").arg(QStringLiteral("--%1 %2").arg(other, quoted));
 }
 
 CommandLine mistake(const QString& what)
@@ -142,7 +195,7 @@ CommandLine readCommandLine(const QStringList& arguments, const DateServices& da
              .arg(span),
          span},
         //: In --help, for --stop
-        {Stop, Text::tr("Disarms the countdown.")},
+        {QStringList{QStringLiteral("c"), Stop}, Text::tr("Disarms the countdown.")},
         //: In --help, for --show
         {Show, Text::tr("Brings the window to the front.")},
         // The lines themselves stay English in every language: scripts read them.
@@ -150,16 +203,22 @@ CommandLine readCommandLine(const QStringList& arguments, const DateServices& da
          //: In --help, for --status. %1, %2 and %3 are the lines it prints, which stay in
          //: English for the scripts that read them
          Text::tr("Prints \"%1\", \"%2\" or \"%3\", and exits with 0, 1 or 3 for them.")
-             .arg(QStringLiteral("armed: shuts down at YYYY-MM-DD hh:mm:ss, in h:mm:ss"),
+             .arg(QStringLiteral("armed: shuts down at YYYY-MM-DD hh:mm:ss, in [Nd ]h:mm:ss"),
                   QString::fromStdString(idleLine()), QString::fromLatin1(NotRunningLine))},
     });
 
     if (!parser.parse(arguments))
         return mistake(parser.errorText());
-    if (!parser.positionalArguments().isEmpty())
-        //: On the terminal; %1 is a word given without an option, as 23:30
-        return mistake(
-            Text::tr("unexpected argument '%1'").arg(parser.positionalArguments().constFirst()));
+    QStringList positional = parser.positionalArguments();
+    QString spanGiven = parser.value(In);
+    // "--in 1h 30m" unquoted: the rest of the span.
+    if (parser.isSet(In) && parser.values(In).size() == 1 && !positional.isEmpty()) {
+        const QString joined = (QStringList{spanGiven} + positional).join(u' ');
+        if (!std::holds_alternative<TimeError>(readMoment(In, joined, dates))) {
+            spanGiven = joined;
+            positional.clear();
+        }
+    }
 
     CommandLine line;
     if (parser.isSet(help) || parser.isSet(HelpAll)) {
@@ -188,6 +247,21 @@ CommandLine readCommandLine(const QStringList& arguments, const DateServices& da
         if (parser.isSet(name))
             given << QStringLiteral("--") + name;
     }
+    // As shutdown(8) is given its time: "now", "+15" (minutes) or "23:30".
+    std::optional<std::pair<QString, QString>> bare;
+    if (positional.size() == 1) {
+        const QString word = positional.constFirst();
+        if (word.compare(QLatin1String("now"), Qt::CaseInsensitive) == 0 || word == u"+0")
+            bare = {In, QString()};
+        else if (word.startsWith(u'+'))
+            bare = {In, word.mid(1)};
+        else
+            bare = {At, word};
+        given << word;
+    } else if (!positional.isEmpty()) {
+        //: On the terminal; %1 is a word given without an option, as 23:30
+        return mistake(Text::tr("unexpected argument '%1'").arg(positional.at(1)));
+    }
     if (given.size() > 1)
         //: On the terminal; %1 lists the options given, as "--at, --stop". Keep the options
         return mistake(Text::tr("%1: give one of --at, --in, --stop, --show and --status")
@@ -199,18 +273,25 @@ CommandLine readCommandLine(const QStringList& arguments, const DateServices& da
     }
 
     using Kind = Command::Kind;
+    if (bare && bare->first == In && bare->second.isEmpty()) {
+        line.command = {Kind::Arm, momentNow(dates.now())};
+        return line;
+    }
     for (const QString& name : {At, In}) {
-        if (!parser.isSet(name))
+        if (!parser.isSet(name) && !(bare && bare->first == name))
             continue;
-        const QString value = parser.value(name);
-        const UtcOffsetAt offsetAt = [&dates](UtcTime instant) {
-            return dates.utcOffsetAt(instant);
-        };
-        const std::string text = value.toStdString();
-        const CommandMoment moment = name == At ? momentAt(text, dates.now(), offsetAt)
-                                                : momentIn(text, dates.now(), offsetAt);
-        if (const auto* error = std::get_if<TimeError>(&moment))
-            return mistake(timeErrorText(name, value, *error));
+        const QString value = !parser.isSet(name) ? bare->second
+                              : name == In        ? spanGiven
+                                                  : parser.value(name);
+        const CommandMoment moment = readMoment(name, value, dates);
+        if (const auto* error = std::get_if<TimeError>(&moment)) {
+            QString said = timeErrorText(name, value, *error);
+            if (*error == TimeError::NotATime || *error == TimeError::NotASpan) {
+                if (const QString hint = hintFor(name, value, dates); !hint.isEmpty())
+                    said += QStringLiteral("; ") + hint;
+            }
+            return mistake(said);
+        }
         line.command = {Kind::Arm, std::get<UtcTime>(moment)};
     }
     if (parser.isSet(Stop))

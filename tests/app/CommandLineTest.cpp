@@ -6,6 +6,7 @@
 #include "support/FakeTime.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -76,6 +77,17 @@ const Asked AskedCases[] = {
     {"AtDateAndTime", {"--at", "2026-12-24 18:00"}, Kind::Arm, wall(2026, 12, 24, 18)},
     {"In", {"--in", "1h30m"}, Kind::Arm, wall(2026, 12, 15, 11, 30)},
     {"InMinutes", {"--in", "90"}, Kind::Arm, wall(2026, 12, 15, 11, 30)},
+    {"InUnitsSpelt", {"--in", "15min"}, Kind::Arm, wall(2026, 12, 15, 10, 15)},
+    {"InUnitsApartUnquoted", {"--in", "1h", "30m"}, Kind::Arm, wall(2026, 12, 15, 11, 30)},
+    {"InFraction", {"--in", "1.5h"}, Kind::Arm, wall(2026, 12, 15, 11, 30)},
+    {"InCapitalUnit", {"--in", "90S"}, Kind::Arm, wall(2026, 12, 15, 10, 1, 30)},
+    {"AtTwelveHourClock", {"--at", "11:30pm"}, Kind::Arm, wall(2026, 12, 15, 23, 30)},
+    // As shutdown(8) is given its time.
+    {"Now", {"now"}, Kind::Arm, wall(2026, 12, 15, 10, 0, 1)},
+    {"PlusMinutes", {"+15"}, Kind::Arm, wall(2026, 12, 15, 10, 15)},
+    {"PlusZero", {"+0"}, Kind::Arm, wall(2026, 12, 15, 10, 0, 1)},
+    {"TimeAlone", {"23:30"}, Kind::Arm, wall(2026, 12, 15, 23, 30)},
+    {"CancelAsShutdownDoes", {"-c"}, Kind::Stop},
     {"Stop", {"--stop"}, Kind::Stop},
     {"Show", {"--show"}, Kind::Show},
     {"Status", {"--status"}, Kind::Status},
@@ -130,11 +142,56 @@ const Mistake MistakeCases[] = {
     {"InAndStop", {"--in", "5m", "--stop"}, "--in, --stop: give one of"},
     {"StopAndStatus", {"--stop", "--status"}, "--stop, --status: give one of"},
     {"AtTwice", {"--at", "23:30", "--at", "23:40"}, "give --at once"},
-    {"Argument", {"23:30"}, "unexpected argument '23:30'"},
+    {"TwoArguments", {"23:30", "now"}, "unexpected argument 'now'"},
+    {"ArgumentAndOption", {"--stop", "23:30"}, "--stop, 23:30: give one of"},
+    {"ArgumentNoTime", {"soon"}, "--at soon: not a time"},
+    {"SpanGivenToAt",
+     {"--at", "15m"},
+     "--at 15m: not a time; give hh:mm or hh:mm:ss, or a "
+     "date and time as \"YYYY-MM-DD hh:mm[:ss]\"; did you mean "
+     "--in 15m?"},
+    {"TimeGivenToIn",
+     {"--in", "23:30"},
+     "--in 23:30: not a span; give minutes (90), or hours, "
+     "minutes and seconds such as 1h30m, 45m or 30s; did you "
+     "mean --at 23:30?"},
+    {"SpanWithoutPlus",
+     {"15m"},
+     "--at 15m: not a time; give hh:mm or hh:mm:ss, or a date and "
+     "time as \"YYYY-MM-DD hh:mm[:ss]\"; did you mean --in 15m?"},
+    {"SpanPiecesThatAreNot", {"--in", "1h", "soon"}, "--in, soon: give one of"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, Mistakes, ::testing::ValuesIn(MistakeCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A time and a date as the user's locale writes them.
+TEST_F(CommandLineTest, AtReadsTheLocalesOwnForms)
+{
+    struct Form
+    {
+        QLocale locale;
+        const char* at;
+        WallTime moment;
+    };
+    const Form forms[] = {
+        {QLocale(QLocale::German, QLocale::Germany), "24.12.2026 18:00", wall(2026, 12, 24, 18)},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "12/24/2026 6:00 PM",
+         wall(2026, 12, 24, 18)},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "12/24/26 6:00 PM",
+         wall(2026, 12, 24, 18)},
+        {QLocale(QLocale::Japanese, QLocale::Japan), "午後6:30", wall(2026, 12, 15, 18, 30)},
+        {QLocale(QLocale::German, QLocale::Germany), "2026-12-24 18:00", wall(2026, 12, 24, 18)},
+    };
+    const QLocale before;
+    for (const Form& form : forms) {
+        QLocale::setDefault(form.locale);
+        const CommandLine line = read({"--at", QString::fromUtf8(form.at)});
+        EXPECT_FALSE(line.exitStatus.has_value()) << form.at << ": " << line.error.toStdString();
+        EXPECT_EQ(dates.wallAt(line.command.moment), form.moment) << form.at;
+    }
+    QLocale::setDefault(before);
+}
 
 TEST_F(CommandLineTest, HelpAndVersionEndTheStartOnStandardOutput)
 {
@@ -166,7 +223,7 @@ TEST_F(CommandLineTest, ARequestCarriesTheMomentToTheSecond)
 
 TEST_F(CommandLineTest, TheExitStatusFollowsTheWindowsAnswer)
 {
-    const QByteArray armed = "armed: shuts down at 2026-12-24 18:00:00, in 224:00:00";
+    const QByteArray armed = "armed: shuts down at 2026-12-24 18:00:00, in 9d 8:00:00";
     EXPECT_EQ(endWithAnswer({Kind::Status, {}}, true, armed), ExitStatus::Done);
     EXPECT_EQ(endWithAnswer({Kind::Status, {}}, true, "idle"), ExitStatus::Idle);
     EXPECT_EQ(endWithAnswer({Kind::Stop, {}}, true, "idle"), ExitStatus::Done);

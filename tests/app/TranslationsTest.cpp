@@ -187,8 +187,8 @@ QString untranslatedIn(QString text, const QStringList& given)
 {
     // The help wraps its lines where the usage line's path makes it wrap.
     text = text.simplified();
-    for (const char* kept :
-         {"armed: shuts down at YYYY-MM-DD hh:mm:ss, in h:mm:ss", "\"idle\"", "\"not running\""})
+    for (const char* kept : {"armed: shuts down at YYYY-MM-DD hh:mm:ss, in [Nd ]h:mm:ss",
+                             "\"idle\"", "\"not running\""})
         text.remove(QLatin1String(kept));
     // Qt's usage line names the program as it was started.
     text.remove(QCoreApplication::arguments().constFirst());
@@ -228,7 +228,8 @@ TEST(ProgramTranslations, WhatTheCommandLinePrintsForPeopleIsTranslated)
         {"--in", "999999999d"},
         {"--at", "23:30", "--stop"},
         {"--in", "5m", "--in", "6m"},
-        {"23:30"},
+        {"23:30", "now"},
+        {"--at", "15m"},
     };
     for (const QStringList& options : starts) {
         const CommandLine line =
@@ -264,7 +265,7 @@ TEST(ProgramTranslations, TheStateLineStaysEnglish)
     const std::optional<WindowCommands::Reply> armed =
         commands.answer("arm", "2026-12-24T17:00:00Z");
     ASSERT_TRUE(armed.has_value());
-    EXPECT_EQ(armed->text, QByteArray("armed: shuts down at 2026-12-24 18:00:00, in 224:00:00"));
+    EXPECT_EQ(armed->text, QByteArray("armed: shuts down at 2026-12-24 18:00:00, in 9d 8:00:00"));
     const std::optional<WindowCommands::Reply> stopped = commands.answer("stop", {});
     ASSERT_TRUE(stopped.has_value());
     EXPECT_EQ(stopped->text, QByteArray("idle"));

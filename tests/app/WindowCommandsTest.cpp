@@ -72,14 +72,14 @@ TEST_F(WindowCommandsTest, ArmingIsThePickersAndGoAndTheCountdownFollows)
     // It is 10:00 on 15 December 2026 in Berlin, an hour ahead of UTC.
     const TDateTime christmasEve = localValue(2026, 12, 24, 18, 0, 0);
     EXPECT_EQ(ask("arm", "2026-12-24T17:00:00Z"),
-              (Reply{true, "armed: shuts down at 2026-12-24 18:00:00, in 224:00:00"}));
+              (Reply{true, "armed: shuts down at 2026-12-24 18:00:00, in 9d 8:00:00"}));
     expectShown(christmasEve);
     expectArmed(true);
     tickAt(utc(localValue(2026, 12, 15, 10, 0, 0, 4)));
     EXPECT_EQ(dateLeft()->text(), QStringLiteral("0/9/0"));
     EXPECT_EQ(timeLeft()->text(), QStringLiteral("07:59:59"));
     EXPECT_EQ(ask("status"),
-              (Reply{true, "armed: shuts down at 2026-12-24 18:00:00, in 223:59:59"}));
+              (Reply{true, "armed: shuts down at 2026-12-24 18:00:00, in 9d 7:59:59"}));
 
     // Again while armed: Stop, then Go for the new moment, which is asked for once.
     const TDateTime soon = localValue(2026, 12, 15, 10, 0, 30);

@@ -788,7 +788,7 @@ def command(session, program, *arguments, env=None):
 
 
 ARMED_LINE = re.compile(r"armed: shuts down at (\d{4}-\d\d-\d\d \d\d:\d\d:\d\d), "
-                        r"in (\d+):(\d\d):(\d\d)\n")
+                        r"in (?:(\d+)d )?(\d+):(\d\d):(\d\d)\n")
 
 
 def armed_line(output, what):
@@ -796,8 +796,8 @@ def armed_line(output, what):
     match = ARMED_LINE.fullmatch(output)
     check(match, "%s: not the armed line: %r" % (what, output))
     moment = time.mktime(time.strptime(match.group(1), "%Y-%m-%d %H:%M:%S"))
-    hours, minutes, seconds = (int(match.group(i)) for i in (2, 3, 4))
-    return moment, hours * 3600 + minutes * 60 + seconds
+    days, hours, minutes, seconds = (int(match.group(i) or 0) for i in (2, 3, 4, 5))
+    return moment, ((days * 24 + hours) * 60 + minutes) * 60 + seconds
 
 
 def status_of(session, program, clock=None):

@@ -775,7 +775,7 @@ def case_dpi144(session, wine, installer, screenshots, **_):
 # What a console shows of the status line, and Wine's console's own escapes,
 # which move the cursor over blanks rather than write them.
 STATUS_LINE = re.compile(
-    r"^armed: shuts down at (\d{4}-\d\d-\d\d \d\d:\d\d:\d\d), in \d+:\d\d:\d\d$")
+    r"^armed: shuts down at (\d{4}-\d\d-\d\d \d\d:\d\d:\d\d), in (?:\d+d )?\d+:\d\d:\d\d$")
 CURSOR_FORWARD = re.compile(r"\x1b\[(\d*)C")
 CONSOLE_ESCAPE = re.compile(r"\x1b(?:\[[0-9;?]*[ -/]*[@-~]|\][^\x07\x1b]*(?:\x07|\x1b\\)|[@-Z\\-_])")
 BATCH = "command-line.bat"

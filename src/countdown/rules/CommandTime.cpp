@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <initializer_list>
 
 namespace sd {
 
@@ -56,6 +57,47 @@ std::variant<milliseconds, TimeError> readTimeOfDay(std::string_view text)
     if (*hour > 23 || *minute > 59 || second > 59)
         return TimeError::NoSuchTime;
     return hours(*hour) + minutes(*minute) + seconds(second);
+}
+
+// A time of day as people write it: hh:mm or hh:mm:ss on a 24-hour clock,
+// or on a 12-hour one with "am" or "pm" after it, in any case, with or
+// without a space and full stops ("11:30pm", "11:30 P.M.", "11pm").
+std::variant<milliseconds, TimeError> readClockTime(std::string_view text)
+{
+    std::string plain;
+    for (const char c : text) {
+        if (c != '.')
+            plain += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    std::string_view rest = plain;
+    int half = -1;
+    // After the time, or before it as some languages write it.
+    for (const auto& [word, which] : {std::pair{std::string_view("am"), 0}, {"pm", 1}}) {
+        if (rest.size() > word.size() && rest.substr(rest.size() - word.size()) == word) {
+            rest.remove_suffix(word.size());
+            half = which;
+        } else if (rest.size() > word.size() && rest.substr(0, word.size()) == word) {
+            rest.remove_prefix(word.size());
+            half = which;
+        }
+    }
+    if (half < 0)
+        return readTimeOfDay(text);
+    while (!rest.empty() && rest.back() == ' ')
+        rest.remove_suffix(1);
+    while (!rest.empty() && rest.front() == ' ')
+        rest.remove_prefix(1);
+    const std::string withMinutes =
+        rest.find(':') == std::string_view::npos ? std::string(rest) + ":00" : std::string(rest);
+    const auto time = readTimeOfDay(withMinutes);
+    if (const auto* error = std::get_if<TimeError>(&time))
+        return *error;
+    const milliseconds read = std::get<milliseconds>(time);
+    const auto hour = read / hours(1);
+    if (hour < 1 || hour > 12)
+        return TimeError::NoSuchTime;
+    // 12 am is midnight, 12 pm noon.
+    return read - hours(hour == 12 ? 12 : 0) + hours(half == 1 ? 12 : 0);
 }
 
 // YYYY-MM-DD at the front of text, as its day on the wall clock. A year of
@@ -124,13 +166,13 @@ CommandMoment momentAt(std::string_view text, UtcTime now, const UtcOffsetAt& of
             return *error;
         if (!skip(text, ' ') && !skip(text, 'T'))
             return TimeError::NotATime;
-        const auto time = readTimeOfDay(text);
+        const auto time = readClockTime(text);
         if (const auto* error = std::get_if<TimeError>(&time))
             return *error;
         return checkedFuture(std::get<WallTime>(date) + std::get<milliseconds>(time), now,
                              offsetAt);
     }
-    const auto time = readTimeOfDay(text);
+    const auto time = readClockTime(text);
     if (const auto* error = std::get_if<TimeError>(&time))
         return *error;
     const WallTime today = floor<days>(utcToWall(now, offsetAt));
@@ -141,49 +183,137 @@ CommandMoment momentAt(std::string_view text, UtcTime now, const UtcOffsetAt& of
     return checkedFuture(moment + days(1), now, offsetAt);
 }
 
-CommandMoment momentIn(std::string_view text, UtcTime now, const UtcOffsetAt& offsetAt)
+namespace {
+
+char lower(char c)
 {
-    if (text.empty())
-        return TimeError::Empty;
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+void skipSpaces(std::string_view& text)
+{
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+}
+
+// The letters at the front of text, in lower case.
+std::string takeWord(std::string_view& text)
+{
+    std::string word;
+    while (!text.empty() && ((text.front() >= 'a' && text.front() <= 'z') ||
+                             (text.front() >= 'A' && text.front() <= 'Z'))) {
+        word += lower(text.front());
+        text.remove_prefix(1);
+    }
+    return word;
+}
+
+struct SpanUnit
+{
+    std::initializer_list<std::string_view> names;
+    milliseconds length;
+};
+
+// Largest first: a span names them in this order, each at most once.
+const SpanUnit SpanUnits[] = {
+    {{"d", "day", "days"}, days(1)},
+    {{"h", "hr", "hrs", "hour", "hours"}, hours(1)},
+    {{"m", "min", "mins", "minute", "minutes"}, minutes(1)},
+    {{"s", "sec", "secs", "second", "seconds"}, seconds(1)},
+};
+
+// A number with an optional fraction after a full stop or comma, in units,
+// as milliseconds; TooFar where it is too large to mean anything here.
+std::variant<milliseconds, TimeError> readAmount(std::string_view& text, milliseconds unit)
+{
     // Nine digits of days is already far past the last moment; more could overflow.
     constexpr std::size_t MostDigits = 9;
-    milliseconds span{0};
-    bool tooLong = false;
-    if (text.find_first_not_of("0123456789") == std::string_view::npos) {
-        text = significant(text);
-        tooLong = text.size() > MostDigits;
-        if (!tooLong)
-            span = minutes(*readNumber(text, 1, MostDigits));
-    } else {
-        struct Unit
-        {
-            char letter;
-            milliseconds length;
-        };
-        static constexpr Unit Units[] = {
-            {'d', days(1)}, {'h', hours(1)}, {'m', minutes(1)}, {'s', seconds(1)}};
-        std::size_t next = 0;
-        while (!text.empty()) {
-            const std::size_t digits = text.find_first_not_of("0123456789");
-            if (digits == 0 || digits == std::string_view::npos)
-                return TimeError::NotASpan;
-            const std::string_view number = significant(text.substr(0, digits));
-            tooLong = tooLong || number.size() > MostDigits;
-            text.remove_prefix(digits);
-            while (next < std::size(Units) && Units[next].letter != text.front())
-                ++next;
-            if (next == std::size(Units))
-                return TimeError::NotASpan;
-            text.remove_prefix(1);
-            if (!tooLong) {
-                std::string_view rest = number;
-                span += *readNumber(rest, 1, MostDigits) * Units[next].length;
-            }
-            ++next;
-        }
-    }
-    if (tooLong)
+    std::size_t digits = 0;
+    while (digits < text.size() && isDigit(text[digits]))
+        ++digits;
+    if (digits == 0)
+        return TimeError::NotASpan;
+    const std::string_view whole = significant(text.substr(0, digits));
+    text.remove_prefix(digits);
+    if (whole.size() > MostDigits)
         return TimeError::TooFar;
+    std::string_view rest = whole;
+    milliseconds amount = *readNumber(rest, 1, MostDigits) * unit;
+    if (!text.empty() && (text.front() == '.' || text.front() == ',')) {
+        text.remove_prefix(1);
+        std::size_t places = 0;
+        std::int64_t fraction = 0;
+        std::int64_t scale = 1;
+        while (places < text.size() && isDigit(text[places])) {
+            if (places < 6) {
+                fraction = fraction * 10 + (text[places] - '0');
+                scale *= 10;
+            }
+            ++places;
+        }
+        if (places == 0)
+            return TimeError::NotASpan;
+        text.remove_prefix(places);
+        amount += unit * fraction / scale;
+    }
+    return amount;
+}
+
+} // namespace
+
+CommandMoment momentIn(std::string_view text, UtcTime now, const UtcOffsetAt& offsetAt)
+{
+    skipSpaces(text);
+    if (text.empty())
+        return TimeError::Empty;
+    milliseconds span{0};
+    bool tooFar = false;
+    std::size_t next = 0;
+    bool bare = true;
+    while (!text.empty()) {
+        // The unit is not known until after the number: read it in ms of one.
+        std::string_view number = text;
+        const auto ones = readAmount(text, milliseconds(1));
+        if (const auto* error = std::get_if<TimeError>(&ones)) {
+            if (*error != TimeError::TooFar)
+                return *error;
+            tooFar = true;
+        }
+        skipSpaces(text);
+        const std::string word = takeWord(text);
+        skipSpaces(text);
+        if (word.empty()) {
+            // A bare number is minutes, and only on its own.
+            if (!bare || !text.empty())
+                return TimeError::NotASpan;
+            if (!tooFar)
+                span = std::get<milliseconds>(readAmount(number, minutes(1)));
+            break;
+        }
+        bare = false;
+        while (next < std::size(SpanUnits) &&
+               std::find(SpanUnits[next].names.begin(), SpanUnits[next].names.end(), word) ==
+                   SpanUnits[next].names.end())
+            ++next;
+        if (next == std::size(SpanUnits))
+            return TimeError::NotASpan;
+        if (!tooFar) {
+            const auto amount = readAmount(number, SpanUnits[next].length);
+            if (std::holds_alternative<TimeError>(amount))
+                tooFar = true;
+            else
+                span += std::get<milliseconds>(amount);
+        }
+        ++next;
+    }
+    if (tooFar)
+        return TimeError::TooFar;
+    span = floor<seconds>(span);
     if (span == milliseconds(0))
         return TimeError::ZeroSpan;
     // From the next whole second, so that no less than the span is left; counted
@@ -193,6 +323,11 @@ CommandMoment momentIn(std::string_view text, UtcTime now, const UtcOffsetAt& of
     if (utcToWall(instant, offsetAt) > lastMoment())
         return TimeError::TooFar;
     return instant;
+}
+
+UtcTime momentNow(UtcTime now)
+{
+    return floor<seconds>(now) + seconds(1);
 }
 
 std::string momentText(WallTime moment)
@@ -275,7 +410,11 @@ std::string armedLine(PowerAction action, WallTime moment, milliseconds left)
 {
     const auto whole = floor<seconds>(std::max(left, milliseconds(0)));
     std::string text = stateLine(ArmedState, action, moment) + ", in ";
-    appendNumber(text, whole / hours(1), 1);
+    if (whole >= days(1)) {
+        appendNumber(text, whole / days(1), 1);
+        text += "d ";
+    }
+    appendNumber(text, whole / hours(1) % 24, 1);
     text += ':';
     appendNumber(text, whole / minutes(1) % 60, 2);
     text += ':';

@@ -38,7 +38,8 @@ enum class TimeError
 // A moment to the second, or why there is none.
 using CommandMoment = std::variant<UtcTime, TimeError>;
 
-// "--at": a time of day, hh:mm or hh:mm:ss, the next time the wall clock
+// "--at": a time of day, hh:mm or hh:mm:ss (or on a 12-hour clock, "11:30pm"),
+// the next time the wall clock
 // shows it (today, tomorrow once it has passed today, or later in the hour
 // that the change to winter time repeats); or a date and time,
 // "YYYY-MM-DD hh:mm[:ss]" (a "T" may stand for the space), which must lie
@@ -46,10 +47,13 @@ using CommandMoment = std::variant<UtcTime, TimeError>;
 CommandMoment momentAt(std::string_view text, UtcTime now, const UtcOffsetAt& offsetAt);
 
 // "--in": now plus a span, to the second (the next whole second of the clock
-// plus the span), given in whole minutes ("90") or as days, hours, minutes
-// and seconds in that order, each at most once ("1h30m", "45m", "2h", "90s",
-// "1d12h").
+// plus the span), given in minutes ("90") or as days, hours, minutes and
+// seconds in that order, each at most once ("1h30m", "45m", "2h", "90s",
+// "1d12h"). Units may be spelt out in any case ("15min", "2 hours", "90S"),
+// stand apart ("1h 30m") and have a fraction ("1.5h").
 CommandMoment momentIn(std::string_view text, UtcTime now, const UtcOffsetAt& offsetAt);
+// "now": the next whole second.
+UtcTime momentNow(UtcTime now);
 
 // A moment as the status line writes it: "2026-12-24 18:00:00".
 std::string momentText(WallTime moment);
@@ -61,7 +65,8 @@ std::optional<UtcTime> parseInstantText(std::string_view text);
 
 // The countdown's state in one line: "idle", or
 // "armed: shuts down at 2026-12-24 18:00:00, in 1:02:03" with the time left
-// in hours (as many as there are), minutes and seconds, cut to the second;
+// in hours, minutes and seconds, cut to the second, and days before them
+// from a day on ("in 9d 8:00:00");
 // "armed" only while the moment lies ahead.
 // English in every language, and never marked for translation: scripts read
 // it, and a later start tells "idle" by it.

@@ -105,7 +105,14 @@ const Case AtCases[] = {
     {"TrailingColon", "12:30:", TimeError::NotATime},
     {"ThreeDigitHour", "123:00", TimeError::NotATime},
     {"LeadingSpace", " 12:30", TimeError::NotATime},
-    {"TwelveHourClock", "12:30pm", TimeError::NotATime},
+    {"TwelveHourClock", "12:30pm", at(wall(2026, 12, 15, 12, 30))},
+    {"TwelveHourClockSpacedCapitalsDots", "11:30 P.M.", at(wall(2026, 12, 15, 23, 30))},
+    {"TwelveHourClockHourOnly", "9am", at(wall(2026, 12, 16, 9, 0))},
+    {"MidnightOnATwelveHourClock", "12:00am", at(wall(2026, 12, 16, 0, 0))},
+    {"TwelveHourClockWordFirst", "pm 6:30", at(wall(2026, 12, 15, 18, 30))},
+    {"ThirteenPm", "13:00pm", TimeError::NoSuchTime},
+    {"ZeroAm", "0:30am", TimeError::NoSuchTime},
+    {"OnlyPm", "pm", TimeError::NotATime},
     {"Negative", "-5:00", TimeError::NotATime},
     {"DateOnly", "2026-12-24", TimeError::NotATime},
     {"TwoSpaces", "2026-12-24  18:00", TimeError::NotATime},
@@ -152,13 +159,21 @@ const Case InCases[] = {
     {"Negative", "-5m", TimeError::NotASpan},
     {"Plus", "+5m", TimeError::NotASpan},
     {"Word", "soon", TimeError::NotASpan},
-    {"SpaceBeforeTheUnit", "5 m", TimeError::NotASpan},
+    {"SpaceBeforeTheUnit", "5 m", at(wall(2026, 12, 15, 10, 5, 1))},
+    {"UnitsApart", "1h 30m", at(wall(2026, 12, 15, 11, 30, 1))},
+    {"UnitSpelt", "15min", at(wall(2026, 12, 15, 10, 15, 1))},
+    {"UnitsSpeltInFull", "2 hours 5 minutes", at(wall(2026, 12, 15, 12, 5, 1))},
+    {"NumberThenSpaceThenNumber", "1 30", TimeError::NotASpan},
+    {"UnknownUnit", "5 weeks", TimeError::NotASpan},
     {"MinutesWithoutUnitAfterHours", "1h30", TimeError::NotASpan},
     {"UnitsOutOfOrder", "30m1h", TimeError::NotASpan},
     {"UnitTwice", "1h1h", TimeError::NotASpan},
     {"UnitWithoutNumber", "m", TimeError::NotASpan},
-    {"Fraction", "1.5h", TimeError::NotASpan},
-    {"CapitalUnit", "1H", TimeError::NotASpan},
+    {"Fraction", "1.5h", at(wall(2026, 12, 15, 11, 30, 1))},
+    {"FractionWithAComma", "0,5m", at(wall(2026, 12, 15, 10, 0, 31))},
+    {"FractionWithoutDigits", "1.h", TimeError::NotASpan},
+    {"CapitalUnit", "1H", at(wall(2026, 12, 15, 11, 0, 1))},
+    {"CapitalSeconds", "90S", at(wall(2026, 12, 15, 10, 1, 31))},
     {"Zero", "0", TimeError::ZeroSpan},
     {"ZeroInUnits", "0h0m", TimeError::ZeroSpan},
     {"TooManyDigits", "99999999999", TimeError::TooFar},
@@ -195,8 +210,10 @@ TEST(StatusLine, GivesTheMomentAndTheTimeLeftCutToTheSecond)
     EXPECT_EQ(armedLine(PowerAction::PowerOff, christmasEve, 1h + 2min + 3s + 999ms),
               "armed: shuts down at 2026-12-24 18:00:00, in 1:02:03");
     EXPECT_EQ(armedLine(PowerAction::PowerOff, christmasEve, days(2) + 5s),
-              "armed: shuts down at 2026-12-24 18:00:00, "
-              "in 48:00:05");
+              "armed: shuts down at 2026-12-24 18:00:00, in 2d 0:00:05")
+        << "days from a day on";
+    EXPECT_EQ(armedLine(PowerAction::PowerOff, christmasEve, days(1) - 1ms),
+              "armed: shuts down at 2026-12-24 18:00:00, in 23:59:59");
     EXPECT_EQ(armedLine(PowerAction::PowerOff, christmasEve, -3s),
               "armed: shuts down at 2026-12-24 18:00:00, in 0:00:00")
         << "a moment that has passed";
