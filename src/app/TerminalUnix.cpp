@@ -44,6 +44,10 @@ bool armsFromTerminal(int argc, char** argv)
             if (argument == name || argument.startsWith(name + u'='))
                 return true;
         }
+        // The time alone, as shutdown(8) is given it.
+        if (argument.compare(QLatin1String("now"), Qt::CaseInsensitive) == 0 ||
+            argument.startsWith(u'+') || (!argument.startsWith(u'-') && argument.contains(u':')))
+            return true;
     }
     return false;
 }
