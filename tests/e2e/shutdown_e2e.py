@@ -346,18 +346,12 @@ def scenario(session, app, screenshots):
     check("32 x 32" in session.property_of(window, "_NET_WM_ICON"),
           "the window carries no 32 x 32 icon")
 
-    # An accepted request, once, in its second.
-    due = arm(session, window, LEAD, first=True)
-    calls = wait_for_call(session, due)
-    check(len(calls) == 1, "PowerOff before the moment was due: %s" % calls)
-    check_arrival(calls[0], due, "accepted")
-
     # A refused request: an error box, and the window stays armed.
     session.refuse_power_off("Interactive authentication required.")
-    refused_due = arm(session, window, LEAD)
+    refused_due = arm(session, window, LEAD, first=True)
     calls = wait_for_call(session, refused_due)
-    check(len(calls) == 2, "not one PowerOff for each moment: %s" % calls)
-    check_arrival(calls[1], refused_due, "refused")
+    check(len(calls) == 1, "PowerOff before the moment was due: %s" % calls)
+    check_arrival(calls[0], refused_due, "refused")
     box = wait_for_box(session, app)
     # Out of the way, so that the window shows on screen beside it.
     session.move(box, 500, 400)
@@ -400,7 +394,21 @@ def scenario(session, app, screenshots):
     save(dial, screenshots, "dial.png")
 
     calls = session.power_off_calls()
-    check(len(calls) == 2, "unexpected PowerOff calls: %s" % calls)
+    check(len(calls) == 1, "unexpected PowerOff calls: %s" % calls)
+
+    # An accepted request, once, in its second; from then on Stop is too late.
+    session.set_power_off("pass")
+    due = arm(session, window, LEAD)
+    calls = wait_for_call(session, due)
+    check(len(calls) == 2, "not one PowerOff for each moment: %s" % calls)
+    check_arrival(calls[1], due, "accepted")
+    session.key("alt+s")
+    box = wait_for_box(session, app)
+    wait_for_state(session, window, True, "still armed after a Stop that came too late")
+    session.focus(box)
+    session.key("Return")
+    desktop.wait_until(lambda: box not in session.windows("Shut Down", pid=app.pid), 10,
+                       "the too-late box to go")
 
 
 def scenario_edit_while_armed(session, app, screenshots):
