@@ -42,5 +42,13 @@ fi
 wineserver -p
 trap 'wineserver -k || true; wineserver -w || true' EXIT
 wineboot </dev/null >>"$log" 2>&1
+# A test started while the server and those processes still come up can end
+# at once with nothing said: one program run to its end first shows they are up.
+tries=0
+until wine cmd /c exit 0 </dev/null >>"$log" 2>&1; do
+    tries=$((tries + 1))
+    [ "$tries" -lt 30 ] || break
+    sleep 1
+done
 
 ctest --test-dir "$build" --output-on-failure --timeout 300

@@ -642,10 +642,14 @@ def desktop_figures(session, window, screenshots, name, factor=1.0):
     """Arms 20 min 40 s ahead and ticks Analog; the background, and the
     contrast of each text and of the dial to it."""
     spot = scaled(BACKGROUND_SPOT, factor)
-    idle = session.screenshot(window)
-    background = idle.pixel(*spot)
-    # Go's text, against its button's own face.
+    # Go's text, against its button's own face, once the window has drawn it:
+    # a window just mapped is all background until its first paint.
     go = scaled(GO_TEXT, factor)
+    idle = wait_for_image(session, window,
+                          lambda image: len(image.ink_pixels(
+                              *go, image.pixel(go[0] - 2, go[1] + 2))) >= 10,
+                          "Go's text")
+    background = idle.pixel(*spot)
     figures = {"Go": idle.best_contrast(*go, idle.pixel(go[0] - 2, go[1] + 2))}
     save(idle, screenshots, "windows-%s-idle.png" % name)
     arm(session, window, 20 * 60 + 40)
