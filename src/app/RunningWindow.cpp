@@ -14,7 +14,11 @@ namespace {
 
 SingleInstance::Reply send(const Command& command, std::chrono::milliseconds patience)
 {
-    const WindowRequest request = requestFor(command);
+    WindowRequest request = requestFor(command);
+    // The desktop's leave for the running window to come forward, where it
+    // handed this start one.
+    if (request.verb == WindowVerb::Raise)
+        request.arguments = SingleInstance::activationToken();
     return SingleInstance::send(SingleInstance::sessionDirectory(), SingleInstance::sessionKey(),
                                 {request.verb, request.arguments}, patience);
 }

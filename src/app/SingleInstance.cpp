@@ -10,6 +10,19 @@ using namespace std::chrono_literals;
 
 namespace {
 
+// A token as desktops make them: printable, without spaces, and short. Any
+// other is dropped, never cut or mended: half a token activates nothing.
+QByteArray travellingToken(const QByteArray& token)
+{
+    if (token.size() > SingleInstance::MaxToken)
+        return {};
+    for (const char c : token) {
+        if (c <= ' ' || c > '~')
+            return {};
+    }
+    return token;
+}
+
 constexpr auto AttemptWait = 100ms;
 // What a window has left, at least, to answer a request it reads before the
 // request's moment: the later start waits that much longer.
@@ -131,7 +144,8 @@ SingleInstance::Claim SingleInstance::claim(std::chrono::milliseconds patience)
         case instance::SessionLock::Outcome::Held:
             break;
         }
-        const std::optional<QByteArray> raise = requestLine({RaiseVerb, {}}, deadline);
+        const std::optional<QByteArray> raise =
+            requestLine({RaiseVerb, activationToken()}, deadline);
         const auto line = instance::exchange(m_socketPath, *raise, MaxLine, deadline);
         if (const auto* answer = std::get_if<QByteArray>(&line); answer && parsedAnswer(*answer))
             return Claim::OtherRuns;
@@ -191,7 +205,7 @@ SingleInstance::Answer SingleInstance::answer(const Request& request)
         //: The running window's answer to a later start that sent nothing
         return {false, tr("empty request").toUtf8()};
     if (request.verb == RaiseVerb) {
-        emit raiseRequested();
+        emit raiseRequested(QString::fromLatin1(travellingToken(request.arguments)));
         return {true, {}};
     }
     if (m_handler) {
@@ -200,6 +214,15 @@ SingleInstance::Answer SingleInstance::answer(const Request& request)
     }
     //: The running window's answer to a request it does not know; %1 is its first word
     return {false, tr("unknown request: %1").arg(printable(request.verb)).toUtf8()};
+}
+
+QByteArray SingleInstance::activationToken()
+{
+    for (const char* name : {"XDG_ACTIVATION_TOKEN", "DESKTOP_STARTUP_ID"}) {
+        if (const QByteArray token = travellingToken(qgetenv(name)); !token.isEmpty())
+            return token;
+    }
+    return {};
 }
 
 QString SingleInstance::sessionDirectory()

@@ -75,7 +75,10 @@ public:
     };
 
     // Brings the running window to the front: raiseRequested(), then "ok".
+    // Its argument is the activation token the desktop gave the later start.
     static constexpr const char* RaiseVerb = "raise";
+    // The longest activation token that travels.
+    static constexpr qsizetype MaxToken = 512;
     // The longest line either side sends, its line end included.
     static constexpr qsizetype MaxLine = 4096;
     // The longest request, its verb, arguments and line end: the rest of the
@@ -112,9 +115,14 @@ public:
     // user and session.
     static QString sessionDirectory();
     static QString sessionKey();
+    // The token with which the desktop lets this start bring a window forward
+    // (Wayland's XDG_ACTIVATION_TOKEN, else X11's DESKTOP_STARTUP_ID); empty
+    // where there is none, or none that can travel in a request.
+    static QByteArray activationToken();
 
 signals:
-    void raiseRequested();
+    // token: the later start's activation token, or empty.
+    void raiseRequested(const QString& token);
 
 private:
     void listen();

@@ -118,7 +118,7 @@ int main(int argc, char** argv)
     sd::MainWindow window(dates, countdown, *warning);
     sd::WindowCommands commands(countdown, dates);
     QObject::connect(&instance, &sd::SingleInstance::raiseRequested, &window,
-                     [&window] { window.bringToFront(); });
+                     &sd::MainWindow::bringToFront);
     sd::answerLaterStarts(instance, commands);
     window.show();
     const int status = commands.carryOut(line.command);

@@ -23,6 +23,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <poll.h>
 #include <pwd.h>
@@ -163,7 +164,11 @@ public:
             m_instance->setHandler(std::move(handler));
             m_instance->setClientTimeout(clientTimeout);
             QObject::connect(m_instance.get(), &SingleInstance::raiseRequested, m_instance.get(),
-                             [this] { ++m_raises; });
+                             [this](const QString& token) {
+                                 const std::lock_guard lock(m_tokenLock);
+                                 m_token = token;
+                                 ++m_raises;
+                             });
             m_claim = m_instance->claim();
         });
     }
@@ -174,8 +179,16 @@ public:
 
     Claim claim() const { return m_claim; }
     int raises() const { return m_raises; }
+    // The token the last raise came with.
+    QString token() const
+    {
+        const std::lock_guard lock(m_tokenLock);
+        return m_token;
+    }
 
 private:
+    mutable std::mutex m_tokenLock;
+    QString m_token;
     Worker m_worker;
     std::unique_ptr<SingleInstance> m_instance;
     Claim m_claim = Claim::Unguarded;
@@ -201,6 +214,67 @@ TEST(SingleInstance, ALaterStartIsAnsweredByTheRunningWindowAndGivesWay)
     EXPECT_EQ(other.claim(), Claim::First);
     EXPECT_EQ(first.raises(), 2);
 }
+
+struct TokenCase
+{
+    const char* name;
+    const char* wayland;
+    const char* x11;
+    const char* carried;
+};
+
+void PrintTo(const TokenCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ActivationToken : public ::testing::TestWithParam<TokenCase>
+{
+};
+
+// A launcher hands a start the desktop's leave to bring a window forward; a
+// later start carries it to the running window, which needs it on Wayland.
+// A token that could not be the desktop's travels not at all.
+TEST_P(ActivationToken, TravelsFromTheLaterStartToTheRunningWindow)
+{
+    const TokenCase& c = GetParam();
+    const QByteArray wayland = qgetenv("XDG_ACTIVATION_TOKEN");
+    const QByteArray x11 = qgetenv("DESKTOP_STARTUP_ID");
+    const auto set = [](const char* name, const char* value) {
+        if (value)
+            qputenv(name, value);
+        else
+            qunsetenv(name);
+    };
+    set("XDG_ACTIVATION_TOKEN", c.wayland);
+    set("DESKTOP_STARTUP_ID", c.x11);
+    QTemporaryDir directory;
+    ASSERT_TRUE(directory.isValid());
+    RunningInstance first(directory.path());
+    ASSERT_EQ(first.claim(), Claim::First);
+    SingleInstance later(directory.path(), Key);
+    EXPECT_EQ(later.claim(), Claim::OtherRuns);
+    EXPECT_EQ(first.raises(), 1);
+    EXPECT_EQ(first.token(), QString::fromLatin1(c.carried));
+    // As --show sends it.
+    EXPECT_EQ(SingleInstance::send(directory.path(), Key,
+                                   {SingleInstance::RaiseVerb, SingleInstance::activationToken()}),
+              Reply(Answer{true, {}}));
+    EXPECT_EQ(first.token(), QString::fromLatin1(c.carried));
+    set("XDG_ACTIVATION_TOKEN", wayland.isNull() ? nullptr : wayland.constData());
+    set("DESKTOP_STARTUP_ID", x11.isNull() ? nullptr : x11.constData());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tokens, ActivationToken,
+    ::testing::Values(TokenCase{"None", nullptr, nullptr, ""},
+                      TokenCase{"Wayland", "kwin-1234_TIME5678", nullptr, "kwin-1234_TIME5678"},
+                      TokenCase{"X11", nullptr, "xfce4-panel-9_TIME42", "xfce4-panel-9_TIME42"},
+                      TokenCase{"WaylandBeforeX11", "w-1", "x-1", "w-1"},
+                      TokenCase{"WithASpace", "kwin 1234", nullptr, ""},
+                      TokenCase{"WithANewline", "kwin\nstop", nullptr, ""},
+                      TokenCase{"BadWaylandGoodX11", "a b", "x-2", "x-2"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SingleInstance, TheNameBelongsToTheNextStartOnceTheFirstHasEnded)
 {
