@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/core/DateTime.h"
+#include "platform/core/PowerAction.h"
 
 #include <QByteArray>
 #include <QString>
@@ -42,6 +43,8 @@ struct Command
     Kind kind = Kind::Open;
     // Arm: the moment on the local wall clock, to the second.
     WallTime moment;
+    // Arm: what happens then.
+    PowerAction action = PowerAction::PowerOff;
 };
 
 struct CommandLine
@@ -62,6 +65,8 @@ CommandLine readCommandLine(const QStringList& arguments, const DateServices& da
 
 // What a command asks of the running window, as one request of the
 // one-instance channel: "arm 2026-12-24 18:00:00", "stop", "status", "raise".
+// An action other than power off follows the moment as one more word:
+// "arm 2026-12-24 18:00:00 reboot".
 struct WindowRequest
 {
     QByteArray verb;
@@ -74,6 +79,14 @@ constexpr const char* Status = "status";
 constexpr const char* Raise = "raise";
 } // namespace WindowVerb
 WindowRequest requestFor(const Command& command);
+// The arm request's arguments taken apart again: the moment's text and the
+// action, power off where no action's name ends them.
+struct ArmArguments
+{
+    QByteArray moment;
+    PowerAction action = PowerAction::PowerOff;
+};
+ArmArguments readArmArguments(const QByteArray& arguments);
 
 // Prints the running window's answer to command; the exit status.
 int endWithAnswer(const Command& command, bool ok, const QByteArray& text);

@@ -17,12 +17,13 @@ std::optional<WindowCommands::Reply> WindowCommands::answer(const QByteArray& ve
                                                             const QByteArray& arguments)
 {
     if (verb == WindowVerb::Arm) {
-        const std::optional<WallTime> moment = parseMomentText(arguments.toStdString());
+        const ArmArguments arm = readArmArguments(arguments);
+        const std::optional<WallTime> moment = parseMomentText(arm.moment.toStdString());
         if (!moment)
             //: Sent back to the later start that asked, which shows it on the terminal; %1
             //: is what it gave for the moment
             return Reply{false, tr("not a moment: %1").arg(QString::fromUtf8(arguments)).toUtf8()};
-        m_countdown.armAt(m_dates.utcFromLocal(fromWallTime(*moment)), PowerAction::PowerOff);
+        m_countdown.armAt(m_dates.utcFromLocal(fromWallTime(*moment)), arm.action);
         return Reply{true, status()};
     }
     if (verb == WindowVerb::Stop) {
@@ -38,7 +39,7 @@ void WindowCommands::carryOut(const Command& command)
 {
     if (command.kind != Command::Kind::Arm)
         return;
-    m_countdown.armAt(m_dates.utcFromLocal(fromWallTime(command.moment)), PowerAction::PowerOff);
+    m_countdown.armAt(m_dates.utcFromLocal(fromWallTime(command.moment)), command.action);
     // The state line, in English as --status prints it.
     std::printf("%s\n", status().constData());
     std::fflush(stdout);

@@ -40,6 +40,7 @@ Countdown::Countdown(const DateServices& dates, ShutdownRequest& request, Shutdo
     connect(&m_request, &ShutdownRequest::blockersFound, this, &Countdown::onBlockersFound);
     connect(&m_request, &ShutdownRequest::failed, this, &Countdown::failed);
     connect(&m_request, &ShutdownRequest::notPermitted, this, &Countdown::notPermitted);
+    connect(&m_request, &ShutdownRequest::unavailable, this, &Countdown::unavailable);
     connect(&m_warning, &ShutdownWarning::stopChosen, this, &Countdown::disarm);
     connect(&m_warning, &ShutdownWarning::laterChosen, this, &Countdown::postpone);
 }
@@ -64,7 +65,15 @@ void Countdown::setMoment(UtcTime moment)
 
 void Countdown::setAction(PowerAction action)
 {
+    if (action == m_action)
+        return;
     m_action = action;
+    emit actionChanged(action);
+}
+
+void Countdown::askAvailable()
+{
+    m_request.askAvailable();
 }
 
 void Countdown::arm()
@@ -127,7 +136,9 @@ void Countdown::tick()
 
     switch (m_schedule.tick(now, target)) {
     case WarningSchedule::Action::Show:
-        if (m_schedule.stage() == WarningStage::Last) {
+        // Only what powers off or restarts is held back by the blockers asked about.
+        if (m_schedule.stage() == WarningStage::Last &&
+            (m_action == PowerAction::PowerOff || m_action == PowerAction::Reboot)) {
             // The last warning names what will hold the action back.
             m_blockersAskedFor = target;
             m_blockers.clear();
@@ -154,6 +165,14 @@ void Countdown::tick()
         // The request first: taking a window away may keep the thread a while.
         m_request.request(m_action);
         m_warning.withdraw();
+        if (sessionGoesOn(m_action)) {
+            // The answer to the request still counts: no forgetPending here.
+            m_remaining = {};
+            emit remainingChanged(m_remaining);
+            m_schedule.disarm();
+            setArmed(false);
+            return;
+        }
     }
     emit remainingChanged(m_remaining);
 }

@@ -52,6 +52,9 @@ public:
     // Go: a new armed period for the moment and action set. Asks at once
     // whether the system will allow the action.
     void arm();
+    // Asks the system which actions it cannot carry out; they come as unavailable.
+    void askAvailable();
+
     // Stop when armed, then a new armed period for moment and action.
     void armAt(UtcTime moment, PowerAction action);
     // Stop. Nothing while idle.
@@ -62,13 +65,15 @@ public:
     void postpone();
 
     // One tick at the clock's present reading; the timer calls it once a
-    // second. Warns when it is time, asks for the action in the due second and
-    // says what is left.
+    // second. Warns when it is time, asks for the action when it is due and
+    // says what is left. After an action the session outlives (sleep, the lock)
+    // the countdown is idle: on waking it shows nothing left and asks nothing.
     void tick();
 
 signals:
     void armedChanged(bool armed);
     void momentChanged(sd::UtcTime moment);
+    void actionChanged(sd::PowerAction action);
     // Every tick, armed or not: the clock has turned.
     void ticked();
     // Every armed tick, after the request where it went out.
@@ -77,6 +82,8 @@ signals:
     void failed(const QString& reason);
     // At arm: the system will not allow the action at all.
     void notPermitted(const QString& reason);
+    // The system cannot carry the action out here; why says so for people.
+    void unavailable(sd::PowerAction action, const QString& why);
 
 private:
     void setArmed(bool armed);

@@ -16,10 +16,15 @@ using Reply = WindowCommands::Reply;
 class CountingRequest final : public ShutdownRequest
 {
 public:
-    void request(PowerAction) override { ++requests; }
+    void request(PowerAction action) override
+    {
+        ++requests;
+        requested = action;
+    }
     void askPermission(PowerAction) override { ++goes; }
     int requests = 0;
     int goes = 0;
+    std::optional<PowerAction> requested;
 };
 
 class WindowCommandsTest : public WindowTest
@@ -95,6 +100,31 @@ TEST_F(WindowCommandsTest, ArmingIsThePickersAndGoAndTheCountdownFollows)
     stopButton()->click();
     expectArmed(false);
     EXPECT_EQ(ask("status"), (Reply{true, "idle"}));
+}
+
+TEST_F(WindowCommandsTest, TheActionTravelsWithTheMomentAndTheWindowShowsIt)
+{
+    EXPECT_EQ(ask("arm", "2026-12-15 10:00:30 reboot"),
+              (Reply{true, "armed: restarts at 2026-12-15 10:00:30, in 0:00:30"}));
+    expectArmed(true);
+    EXPECT_EQ(title()->text(), QStringLiteral("Your computer will restart in:"));
+    tickAt(utc(localValue(2026, 12, 15, 10, 0, 30, 2)));
+    EXPECT_EQ(counting.requested, PowerAction::Reboot);
+
+    // Without a word, power off, as from a start of an earlier version.
+    EXPECT_EQ(ask("arm", "2026-12-24 18:00:00"),
+              (Reply{true, "armed: shuts down at 2026-12-24 18:00:00, in 223:59:29"}));
+    EXPECT_EQ(title()->text(), QStringLiteral("Your computer will shut down for:"));
+    EXPECT_EQ(ask("arm", "2026-12-24 18:00:00 sleep"),
+              (Reply{false, "not a moment: 2026-12-24 18:00:00 sleep"}))
+        << "a word that names no action is no moment";
+    stopButton()->click();
+    EXPECT_EQ(actionBox()->currentText(), QStringLiteral("Shut down"));
+
+    commands->carryOut({Command::Kind::Arm, wall(2026, 12, 15, 23, 30), PowerAction::Lock});
+    EXPECT_EQ(ask("status"), (Reply{true, "armed: locks at 2026-12-15 23:30:00, in 13:29:29"}));
+    stopButton()->click();
+    EXPECT_EQ(actionBox()->currentText(), QStringLiteral("Lock screen")) << "the window shows it";
 }
 
 TEST_F(WindowCommandsTest, StopIsTheStopButton)

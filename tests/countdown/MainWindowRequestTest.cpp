@@ -105,7 +105,7 @@ TEST_F(RealRequest, ARefusalForAnEarlierArmedPeriodOpensNoBox)
         SCOPED_TRACE(goAgain ? "Stop, then Go" : "Stop");
         const qsizetype before = login.powerOffCalls().size();
         // The due tick sends the request; Stop comes before its answer can.
-        tickAtLocal(21, 59, 59);
+        tickAtLocal(22, 0, 0);
         stopButton()->click();
         if (goAgain)
             goButton()->click();

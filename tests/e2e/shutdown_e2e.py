@@ -102,9 +102,9 @@ MIDNIGHT_MARGIN = 40 * 60
 # How far ahead the test arms; typing the time and pressing Go take well under it.
 LEAD = 6
 # A typed HH:MM:SS is the moment to the second, and the tick that asks comes
-# just after the second before it begins; the bus and the stand-in add a little.
-EARLIEST = -1.0
-LATEST = -0.5
+# just after it; the bus and the stand-in add a little.
+EARLIEST = 0.0
+LATEST = 0.5
 REQUEST_TIMEOUT = LATEST + 5
 
 # Client coordinates of the window's layout.

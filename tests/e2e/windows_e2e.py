@@ -85,10 +85,10 @@ EXIT_TIMEOUT = 60
 
 # How far ahead the test arms; typing the time and pressing Go take well under it.
 LEAD = 8
-# The tick that asks falls in the second before the typed moment; Wine's
-# message loop may deliver it a little late.
-EARLIEST = -1.0
-LATEST = 0.5
+# The tick that asks falls just after the typed moment; Wine's message loop
+# may deliver it a little late.
+EARLIEST = 0.0
+LATEST = 1.0
 REQUEST_TIMEOUT = LATEST + 10
 
 # Only these calls are traced; every other call runs at full speed.
