@@ -28,6 +28,19 @@
     </message>
 </context>
 <context>
+    <name>sd::Application</name>
+    <message>
+        <source>Unknown error</source>
+        <extracomment>An error box&apos;s text for a failure that carries no text of its own</extracomment>
+        <translation>不明なエラー</translation>
+    </message>
+    <message>
+        <source>Shut Down</source>
+        <extracomment>The program&apos;s name, on the task bar and as the caption of its error boxes; as in the menu entry</extracomment>
+        <translation>シャットダウン</translation>
+    </message>
+</context>
+<context>
     <name>sd::CommandLine</name>
     <message>
         <source>--at needs a time, such as 23:30 or &quot;2026-12-24 18:00&quot;</source>
@@ -108,7 +121,7 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
     </message>
     <message>
         <source>Arms the countdown for &lt;%1&gt;: hh:mm or hh:mm:ss today, or tomorrow once it has passed today; or a date and time, &quot;YYYY-MM-DD hh:mm[:ss]&quot; / &quot;YYYY-MM-DDThh:mm[:ss]&quot;.</source>
-        <extracomment>In --help; &lt;%1&gt; is the value of --at, &lt;time&gt;. Keep hh:mm, hh:mm:ss and &quot;YYYY-MM-DD hh:mm[:ss]&quot; / &quot;YYYY-MM-DDThh:mm[:ss]&quot; as they are, straight quotes included: they are what is typed</extracomment>
+        <extracomment>In --help; &lt;%1&gt; is the value of --at, &lt;time&gt;. Keep hh:mm, hh:mm:ss and &quot;YYYY-MM-DD hh:mm[:ss]&quot; as they are, straight quotes included: they are what is typed</extracomment>
         <translation>&lt;%1&gt; にカウントダウンを設定します: hh:mm または
 hh:mm:ss で今日 (今日すでに過ぎていれば明日)、
 または日付と時刻 &quot;YYYY-MM-DD hh:mm[:ss]&quot;
@@ -172,6 +185,27 @@ QApplication と QGuiApplication のドキュメントを参照してくださ�
         <extracomment>On the terminal, when the running window is stopped or hangs</extracomment>
         <translation>ウィンドウは実行中ですが応答しません。何も行われませんでした</translation>
     </message>
+    <message>
+        <source>action</source>
+        <extracomment>In --help, the value of --action, as in &quot;--action &lt;action&gt;&quot;: one word</extracomment>
+        <translation>動作</translation>
+    </message>
+    <message>
+        <source>--action goes with --at or --in</source>
+        <extracomment>On the terminal. Keep --action, --at and --in</extracomment>
+        <translation>--action は --at か --in と共に指定します</translation>
+    </message>
+    <message>
+        <source>--action %1: not an action; give one of %2</source>
+        <extracomment>On the terminal; %1 is the value given, %2 lists the names --action takes, which stay as they are</extracomment>
+        <translation>--action %1: 動作ではありません。%2 のいずれかを指定してください</translation>
+    </message>
+    <message>
+        <source>With --at or --in: what happens then, one of %1; poweroff when not given.</source>
+        <extracomment>In --help, for --action; %1 lists the names it takes, which stay as they are. Keep --at, --in and poweroff</extracomment>
+        <translation>%1 の一つ。
+--at か --in と共に指定し、省略時は poweroff。</translation>
+    </message>
 </context>
 <context>
     <name>sd::DesktopWarning</name>
@@ -226,6 +260,169 @@ QApplication と QGuiApplication のドキュメントを参照してくださ�
         <extracomment>In an error box: the program could not reach the system&apos;s message bus (D-Bus)</extracomment>
         <translation>システムバスに接続できません</translation>
     </message>
+    <message>
+        <source>The system does not offer this to programs here</source>
+        <extracomment>Hint of an action the system offers no program (restart, sleep, ...); also in an error box, which adds a full stop</extracomment>
+        <translation>このシステムはプログラムにこの操作を提供していません</translation>
+    </message>
+    <message>
+        <source>The system&apos;s rules do not allow this for this user</source>
+        <extracomment>Hint of an action the system&apos;s rules (polkit) refuse this user; also in an error box, which adds a full stop</extracomment>
+        <translation>システムの規則により、このユーザーにはこの操作が許可されていません</translation>
+    </message>
+    <message>
+        <source>No session manager of a desktop runs that could log out</source>
+        <extracomment>Hint of &quot;Log out&quot; where no desktop session manager (GNOME&apos;s, KDE Plasma&apos;s, Xfce&apos;s) runs; also in an error box, which adds a full stop</extracomment>
+        <translation>ログアウトできるデスクトップのセッションマネージャーが動いていません</translation>
+    </message>
+</context>
+<context>
+    <name>sd::MainWindow</name>
+    <message>
+        <source>Shut down</source>
+        <extracomment>The main window&apos;s caption; also the first entry of the drop-down of what happens at the moment. The program&apos;s name (&quot;Shut Down&quot;) is translated apart.</extracomment>
+        <translation>シャットダウン</translation>
+    </message>
+    <message>
+        <source>Your computer will shut down for:</source>
+        <extracomment>Bold, above the time that is left; it must wrap into three short lines (87 pixels wide)</extracomment>
+        <translation>シャットダウンまで残り：</translation>
+    </message>
+    <message>
+        <source>For this time your computer will shut down</source>
+        <extracomment>Hint of the label that shows the hours, minutes and seconds left</extracomment>
+        <translation>コンピューターがシャットダウンするまでの時間</translation>
+    </message>
+    <message>
+        <source>How many months. days, years left to shut down.</source>
+        <extracomment>Hint of the label that shows the months/days/years left, as 0/2/0</extracomment>
+        <translation>シャットダウンまでの残りの月数・日数・年数。</translation>
+    </message>
+    <message>
+        <source>Time when to shut down</source>
+        <extracomment>Hint and accessible name of the picker for the time of the shutdown</extracomment>
+        <translation>シャットダウンの時刻</translation>
+    </message>
+    <message>
+        <source>Date when to shut down</source>
+        <extracomment>Hint and accessible name of the picker for the date of the shutdown</extracomment>
+        <translation>シャットダウンの日付</translation>
+    </message>
+    <message>
+        <source>Current date</source>
+        <extracomment>Hint and accessible name of the greyed picker that shows today&apos;s date</extracomment>
+        <translation>今日の日付</translation>
+    </message>
+    <message>
+        <source>Current time</source>
+        <extracomment>Hint and accessible name of the greyed picker that shows the time now</extracomment>
+        <translation>現在の時刻</translation>
+    </message>
+    <message>
+        <source>&amp;Go</source>
+        <extracomment>Button that arms the countdown; &amp; marks the access key (Alt+letter)</extracomment>
+        <translation>開始(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <extracomment>Button that disarms the countdown; &amp; marks the access key, not the letter of Go</extracomment>
+        <translation>停止(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Analog</source>
+        <extracomment>Check box that shows the time left on a small clock face instead of as digits; 96 pixels wide with its box; &amp; marks the access key, not the letter of Go or Stop</extracomment>
+        <translation>アナログ(&amp;A)</translation>
+    </message>
+    <message>
+        <source>The computer could not be shut down: %1</source>
+        <extracomment>%1 is the reason that the system or the login manager gave</extracomment>
+        <translation>コンピューターをシャットダウンできませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Your computer will restart in:</source>
+        <extracomment>Bold, above the time that is left; it must wrap into three short lines (87 pixels wide)</extracomment>
+        <translation>再起動まで残り：</translation>
+    </message>
+    <message>
+        <source>Your computer will go to sleep in:</source>
+        <extracomment>Bold, above the time that is left; it must wrap into three short lines (87 pixels wide)</extracomment>
+        <translation>スリープまで残り：</translation>
+    </message>
+    <message>
+        <source>Your computer will hibernate in:</source>
+        <extracomment>Bold, above the time that is left; it must wrap into three short lines (87 pixels wide)</extracomment>
+        <translation>休止状態まで残り：</translation>
+    </message>
+    <message>
+        <source>You will be logged out in:</source>
+        <extracomment>Bold, above the time that is left; it must wrap into three short lines (87 pixels wide)</extracomment>
+        <translation>ログアウトまで残り：</translation>
+    </message>
+    <message>
+        <source>Your screen will lock in:</source>
+        <extracomment>Bold, above the time that is left; it must wrap into three short lines (87 pixels wide)</extracomment>
+        <translation>画面ロックまで残り：</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <extracomment>An entry of the drop-down of what happens at the moment (110 pixels wide at most)</extracomment>
+        <translation>再起動</translation>
+    </message>
+    <message>
+        <source>Sleep</source>
+        <extracomment>An entry of the drop-down of what happens at the moment: suspend to RAM</extracomment>
+        <translation>スリープ</translation>
+    </message>
+    <message>
+        <source>Hibernate</source>
+        <extracomment>An entry of the drop-down of what happens at the moment: suspend to disk</extracomment>
+        <translation>休止状態</translation>
+    </message>
+    <message>
+        <source>Log out</source>
+        <extracomment>An entry of the drop-down of what happens at the moment: end the desktop session</extracomment>
+        <translation>ログアウト</translation>
+    </message>
+    <message>
+        <source>Lock screen</source>
+        <extracomment>An entry of the drop-down of what happens at the moment: lock the screen</extracomment>
+        <translation>画面をロック</translation>
+    </message>
+    <message>
+        <source>The computer could not be restarted: %1</source>
+        <extracomment>%1 is the reason that the system or the login manager gave</extracomment>
+        <translation>コンピューターを再起動できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The computer could not be put to sleep: %1</source>
+        <extracomment>%1 is the reason that the system or the login manager gave</extracomment>
+        <translation>コンピューターをスリープできませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The computer could not hibernate: %1</source>
+        <extracomment>%1 is the reason that the system or the login manager gave</extracomment>
+        <translation>コンピューターを休止状態にできませんでした: %1</translation>
+    </message>
+    <message>
+        <source>You could not be logged out: %1</source>
+        <extracomment>%1 is the reason that the desktop&apos;s session manager gave</extracomment>
+        <translation>ログアウトできませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The screen could not be locked: %1</source>
+        <extracomment>%1 is the reason that the system or the login manager gave</extracomment>
+        <translation>画面をロックできませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Ac&amp;tion:</source>
+        <extracomment>Above the drop-down of what happens at the moment; &amp; marks the access key, not the letter of Go, Stop or Analog</extracomment>
+        <translation>動作(&amp;T):</translation>
+    </message>
+    <message>
+        <source>What happens at the chosen moment</source>
+        <extracomment>Hint and accessible name of the drop-down of what happens at the moment</extracomment>
+        <translation>選んだ時刻に行う動作</translation>
+    </message>
 </context>
 <context>
     <name>sd::Notifier</name>
@@ -247,8 +444,16 @@ QApplication と QGuiApplication のドキュメントを参照してくださ�
     <name>sd::ShutdownRequest</name>
     <message>
         <source>This user may not power the computer off: Windows does not give this account the right to shut the system down, so the computer will stay on at the chosen moment</source>
-        <extracomment>In the error box at Go, on Windows</extracomment>
         <translation>このユーザーはコンピューターの電源を切れません。Windows がこのアカウントにシステムをシャットダウンする権利を与えていないため、選んだ時刻になってもコンピューターは電源が入ったままです</translation>
+    </message>
+    <message>
+        <source>Windows does not give this account the right to shut the system down, so nothing will happen at the chosen moment</source>
+        <translation>Windows がこのアカウントにシステムをシャットダウンする権利を与えていないため、選んだ時刻には何も起きません</translation>
+    </message>
+    <message>
+        <source>Windows does not allow this on this computer</source>
+        <extracomment>Hint of sleep or hibernation where Windows&apos; power settings do not allow it</extracomment>
+        <translation>このコンピューターでは Windows がこれを許可していません</translation>
     </message>
 </context>
 <context>
@@ -317,82 +522,6 @@ QApplication と QGuiApplication のドキュメントを参照してくださ�
     </message>
 </context>
 <context>
-    <name>sd::Application</name>
-    <message>
-        <source>Unknown error</source>
-        <extracomment>An error box&apos;s text for a failure that carries no text of its own</extracomment>
-        <translation>不明なエラー</translation>
-    </message>
-    <message>
-        <source>Shut Down</source>
-        <extracomment>The program&apos;s name, on the task bar and as the caption of its error boxes; as in the menu entry</extracomment>
-        <translation>シャットダウン</translation>
-    </message>
-</context>
-<context>
-    <name>sd::MainWindow</name>
-    <message>
-        <source>Shut down</source>
-        <extracomment>The main window&apos;s caption. The program&apos;s name (&quot;Shut Down&quot;) is translated apart.</extracomment>
-        <translation>シャットダウン</translation>
-    </message>
-    <message>
-        <source>Your computer will shut down for:</source>
-        <extracomment>Bold, above the time that is left; it must wrap into three short lines (87 pixels wide)</extracomment>
-        <translation>シャットダウンまで残り：</translation>
-    </message>
-    <message>
-        <source>For this time your computer will shut down</source>
-        <extracomment>Hint of the label that shows the hours, minutes and seconds left</extracomment>
-        <translation>コンピューターがシャットダウンするまでの時間</translation>
-    </message>
-    <message>
-        <source>How many months. days, years left to shut down.</source>
-        <extracomment>Hint of the label that shows the months/days/years left, as 0/2/0</extracomment>
-        <translation>シャットダウンまでの残りの月数・日数・年数。</translation>
-    </message>
-    <message>
-        <source>Time when to shut down</source>
-        <extracomment>Hint and accessible name of the picker for the time of the shutdown</extracomment>
-        <translation>シャットダウンの時刻</translation>
-    </message>
-    <message>
-        <source>Date when to shut down</source>
-        <extracomment>Hint and accessible name of the picker for the date of the shutdown</extracomment>
-        <translation>シャットダウンの日付</translation>
-    </message>
-    <message>
-        <source>Current date</source>
-        <extracomment>Hint and accessible name of the greyed picker that shows today&apos;s date</extracomment>
-        <translation>今日の日付</translation>
-    </message>
-    <message>
-        <source>Current time</source>
-        <extracomment>Hint and accessible name of the greyed picker that shows the time now</extracomment>
-        <translation>現在の時刻</translation>
-    </message>
-    <message>
-        <source>&amp;Go</source>
-        <extracomment>Button that arms the countdown; &amp; marks the access key (Alt+letter)</extracomment>
-        <translation>開始(&amp;G)</translation>
-    </message>
-    <message>
-        <source>&amp;Stop</source>
-        <extracomment>Button that disarms the countdown; &amp; marks the access key, not the letter of Go</extracomment>
-        <translation>停止(&amp;S)</translation>
-    </message>
-    <message>
-        <source>&amp;Analog</source>
-        <extracomment>Check box that shows the time left on a small clock face instead of as digits; 96 pixels wide with its box; &amp; marks the access key, not the letter of Go or Stop</extracomment>
-        <translation>アナログ(&amp;A)</translation>
-    </message>
-    <message>
-        <source>The computer could not be shut down: %1</source>
-        <extracomment>%1 is the reason that the system or the login manager gave</extracomment>
-        <translation>コンピューターをシャットダウンできませんでした: %1</translation>
-    </message>
-</context>
-<context>
     <name>sd::TimeWords</name>
     <message>
         <source>1 minute</source>
@@ -452,6 +581,61 @@ QApplication と QGuiApplication のドキュメントを参照してくださ�
         <source>The computer powers off in %1, on %2 at %3. Save your work in other programs, or choose Stop to keep the computer on.</source>
         <extracomment>The warning&apos;s text: %1 is the time left (&quot;5 minutes&quot;), %2 the date (&quot;Tuesday, 15 December 2026&quot;), %3 the time of day. Stop is the warning&apos;s button of that name.</extracomment>
         <translation>%1後の %2 %3 にコンピューターの電源が切れます。ほかのプログラムで作業中のデータを保存してください。電源を入れたままにするには「停止」を選んでください。</translation>
+    </message>
+    <message>
+        <source>Restart at %1</source>
+        <extracomment>The warning&apos;s title, kept short; %1 is the time of day, as 22:30</extracomment>
+        <translation>%1 に再起動</translation>
+    </message>
+    <message>
+        <source>Sleep at %1</source>
+        <extracomment>The warning&apos;s title, kept short; %1 is the time of day, as 22:30</extracomment>
+        <translation>%1 にスリープ</translation>
+    </message>
+    <message>
+        <source>Hibernation at %1</source>
+        <extracomment>The warning&apos;s title, kept short; %1 is the time of day, as 22:30</extracomment>
+        <translation>%1 に休止状態</translation>
+    </message>
+    <message>
+        <source>Log out at %1</source>
+        <extracomment>The warning&apos;s title, kept short; %1 is the time of day, as 22:30</extracomment>
+        <translation>%1 にログアウト</translation>
+    </message>
+    <message>
+        <source>Screen lock at %1</source>
+        <extracomment>The warning&apos;s title, kept short; %1 is the time of day, as 22:30</extracomment>
+        <translation>%1 に画面ロック</translation>
+    </message>
+    <message>
+        <source>The computer restarts in %1, on %2 at %3. Save your work in other programs, or choose Stop to keep it running.</source>
+        <extracomment>The warning&apos;s text: %1 is the time left (&quot;5 minutes&quot;), %2 the date (&quot;Tuesday, 15 December 2026&quot;), %3 the time of day. Stop is the warning&apos;s button of that name.</extracomment>
+        <translation>%1後の %2 %3 にコンピューターが再起動します。ほかのプログラムで作業中のデータを保存してください。動かし続けるには「停止」を選んでください。</translation>
+    </message>
+    <message>
+        <source>The computer goes to sleep in %1, on %2 at %3. Choose Stop to keep it awake.</source>
+        <extracomment>The warning&apos;s text: %1 is the time left (&quot;5 minutes&quot;), %2 the date (&quot;Tuesday, 15 December 2026&quot;), %3 the time of day. Stop is the warning&apos;s button of that name.</extracomment>
+        <translation>%1後の %2 %3 にコンピューターがスリープします。起きたままにするには「停止」を選んでください。</translation>
+    </message>
+    <message>
+        <source>The computer hibernates in %1, on %2 at %3. Choose Stop to keep it running.</source>
+        <extracomment>The warning&apos;s text: %1 is the time left (&quot;5 minutes&quot;), %2 the date (&quot;Tuesday, 15 December 2026&quot;), %3 the time of day. Stop is the warning&apos;s button of that name.</extracomment>
+        <translation>%1後の %2 %3 にコンピューターが休止状態になります。動かし続けるには「停止」を選んでください。</translation>
+    </message>
+    <message>
+        <source>You will be logged out in %1, on %2 at %3. Save your work in other programs, or choose Stop to stay logged in.</source>
+        <extracomment>The warning&apos;s text: %1 is the time left (&quot;5 minutes&quot;), %2 the date (&quot;Tuesday, 15 December 2026&quot;), %3 the time of day. Stop is the warning&apos;s button of that name.</extracomment>
+        <translation>%1後の %2 %3 にログアウトします。ほかのプログラムで作業中のデータを保存してください。ログインしたままにするには「停止」を選んでください。</translation>
+    </message>
+    <message>
+        <source>The screen locks in %1, on %2 at %3. Choose Stop to keep it unlocked.</source>
+        <extracomment>The warning&apos;s text: %1 is the time left (&quot;5 minutes&quot;), %2 the date (&quot;Tuesday, 15 December 2026&quot;), %3 the time of day. Stop is the warning&apos;s button of that name.</extracomment>
+        <translation>%1後の %2 %3 に画面がロックされます。ロックしないままにするには「停止」を選んでください。</translation>
+    </message>
+    <message>
+        <source>The system will ask for a password at that moment; without it nothing happens.</source>
+        <extracomment>Added to the warning&apos;s text when the system will ask for a password for the action (restart, sleep, ...) the warning names</extracomment>
+        <translation>その時点でシステムがパスワードを求めます。入力しないと何も起きません。</translation>
     </message>
 </context>
 <context>

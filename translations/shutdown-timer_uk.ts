@@ -28,6 +28,19 @@
     </message>
 </context>
 <context>
+    <name>sd::Application</name>
+    <message>
+        <source>Unknown error</source>
+        <extracomment>An error box&apos;s text for a failure that carries no text of its own</extracomment>
+        <translation>Невідома помилка</translation>
+    </message>
+    <message>
+        <source>Shut Down</source>
+        <extracomment>The program&apos;s name, on the task bar and as the caption of its error boxes; as in the menu entry</extracomment>
+        <translation>Вимкнення</translation>
+    </message>
+</context>
+<context>
     <name>sd::CommandLine</name>
     <message>
         <source>--at needs a time, such as 23:30 or &quot;2026-12-24 18:00&quot;</source>
@@ -109,7 +122,7 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
     </message>
     <message>
         <source>Arms the countdown for &lt;%1&gt;: hh:mm or hh:mm:ss today, or tomorrow once it has passed today; or a date and time, &quot;YYYY-MM-DD hh:mm[:ss]&quot; / &quot;YYYY-MM-DDThh:mm[:ss]&quot;.</source>
-        <extracomment>In --help; &lt;%1&gt; is the value of --at, &lt;time&gt;. Keep hh:mm, hh:mm:ss and &quot;YYYY-MM-DD hh:mm[:ss]&quot; / &quot;YYYY-MM-DDThh:mm[:ss]&quot; as they are, straight quotes included: they are what is typed</extracomment>
+        <extracomment>In --help; &lt;%1&gt; is the value of --at, &lt;time&gt;. Keep hh:mm, hh:mm:ss and &quot;YYYY-MM-DD hh:mm[:ss]&quot; as they are, straight quotes included: they are what is typed</extracomment>
         <translation>Запускає зворотний відлік до моменту &lt;%1&gt;: hh:mm або hh:mm:ss сьогодні чи завтра, якщо сьогодні цей час уже минув; або дата й час, &quot;YYYY-MM-DD hh:mm[:ss]&quot; / &quot;YYYY-MM-DDThh:mm[:ss]&quot;.</translation>
     </message>
     <message>
@@ -166,6 +179,26 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
         <extracomment>On the terminal, when the running window is stopped or hangs</extracomment>
         <translation>вікно запущене, але не відповідає; нічого не зроблено</translation>
     </message>
+    <message>
+        <source>action</source>
+        <extracomment>In --help, the value of --action, as in &quot;--action &lt;action&gt;&quot;: one word</extracomment>
+        <translation>дія</translation>
+    </message>
+    <message>
+        <source>--action goes with --at or --in</source>
+        <extracomment>On the terminal. Keep --action, --at and --in</extracomment>
+        <translation>--action вказують разом із --at або --in</translation>
+    </message>
+    <message>
+        <source>--action %1: not an action; give one of %2</source>
+        <extracomment>On the terminal; %1 is the value given, %2 lists the names --action takes, which stay as they are</extracomment>
+        <translation>--action %1: немає такої дії; вкажіть одне з %2</translation>
+    </message>
+    <message>
+        <source>With --at or --in: what happens then, one of %1; poweroff when not given.</source>
+        <extracomment>In --help, for --action; %1 lists the names it takes, which stay as they are. Keep --at, --in and poweroff</extracomment>
+        <translation>Разом із --at або --in: що станеться, одне з %1; типово poweroff.</translation>
+    </message>
 </context>
 <context>
     <name>sd::DesktopWarning</name>
@@ -220,6 +253,169 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
         <extracomment>In an error box: the program could not reach the system&apos;s message bus (D-Bus)</extracomment>
         <translation>Немає з’єднання із системною шиною</translation>
     </message>
+    <message>
+        <source>The system does not offer this to programs here</source>
+        <extracomment>Hint of an action the system offers no program (restart, sleep, ...); also in an error box, which adds a full stop</extracomment>
+        <translation>Система не надає цього програмам тут</translation>
+    </message>
+    <message>
+        <source>The system&apos;s rules do not allow this for this user</source>
+        <extracomment>Hint of an action the system&apos;s rules (polkit) refuse this user; also in an error box, which adds a full stop</extracomment>
+        <translation>Правила системи не дозволяють цього цьому користувачеві</translation>
+    </message>
+    <message>
+        <source>No session manager of a desktop runs that could log out</source>
+        <extracomment>Hint of &quot;Log out&quot; where no desktop session manager (GNOME&apos;s, KDE Plasma&apos;s, Xfce&apos;s) runs; also in an error box, which adds a full stop</extracomment>
+        <translation>Не запущено менеджер сеансів стільниці, який міг би виконати вихід</translation>
+    </message>
+</context>
+<context>
+    <name>sd::MainWindow</name>
+    <message>
+        <source>Shut down</source>
+        <extracomment>The main window&apos;s caption; also the first entry of the drop-down of what happens at the moment. The program&apos;s name (&quot;Shut Down&quot;) is translated apart.</extracomment>
+        <translation>Вимкнення</translation>
+    </message>
+    <message>
+        <source>Your computer will shut down for:</source>
+        <extracomment>Bold, above the time that is left; it must wrap into three short lines (87 pixels wide)</extracomment>
+        <translation>Комп’ютер вимкнеться через:</translation>
+    </message>
+    <message>
+        <source>For this time your computer will shut down</source>
+        <extracomment>Hint of the label that shows the hours, minutes and seconds left</extracomment>
+        <translation>Час до вимкнення комп’ютера</translation>
+    </message>
+    <message>
+        <source>How many months. days, years left to shut down.</source>
+        <extracomment>Hint of the label that shows the months/days/years left, as 0/2/0</extracomment>
+        <translation>Скільки місяців, днів і років залишилося до вимкнення.</translation>
+    </message>
+    <message>
+        <source>Time when to shut down</source>
+        <extracomment>Hint and accessible name of the picker for the time of the shutdown</extracomment>
+        <translation>Час вимкнення</translation>
+    </message>
+    <message>
+        <source>Date when to shut down</source>
+        <extracomment>Hint and accessible name of the picker for the date of the shutdown</extracomment>
+        <translation>Дата вимкнення</translation>
+    </message>
+    <message>
+        <source>Current date</source>
+        <extracomment>Hint and accessible name of the greyed picker that shows today&apos;s date</extracomment>
+        <translation>Поточна дата</translation>
+    </message>
+    <message>
+        <source>Current time</source>
+        <extracomment>Hint and accessible name of the greyed picker that shows the time now</extracomment>
+        <translation>Поточний час</translation>
+    </message>
+    <message>
+        <source>&amp;Go</source>
+        <extracomment>Button that arms the countdown; &amp; marks the access key (Alt+letter)</extracomment>
+        <translation>&amp;Пуск</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <extracomment>Button that disarms the countdown; &amp; marks the access key, not the letter of Go</extracomment>
+        <translation>&amp;Стоп</translation>
+    </message>
+    <message>
+        <source>&amp;Analog</source>
+        <extracomment>Check box that shows the time left on a small clock face instead of as digits; 96 pixels wide with its box; &amp; marks the access key, not the letter of Go or Stop</extracomment>
+        <translation>&amp;Циферблат</translation>
+    </message>
+    <message>
+        <source>The computer could not be shut down: %1</source>
+        <extracomment>%1 is the reason that the system or the login manager gave</extracomment>
+        <translation>Не вдалося вимкнути комп’ютер: %1</translation>
+    </message>
+    <message>
+        <source>Your computer will restart in:</source>
+        <extracomment>Bold, above the time that is left; it must wrap into three short lines (87 pixels wide)</extracomment>
+        <translation>Перезапуск через:</translation>
+    </message>
+    <message>
+        <source>Your computer will go to sleep in:</source>
+        <extracomment>Bold, above the time that is left; it must wrap into three short lines (87 pixels wide)</extracomment>
+        <translation>Комп’ютер засне через:</translation>
+    </message>
+    <message>
+        <source>Your computer will hibernate in:</source>
+        <extracomment>Bold, above the time that is left; it must wrap into three short lines (87 pixels wide)</extracomment>
+        <translation>Гібернація комп’ютера через:</translation>
+    </message>
+    <message>
+        <source>You will be logged out in:</source>
+        <extracomment>Bold, above the time that is left; it must wrap into three short lines (87 pixels wide)</extracomment>
+        <translation>Вихід із системи через:</translation>
+    </message>
+    <message>
+        <source>Your screen will lock in:</source>
+        <extracomment>Bold, above the time that is left; it must wrap into three short lines (87 pixels wide)</extracomment>
+        <translation>Екран заблокується через:</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <extracomment>An entry of the drop-down of what happens at the moment (110 pixels wide at most)</extracomment>
+        <translation>Перезапуск</translation>
+    </message>
+    <message>
+        <source>Sleep</source>
+        <extracomment>An entry of the drop-down of what happens at the moment: suspend to RAM</extracomment>
+        <translation>Сон</translation>
+    </message>
+    <message>
+        <source>Hibernate</source>
+        <extracomment>An entry of the drop-down of what happens at the moment: suspend to disk</extracomment>
+        <translation>Гібернація</translation>
+    </message>
+    <message>
+        <source>Log out</source>
+        <extracomment>An entry of the drop-down of what happens at the moment: end the desktop session</extracomment>
+        <translation>Вихід</translation>
+    </message>
+    <message>
+        <source>Lock screen</source>
+        <extracomment>An entry of the drop-down of what happens at the moment: lock the screen</extracomment>
+        <translation>Блокування</translation>
+    </message>
+    <message>
+        <source>The computer could not be restarted: %1</source>
+        <extracomment>%1 is the reason that the system or the login manager gave</extracomment>
+        <translation>Не вдалося перезавантажити комп’ютер: %1</translation>
+    </message>
+    <message>
+        <source>The computer could not be put to sleep: %1</source>
+        <extracomment>%1 is the reason that the system or the login manager gave</extracomment>
+        <translation>Не вдалося приспати комп’ютер: %1</translation>
+    </message>
+    <message>
+        <source>The computer could not hibernate: %1</source>
+        <extracomment>%1 is the reason that the system or the login manager gave</extracomment>
+        <translation>Не вдалося перевести комп’ютер у гібернацію: %1</translation>
+    </message>
+    <message>
+        <source>You could not be logged out: %1</source>
+        <extracomment>%1 is the reason that the desktop&apos;s session manager gave</extracomment>
+        <translation>Не вдалося вийти із системи: %1</translation>
+    </message>
+    <message>
+        <source>The screen could not be locked: %1</source>
+        <extracomment>%1 is the reason that the system or the login manager gave</extracomment>
+        <translation>Не вдалося заблокувати екран: %1</translation>
+    </message>
+    <message>
+        <source>Ac&amp;tion:</source>
+        <extracomment>Above the drop-down of what happens at the moment; &amp; marks the access key, not the letter of Go, Stop or Analog</extracomment>
+        <translation>&amp;Дія:</translation>
+    </message>
+    <message>
+        <source>What happens at the chosen moment</source>
+        <extracomment>Hint and accessible name of the drop-down of what happens at the moment</extracomment>
+        <translation>Що станеться у вибрану мить</translation>
+    </message>
 </context>
 <context>
     <name>sd::Notifier</name>
@@ -241,8 +437,16 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
     <name>sd::ShutdownRequest</name>
     <message>
         <source>This user may not power the computer off: Windows does not give this account the right to shut the system down, so the computer will stay on at the chosen moment</source>
-        <extracomment>In the error box at Go, on Windows</extracomment>
         <translation>Цей користувач не може вимкнути комп’ютер: Windows не дає цьому обліковому запису права завершувати роботу системи, тож у вибраний момент комп’ютер залишиться ввімкненим</translation>
+    </message>
+    <message>
+        <source>Windows does not give this account the right to shut the system down, so nothing will happen at the chosen moment</source>
+        <translation>Windows не надає цьому обліковому запису права вимикати систему, тож у вибрану мить нічого не станеться</translation>
+    </message>
+    <message>
+        <source>Windows does not allow this on this computer</source>
+        <extracomment>Hint of sleep or hibernation where Windows&apos; power settings do not allow it</extracomment>
+        <translation>Windows не дозволяє цього на цьому комп’ютері</translation>
     </message>
 </context>
 <context>
@@ -311,82 +515,6 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
     </message>
 </context>
 <context>
-    <name>sd::Application</name>
-    <message>
-        <source>Unknown error</source>
-        <extracomment>An error box&apos;s text for a failure that carries no text of its own</extracomment>
-        <translation>Невідома помилка</translation>
-    </message>
-    <message>
-        <source>Shut Down</source>
-        <extracomment>The program&apos;s name, on the task bar and as the caption of its error boxes; as in the menu entry</extracomment>
-        <translation>Вимкнення</translation>
-    </message>
-</context>
-<context>
-    <name>sd::MainWindow</name>
-    <message>
-        <source>Shut down</source>
-        <extracomment>The main window&apos;s caption. The program&apos;s name (&quot;Shut Down&quot;) is translated apart.</extracomment>
-        <translation>Вимкнення</translation>
-    </message>
-    <message>
-        <source>Your computer will shut down for:</source>
-        <extracomment>Bold, above the time that is left; it must wrap into three short lines (87 pixels wide)</extracomment>
-        <translation>Комп’ютер вимкнеться через:</translation>
-    </message>
-    <message>
-        <source>For this time your computer will shut down</source>
-        <extracomment>Hint of the label that shows the hours, minutes and seconds left</extracomment>
-        <translation>Час до вимкнення комп’ютера</translation>
-    </message>
-    <message>
-        <source>How many months. days, years left to shut down.</source>
-        <extracomment>Hint of the label that shows the months/days/years left, as 0/2/0</extracomment>
-        <translation>Скільки місяців, днів і років залишилося до вимкнення.</translation>
-    </message>
-    <message>
-        <source>Time when to shut down</source>
-        <extracomment>Hint and accessible name of the picker for the time of the shutdown</extracomment>
-        <translation>Час вимкнення</translation>
-    </message>
-    <message>
-        <source>Date when to shut down</source>
-        <extracomment>Hint and accessible name of the picker for the date of the shutdown</extracomment>
-        <translation>Дата вимкнення</translation>
-    </message>
-    <message>
-        <source>Current date</source>
-        <extracomment>Hint and accessible name of the greyed picker that shows today&apos;s date</extracomment>
-        <translation>Поточна дата</translation>
-    </message>
-    <message>
-        <source>Current time</source>
-        <extracomment>Hint and accessible name of the greyed picker that shows the time now</extracomment>
-        <translation>Поточний час</translation>
-    </message>
-    <message>
-        <source>&amp;Go</source>
-        <extracomment>Button that arms the countdown; &amp; marks the access key (Alt+letter)</extracomment>
-        <translation>&amp;Пуск</translation>
-    </message>
-    <message>
-        <source>&amp;Stop</source>
-        <extracomment>Button that disarms the countdown; &amp; marks the access key, not the letter of Go</extracomment>
-        <translation>&amp;Стоп</translation>
-    </message>
-    <message>
-        <source>&amp;Analog</source>
-        <extracomment>Check box that shows the time left on a small clock face instead of as digits; 96 pixels wide with its box; &amp; marks the access key, not the letter of Go or Stop</extracomment>
-        <translation>&amp;Циферблат</translation>
-    </message>
-    <message>
-        <source>The computer could not be shut down: %1</source>
-        <extracomment>%1 is the reason that the system or the login manager gave</extracomment>
-        <translation>Не вдалося вимкнути комп’ютер: %1</translation>
-    </message>
-</context>
-<context>
     <name>sd::TimeWords</name>
     <message>
         <source>1 minute</source>
@@ -452,6 +580,61 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
         <source>The computer powers off in %1, on %2 at %3. Save your work in other programs, or choose Stop to keep the computer on.</source>
         <extracomment>The warning&apos;s text: %1 is the time left (&quot;5 minutes&quot;), %2 the date (&quot;Tuesday, 15 December 2026&quot;), %3 the time of day. Stop is the warning&apos;s button of that name.</extracomment>
         <translation>Комп’ютер вимкнеться через %1 (%2, о %3). Збережіть роботу в інших програмах або виберіть «Стоп», щоб він залишився увімкненим.</translation>
+    </message>
+    <message>
+        <source>Restart at %1</source>
+        <extracomment>The warning&apos;s title, kept short; %1 is the time of day, as 22:30</extracomment>
+        <translation>Перезавантаження о %1</translation>
+    </message>
+    <message>
+        <source>Sleep at %1</source>
+        <extracomment>The warning&apos;s title, kept short; %1 is the time of day, as 22:30</extracomment>
+        <translation>Сон о %1</translation>
+    </message>
+    <message>
+        <source>Hibernation at %1</source>
+        <extracomment>The warning&apos;s title, kept short; %1 is the time of day, as 22:30</extracomment>
+        <translation>Гібернація о %1</translation>
+    </message>
+    <message>
+        <source>Log out at %1</source>
+        <extracomment>The warning&apos;s title, kept short; %1 is the time of day, as 22:30</extracomment>
+        <translation>Вихід із системи о %1</translation>
+    </message>
+    <message>
+        <source>Screen lock at %1</source>
+        <extracomment>The warning&apos;s title, kept short; %1 is the time of day, as 22:30</extracomment>
+        <translation>Блокування екрана о %1</translation>
+    </message>
+    <message>
+        <source>The computer restarts in %1, on %2 at %3. Save your work in other programs, or choose Stop to keep it running.</source>
+        <extracomment>The warning&apos;s text: %1 is the time left (&quot;5 minutes&quot;), %2 the date (&quot;Tuesday, 15 December 2026&quot;), %3 the time of day. Stop is the warning&apos;s button of that name.</extracomment>
+        <translation>Комп’ютер перезавантажиться через %1 (%2, о %3). Збережіть роботу в інших програмах або виберіть «Стоп», щоб він і далі працював.</translation>
+    </message>
+    <message>
+        <source>The computer goes to sleep in %1, on %2 at %3. Choose Stop to keep it awake.</source>
+        <extracomment>The warning&apos;s text: %1 is the time left (&quot;5 minutes&quot;), %2 the date (&quot;Tuesday, 15 December 2026&quot;), %3 the time of day. Stop is the warning&apos;s button of that name.</extracomment>
+        <translation>Комп’ютер засне через %1 (%2, о %3). Виберіть «Стоп», щоб він не засинав.</translation>
+    </message>
+    <message>
+        <source>The computer hibernates in %1, on %2 at %3. Choose Stop to keep it running.</source>
+        <extracomment>The warning&apos;s text: %1 is the time left (&quot;5 minutes&quot;), %2 the date (&quot;Tuesday, 15 December 2026&quot;), %3 the time of day. Stop is the warning&apos;s button of that name.</extracomment>
+        <translation>Комп’ютер перейде в гібернацію через %1 (%2, о %3). Виберіть «Стоп», щоб він і далі працював.</translation>
+    </message>
+    <message>
+        <source>You will be logged out in %1, on %2 at %3. Save your work in other programs, or choose Stop to stay logged in.</source>
+        <extracomment>The warning&apos;s text: %1 is the time left (&quot;5 minutes&quot;), %2 the date (&quot;Tuesday, 15 December 2026&quot;), %3 the time of day. Stop is the warning&apos;s button of that name.</extracomment>
+        <translation>Вихід із системи відбудеться через %1 (%2, о %3). Збережіть роботу в інших програмах або виберіть «Стоп», щоб залишитися в системі.</translation>
+    </message>
+    <message>
+        <source>The screen locks in %1, on %2 at %3. Choose Stop to keep it unlocked.</source>
+        <extracomment>The warning&apos;s text: %1 is the time left (&quot;5 minutes&quot;), %2 the date (&quot;Tuesday, 15 December 2026&quot;), %3 the time of day. Stop is the warning&apos;s button of that name.</extracomment>
+        <translation>Екран заблокується через %1 (%2, о %3). Виберіть «Стоп», щоб він залишився розблокованим.</translation>
+    </message>
+    <message>
+        <source>The system will ask for a password at that moment; without it nothing happens.</source>
+        <extracomment>Added to the warning&apos;s text when the system will ask for a password for the action (restart, sleep, ...) the warning names</extracomment>
+        <translation>У цю мить система запитає пароль; без нього нічого не станеться.</translation>
     </message>
 </context>
 <context>

@@ -28,6 +28,19 @@
     </message>
 </context>
 <context>
+    <name>sd::Application</name>
+    <message>
+        <source>Unknown error</source>
+        <extracomment>An error box&apos;s text for a failure that carries no text of its own</extracomment>
+        <translation>未知错误</translation>
+    </message>
+    <message>
+        <source>Shut Down</source>
+        <extracomment>The program&apos;s name, on the task bar and as the caption of its error boxes; as in the menu entry</extracomment>
+        <translation>关机</translation>
+    </message>
+</context>
+<context>
     <name>sd::CommandLine</name>
     <message>
         <source>--at needs a time, such as 23:30 or &quot;2026-12-24 18:00&quot;</source>
@@ -108,7 +121,7 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
     </message>
     <message>
         <source>Arms the countdown for &lt;%1&gt;: hh:mm or hh:mm:ss today, or tomorrow once it has passed today; or a date and time, &quot;YYYY-MM-DD hh:mm[:ss]&quot; / &quot;YYYY-MM-DDThh:mm[:ss]&quot;.</source>
-        <extracomment>In --help; &lt;%1&gt; is the value of --at, &lt;time&gt;. Keep hh:mm, hh:mm:ss and &quot;YYYY-MM-DD hh:mm[:ss]&quot; / &quot;YYYY-MM-DDThh:mm[:ss]&quot; as they are, straight quotes included: they are what is typed</extracomment>
+        <extracomment>In --help; &lt;%1&gt; is the value of --at, &lt;time&gt;. Keep hh:mm, hh:mm:ss and &quot;YYYY-MM-DD hh:mm[:ss]&quot; as they are, straight quotes included: they are what is typed</extracomment>
         <translation>将倒计时设定到 &lt;%1&gt;：hh:mm 或 hh:mm:ss 表示今天
 （若今天已过则为明天）；或日期和时间
 &quot;YYYY-MM-DD hh:mm[:ss]&quot; / &quot;YYYY-MM-DDThh:mm[:ss]&quot;。</translation>
@@ -171,6 +184,27 @@ QGuiApplication 文档。</translation>
         <extracomment>On the terminal, when the running window is stopped or hangs</extracomment>
         <translation>有窗口在运行但没有响应；未执行任何操作</translation>
     </message>
+    <message>
+        <source>action</source>
+        <extracomment>In --help, the value of --action, as in &quot;--action &lt;action&gt;&quot;: one word</extracomment>
+        <translation>动作</translation>
+    </message>
+    <message>
+        <source>--action goes with --at or --in</source>
+        <extracomment>On the terminal. Keep --action, --at and --in</extracomment>
+        <translation>--action 须与 --at 或 --in 一起使用</translation>
+    </message>
+    <message>
+        <source>--action %1: not an action; give one of %2</source>
+        <extracomment>On the terminal; %1 is the value given, %2 lists the names --action takes, which stay as they are</extracomment>
+        <translation>--action %1：不是可用的动作；请指定 %2 之一</translation>
+    </message>
+    <message>
+        <source>With --at or --in: what happens then, one of %1; poweroff when not given.</source>
+        <extracomment>In --help, for --action; %1 lists the names it takes, which stay as they are. Keep --at, --in and poweroff</extracomment>
+        <translation>%1 之一。
+与 --at 或 --in 一起使用，省略时为 poweroff。</translation>
+    </message>
 </context>
 <context>
     <name>sd::DesktopWarning</name>
@@ -225,6 +259,169 @@ QGuiApplication 文档。</translation>
         <extracomment>In an error box: the program could not reach the system&apos;s message bus (D-Bus)</extracomment>
         <translation>无法连接到系统总线</translation>
     </message>
+    <message>
+        <source>The system does not offer this to programs here</source>
+        <extracomment>Hint of an action the system offers no program (restart, sleep, ...); also in an error box, which adds a full stop</extracomment>
+        <translation>此系统未向程序提供此操作</translation>
+    </message>
+    <message>
+        <source>The system&apos;s rules do not allow this for this user</source>
+        <extracomment>Hint of an action the system&apos;s rules (polkit) refuse this user; also in an error box, which adds a full stop</extracomment>
+        <translation>系统规则不允许此用户执行此操作</translation>
+    </message>
+    <message>
+        <source>No session manager of a desktop runs that could log out</source>
+        <extracomment>Hint of &quot;Log out&quot; where no desktop session manager (GNOME&apos;s, KDE Plasma&apos;s, Xfce&apos;s) runs; also in an error box, which adds a full stop</extracomment>
+        <translation>没有可执行注销的桌面会话管理器在运行</translation>
+    </message>
+</context>
+<context>
+    <name>sd::MainWindow</name>
+    <message>
+        <source>Shut down</source>
+        <extracomment>The main window&apos;s caption; also the first entry of the drop-down of what happens at the moment. The program&apos;s name (&quot;Shut Down&quot;) is translated apart.</extracomment>
+        <translation>关机</translation>
+    </message>
+    <message>
+        <source>Your computer will shut down for:</source>
+        <extracomment>Bold, above the time that is left; it must wrap into three short lines (87 pixels wide)</extracomment>
+        <translation>距离关机还有：</translation>
+    </message>
+    <message>
+        <source>For this time your computer will shut down</source>
+        <extracomment>Hint of the label that shows the hours, minutes and seconds left</extracomment>
+        <translation>距离电脑关机的剩余时间</translation>
+    </message>
+    <message>
+        <source>How many months. days, years left to shut down.</source>
+        <extracomment>Hint of the label that shows the months/days/years left, as 0/2/0</extracomment>
+        <translation>距离关机还剩几个月、几天、几年。</translation>
+    </message>
+    <message>
+        <source>Time when to shut down</source>
+        <extracomment>Hint and accessible name of the picker for the time of the shutdown</extracomment>
+        <translation>关机时间</translation>
+    </message>
+    <message>
+        <source>Date when to shut down</source>
+        <extracomment>Hint and accessible name of the picker for the date of the shutdown</extracomment>
+        <translation>关机日期</translation>
+    </message>
+    <message>
+        <source>Current date</source>
+        <extracomment>Hint and accessible name of the greyed picker that shows today&apos;s date</extracomment>
+        <translation>当前日期</translation>
+    </message>
+    <message>
+        <source>Current time</source>
+        <extracomment>Hint and accessible name of the greyed picker that shows the time now</extracomment>
+        <translation>当前时间</translation>
+    </message>
+    <message>
+        <source>&amp;Go</source>
+        <extracomment>Button that arms the countdown; &amp; marks the access key (Alt+letter)</extracomment>
+        <translation>开始(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <extracomment>Button that disarms the countdown; &amp; marks the access key, not the letter of Go</extracomment>
+        <translation>停止(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Analog</source>
+        <extracomment>Check box that shows the time left on a small clock face instead of as digits; 96 pixels wide with its box; &amp; marks the access key, not the letter of Go or Stop</extracomment>
+        <translation>模拟时钟(&amp;A)</translation>
+    </message>
+    <message>
+        <source>The computer could not be shut down: %1</source>
+        <extracomment>%1 is the reason that the system or the login manager gave</extracomment>
+        <translation>无法关闭电脑：%1</translation>
+    </message>
+    <message>
+        <source>Your computer will restart in:</source>
+        <extracomment>Bold, above the time that is left; it must wrap into three short lines (87 pixels wide)</extracomment>
+        <translation>距离重启还有：</translation>
+    </message>
+    <message>
+        <source>Your computer will go to sleep in:</source>
+        <extracomment>Bold, above the time that is left; it must wrap into three short lines (87 pixels wide)</extracomment>
+        <translation>距离睡眠还有：</translation>
+    </message>
+    <message>
+        <source>Your computer will hibernate in:</source>
+        <extracomment>Bold, above the time that is left; it must wrap into three short lines (87 pixels wide)</extracomment>
+        <translation>距离休眠还有：</translation>
+    </message>
+    <message>
+        <source>You will be logged out in:</source>
+        <extracomment>Bold, above the time that is left; it must wrap into three short lines (87 pixels wide)</extracomment>
+        <translation>距离注销还有：</translation>
+    </message>
+    <message>
+        <source>Your screen will lock in:</source>
+        <extracomment>Bold, above the time that is left; it must wrap into three short lines (87 pixels wide)</extracomment>
+        <translation>距离锁屏还有：</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <extracomment>An entry of the drop-down of what happens at the moment (110 pixels wide at most)</extracomment>
+        <translation>重启</translation>
+    </message>
+    <message>
+        <source>Sleep</source>
+        <extracomment>An entry of the drop-down of what happens at the moment: suspend to RAM</extracomment>
+        <translation>睡眠</translation>
+    </message>
+    <message>
+        <source>Hibernate</source>
+        <extracomment>An entry of the drop-down of what happens at the moment: suspend to disk</extracomment>
+        <translation>休眠</translation>
+    </message>
+    <message>
+        <source>Log out</source>
+        <extracomment>An entry of the drop-down of what happens at the moment: end the desktop session</extracomment>
+        <translation>注销</translation>
+    </message>
+    <message>
+        <source>Lock screen</source>
+        <extracomment>An entry of the drop-down of what happens at the moment: lock the screen</extracomment>
+        <translation>锁定屏幕</translation>
+    </message>
+    <message>
+        <source>The computer could not be restarted: %1</source>
+        <extracomment>%1 is the reason that the system or the login manager gave</extracomment>
+        <translation>无法重启电脑：%1</translation>
+    </message>
+    <message>
+        <source>The computer could not be put to sleep: %1</source>
+        <extracomment>%1 is the reason that the system or the login manager gave</extracomment>
+        <translation>无法使电脑睡眠：%1</translation>
+    </message>
+    <message>
+        <source>The computer could not hibernate: %1</source>
+        <extracomment>%1 is the reason that the system or the login manager gave</extracomment>
+        <translation>无法使电脑休眠：%1</translation>
+    </message>
+    <message>
+        <source>You could not be logged out: %1</source>
+        <extracomment>%1 is the reason that the desktop&apos;s session manager gave</extracomment>
+        <translation>无法注销：%1</translation>
+    </message>
+    <message>
+        <source>The screen could not be locked: %1</source>
+        <extracomment>%1 is the reason that the system or the login manager gave</extracomment>
+        <translation>无法锁定屏幕：%1</translation>
+    </message>
+    <message>
+        <source>Ac&amp;tion:</source>
+        <extracomment>Above the drop-down of what happens at the moment; &amp; marks the access key, not the letter of Go, Stop or Analog</extracomment>
+        <translation>动作(&amp;T)：</translation>
+    </message>
+    <message>
+        <source>What happens at the chosen moment</source>
+        <extracomment>Hint and accessible name of the drop-down of what happens at the moment</extracomment>
+        <translation>在所选时刻执行的动作</translation>
+    </message>
 </context>
 <context>
     <name>sd::Notifier</name>
@@ -246,8 +443,16 @@ QGuiApplication 文档。</translation>
     <name>sd::ShutdownRequest</name>
     <message>
         <source>This user may not power the computer off: Windows does not give this account the right to shut the system down, so the computer will stay on at the chosen moment</source>
-        <extracomment>In the error box at Go, on Windows</extracomment>
         <translation>此用户不能关闭计算机：Windows 没有授予此帐户关闭系统的权限，因此计算机在所选时刻将保持开启</translation>
+    </message>
+    <message>
+        <source>Windows does not give this account the right to shut the system down, so nothing will happen at the chosen moment</source>
+        <translation>Windows 未授予此帐户关闭系统的权限，因此在所选时刻不会执行任何操作</translation>
+    </message>
+    <message>
+        <source>Windows does not allow this on this computer</source>
+        <extracomment>Hint of sleep or hibernation where Windows&apos; power settings do not allow it</extracomment>
+        <translation>Windows 不允许在此电脑上执行此操作</translation>
     </message>
 </context>
 <context>
@@ -316,82 +521,6 @@ QGuiApplication 文档。</translation>
     </message>
 </context>
 <context>
-    <name>sd::Application</name>
-    <message>
-        <source>Unknown error</source>
-        <extracomment>An error box&apos;s text for a failure that carries no text of its own</extracomment>
-        <translation>未知错误</translation>
-    </message>
-    <message>
-        <source>Shut Down</source>
-        <extracomment>The program&apos;s name, on the task bar and as the caption of its error boxes; as in the menu entry</extracomment>
-        <translation>关机</translation>
-    </message>
-</context>
-<context>
-    <name>sd::MainWindow</name>
-    <message>
-        <source>Shut down</source>
-        <extracomment>The main window&apos;s caption. The program&apos;s name (&quot;Shut Down&quot;) is translated apart.</extracomment>
-        <translation>关机</translation>
-    </message>
-    <message>
-        <source>Your computer will shut down for:</source>
-        <extracomment>Bold, above the time that is left; it must wrap into three short lines (87 pixels wide)</extracomment>
-        <translation>距离关机还有：</translation>
-    </message>
-    <message>
-        <source>For this time your computer will shut down</source>
-        <extracomment>Hint of the label that shows the hours, minutes and seconds left</extracomment>
-        <translation>距离电脑关机的剩余时间</translation>
-    </message>
-    <message>
-        <source>How many months. days, years left to shut down.</source>
-        <extracomment>Hint of the label that shows the months/days/years left, as 0/2/0</extracomment>
-        <translation>距离关机还剩几个月、几天、几年。</translation>
-    </message>
-    <message>
-        <source>Time when to shut down</source>
-        <extracomment>Hint and accessible name of the picker for the time of the shutdown</extracomment>
-        <translation>关机时间</translation>
-    </message>
-    <message>
-        <source>Date when to shut down</source>
-        <extracomment>Hint and accessible name of the picker for the date of the shutdown</extracomment>
-        <translation>关机日期</translation>
-    </message>
-    <message>
-        <source>Current date</source>
-        <extracomment>Hint and accessible name of the greyed picker that shows today&apos;s date</extracomment>
-        <translation>当前日期</translation>
-    </message>
-    <message>
-        <source>Current time</source>
-        <extracomment>Hint and accessible name of the greyed picker that shows the time now</extracomment>
-        <translation>当前时间</translation>
-    </message>
-    <message>
-        <source>&amp;Go</source>
-        <extracomment>Button that arms the countdown; &amp; marks the access key (Alt+letter)</extracomment>
-        <translation>开始(&amp;G)</translation>
-    </message>
-    <message>
-        <source>&amp;Stop</source>
-        <extracomment>Button that disarms the countdown; &amp; marks the access key, not the letter of Go</extracomment>
-        <translation>停止(&amp;S)</translation>
-    </message>
-    <message>
-        <source>&amp;Analog</source>
-        <extracomment>Check box that shows the time left on a small clock face instead of as digits; 96 pixels wide with its box; &amp; marks the access key, not the letter of Go or Stop</extracomment>
-        <translation>模拟时钟(&amp;A)</translation>
-    </message>
-    <message>
-        <source>The computer could not be shut down: %1</source>
-        <extracomment>%1 is the reason that the system or the login manager gave</extracomment>
-        <translation>无法关闭电脑：%1</translation>
-    </message>
-</context>
-<context>
     <name>sd::TimeWords</name>
     <message>
         <source>1 minute</source>
@@ -451,6 +580,61 @@ QGuiApplication 文档。</translation>
         <source>The computer powers off in %1, on %2 at %3. Save your work in other programs, or choose Stop to keep the computer on.</source>
         <extracomment>The warning&apos;s text: %1 is the time left (&quot;5 minutes&quot;), %2 the date (&quot;Tuesday, 15 December 2026&quot;), %3 the time of day. Stop is the warning&apos;s button of that name.</extracomment>
         <translation>电脑将在 %1后关机（%2 %3）。请保存您在其他程序中的工作，或选择“停止”让电脑保持开机。</translation>
+    </message>
+    <message>
+        <source>Restart at %1</source>
+        <extracomment>The warning&apos;s title, kept short; %1 is the time of day, as 22:30</extracomment>
+        <translation>%1 重启</translation>
+    </message>
+    <message>
+        <source>Sleep at %1</source>
+        <extracomment>The warning&apos;s title, kept short; %1 is the time of day, as 22:30</extracomment>
+        <translation>%1 睡眠</translation>
+    </message>
+    <message>
+        <source>Hibernation at %1</source>
+        <extracomment>The warning&apos;s title, kept short; %1 is the time of day, as 22:30</extracomment>
+        <translation>%1 休眠</translation>
+    </message>
+    <message>
+        <source>Log out at %1</source>
+        <extracomment>The warning&apos;s title, kept short; %1 is the time of day, as 22:30</extracomment>
+        <translation>%1 注销</translation>
+    </message>
+    <message>
+        <source>Screen lock at %1</source>
+        <extracomment>The warning&apos;s title, kept short; %1 is the time of day, as 22:30</extracomment>
+        <translation>%1 锁屏</translation>
+    </message>
+    <message>
+        <source>The computer restarts in %1, on %2 at %3. Save your work in other programs, or choose Stop to keep it running.</source>
+        <extracomment>The warning&apos;s text: %1 is the time left (&quot;5 minutes&quot;), %2 the date (&quot;Tuesday, 15 December 2026&quot;), %3 the time of day. Stop is the warning&apos;s button of that name.</extracomment>
+        <translation>电脑将在 %1后重启（%2 %3）。请保存您在其他程序中的工作，或选择“停止”让电脑继续运行。</translation>
+    </message>
+    <message>
+        <source>The computer goes to sleep in %1, on %2 at %3. Choose Stop to keep it awake.</source>
+        <extracomment>The warning&apos;s text: %1 is the time left (&quot;5 minutes&quot;), %2 the date (&quot;Tuesday, 15 December 2026&quot;), %3 the time of day. Stop is the warning&apos;s button of that name.</extracomment>
+        <translation>电脑将在 %1后进入睡眠（%2 %3）。选择“停止”让电脑保持唤醒。</translation>
+    </message>
+    <message>
+        <source>The computer hibernates in %1, on %2 at %3. Choose Stop to keep it running.</source>
+        <extracomment>The warning&apos;s text: %1 is the time left (&quot;5 minutes&quot;), %2 the date (&quot;Tuesday, 15 December 2026&quot;), %3 the time of day. Stop is the warning&apos;s button of that name.</extracomment>
+        <translation>电脑将在 %1后休眠（%2 %3）。选择“停止”让电脑继续运行。</translation>
+    </message>
+    <message>
+        <source>You will be logged out in %1, on %2 at %3. Save your work in other programs, or choose Stop to stay logged in.</source>
+        <extracomment>The warning&apos;s text: %1 is the time left (&quot;5 minutes&quot;), %2 the date (&quot;Tuesday, 15 December 2026&quot;), %3 the time of day. Stop is the warning&apos;s button of that name.</extracomment>
+        <translation>将在 %1后注销（%2 %3）。请保存您在其他程序中的工作，或选择“停止”以保持登录。</translation>
+    </message>
+    <message>
+        <source>The screen locks in %1, on %2 at %3. Choose Stop to keep it unlocked.</source>
+        <extracomment>The warning&apos;s text: %1 is the time left (&quot;5 minutes&quot;), %2 the date (&quot;Tuesday, 15 December 2026&quot;), %3 the time of day. Stop is the warning&apos;s button of that name.</extracomment>
+        <translation>屏幕将在 %1后锁定（%2 %3）。选择“停止”让屏幕保持解锁。</translation>
+    </message>
+    <message>
+        <source>The system will ask for a password at that moment; without it nothing happens.</source>
+        <extracomment>Added to the warning&apos;s text when the system will ask for a password for the action (restart, sleep, ...) the warning names</extracomment>
+        <translation>届时系统会要求输入密码；如果不输入，将不会执行任何操作。</translation>
     </message>
 </context>
 <context>

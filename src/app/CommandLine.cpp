@@ -143,10 +143,10 @@ CommandLine readCommandLine(const QStringList& arguments, const DateServices& da
              .arg(span),
          span},
         {Action,
-         //: In --help; <%1> is the value of --action, <action>; %2 lists the names it takes,
-         //: which stay as they are. Keep --at and --in
-         Text::tr("With --at or --in: what happens then, one of %2; poweroff when not given.")
-             .arg(actionValue, actionNames.join(QStringLiteral(", "))),
+         //: In --help, for --action; %1 lists the names it takes, which stay as they are. Keep
+         //: --at, --in and poweroff
+         Text::tr("With --at or --in: what happens then, one of %1; poweroff when not given.")
+             .arg(actionNames.join(QStringLiteral(", "))),
          actionValue},
         //: In --help, for --stop
         {Stop, Text::tr("Disarms the countdown.")},
