@@ -205,10 +205,11 @@ TEST_F(WindowsShutdownTest, EachActionMakesItsOwnCall)
         EXPECT_EQ(requestWindowsAction(each.action, withFakeExit()), std::nullopt);
         EXPECT_EQ(FakeSystem::exitCalls, each.exitCalls) << actionName(each.action);
         EXPECT_EQ(FakeSystem::exitFlags, each.exitFlags) << actionName(each.action);
-        if (each.exitCalls > 0)
+        if (each.exitCalls > 0) {
             EXPECT_EQ(FakeSystem::exitReason,
                       static_cast<DWORD>(SHTDN_REASON_MAJOR_OTHER | SHTDN_REASON_MINOR_OTHER |
                                          SHTDN_REASON_FLAG_PLANNED));
+        }
         EXPECT_EQ(FakeSystem::suspendCalls, each.suspendCalls) << actionName(each.action);
         EXPECT_EQ(FakeSystem::lockCalls, each.lockCalls) << actionName(each.action);
     }
