@@ -180,9 +180,18 @@ fenêtre ouverte (--status, --stop).</translation>
         <translation>une fenêtre est ouverte mais ne répond pas&#xa0;; rien n’a été fait</translation>
     </message>
     <message>
+        <source>5 armed, but the system says it will not allow it (why: on standard error).</source>
+        <translation>5 armé, mais le système dit qu&apos;il ne le permettra pas (motif : sur stderr).</translation>
+    </message>
+    <message>
         <source>action</source>
         <extracomment>In --help, the value of --action, as in &quot;--action &lt;action&gt;&quot;: one word</extracomment>
         <translation>action</translation>
+    </message>
+    <message>
+        <source>With --at or --in: what happens then, one of %1; poweroff when not given.</source>
+        <extracomment>In --help, for --action; %1 lists the names it takes, which stay as they are. Keep --at, --in and poweroff</extracomment>
+        <translation>Avec --at ou --in : ce qui se passe alors, parmi %1 ; poweroff par défaut.</translation>
     </message>
     <message>
         <source>--action goes with --at or --in</source>
@@ -193,11 +202,6 @@ fenêtre ouverte (--status, --stop).</translation>
         <source>--action %1: not an action; give one of %2</source>
         <extracomment>On the terminal; %1 is the value given, %2 lists the names --action takes, which stay as they are</extracomment>
         <translation>--action %1 : action inconnue ; choisissez parmi %2</translation>
-    </message>
-    <message>
-        <source>With --at or --in: what happens then, one of %1; poweroff when not given.</source>
-        <extracomment>In --help, for --action; %1 lists the names it takes, which stay as they are. Keep --at, --in and poweroff</extracomment>
-        <translation>Avec --at ou --in : ce qui se passe alors, parmi %1 ; poweroff par défaut.</translation>
     </message>
 </context>
 <context>
@@ -653,6 +657,11 @@ fenêtre ouverte (--status, --stop).</translation>
         <source>not a moment: %1</source>
         <extracomment>Sent back to the later start that asked, which shows it on the terminal; %1 is what it gave for the moment</extracomment>
         <translation>ce n’est pas un moment&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>that moment has passed: %1</source>
+        <extracomment>Sent back to the later start that asked, which shows it on the terminal; %1 is the moment, as 2026-12-24 18:00:00</extracomment>
+        <translation>ce moment est déjà passé : %1</translation>
     </message>
 </context>
 </TS>

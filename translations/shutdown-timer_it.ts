@@ -180,9 +180,18 @@ nulla; 3 nessuna finestra aperta (--status, --stop).</translation>
         <translation>una finestra è aperta ma non risponde; non è stato fatto nulla</translation>
     </message>
     <message>
+        <source>5 armed, but the system says it will not allow it (why: on standard error).</source>
+        <translation>5 impostato, ma il sistema dice che non lo consentirà (motivo: su stderr).</translation>
+    </message>
+    <message>
         <source>action</source>
         <extracomment>In --help, the value of --action, as in &quot;--action &lt;action&gt;&quot;: one word</extracomment>
         <translation>azione</translation>
+    </message>
+    <message>
+        <source>With --at or --in: what happens then, one of %1; poweroff when not given.</source>
+        <extracomment>In --help, for --action; %1 lists the names it takes, which stay as they are. Keep --at, --in and poweroff</extracomment>
+        <translation>Con --at o --in: cosa succede allora, uno tra %1; poweroff se non indicato.</translation>
     </message>
     <message>
         <source>--action goes with --at or --in</source>
@@ -193,11 +202,6 @@ nulla; 3 nessuna finestra aperta (--status, --stop).</translation>
         <source>--action %1: not an action; give one of %2</source>
         <extracomment>On the terminal; %1 is the value given, %2 lists the names --action takes, which stay as they are</extracomment>
         <translation>--action %1: non è un’azione; indicare uno tra %2</translation>
-    </message>
-    <message>
-        <source>With --at or --in: what happens then, one of %1; poweroff when not given.</source>
-        <extracomment>In --help, for --action; %1 lists the names it takes, which stay as they are. Keep --at, --in and poweroff</extracomment>
-        <translation>Con --at o --in: cosa succede allora, uno tra %1; poweroff se non indicato.</translation>
     </message>
 </context>
 <context>
@@ -653,6 +657,11 @@ nulla; 3 nessuna finestra aperta (--status, --stop).</translation>
         <source>not a moment: %1</source>
         <extracomment>Sent back to the later start that asked, which shows it on the terminal; %1 is what it gave for the moment</extracomment>
         <translation>non è un momento: %1</translation>
+    </message>
+    <message>
+        <source>that moment has passed: %1</source>
+        <extracomment>Sent back to the later start that asked, which shows it on the terminal; %1 is the moment, as 2026-12-24 18:00:00</extracomment>
+        <translation>quel momento è già passato: %1</translation>
     </message>
 </context>
 </TS>

@@ -186,9 +186,19 @@ QApplication と QGuiApplication のドキュメントを参照してくださ�
         <translation>ウィンドウは実行中ですが応答しません。何も行われませんでした</translation>
     </message>
     <message>
+        <source>5 armed, but the system says it will not allow it (why: on standard error).</source>
+        <translation>5 設定したが、システムが許可しないと答えた (理由は標準エラーに)。</translation>
+    </message>
+    <message>
         <source>action</source>
         <extracomment>In --help, the value of --action, as in &quot;--action &lt;action&gt;&quot;: one word</extracomment>
         <translation>動作</translation>
+    </message>
+    <message>
+        <source>With --at or --in: what happens then, one of %1; poweroff when not given.</source>
+        <extracomment>In --help, for --action; %1 lists the names it takes, which stay as they are. Keep --at, --in and poweroff</extracomment>
+        <translation>%1 の一つ。
+--at か --in と共に指定し、省略時は poweroff。</translation>
     </message>
     <message>
         <source>--action goes with --at or --in</source>
@@ -199,12 +209,6 @@ QApplication と QGuiApplication のドキュメントを参照してくださ�
         <source>--action %1: not an action; give one of %2</source>
         <extracomment>On the terminal; %1 is the value given, %2 lists the names --action takes, which stay as they are</extracomment>
         <translation>--action %1: 動作ではありません。%2 のいずれかを指定してください</translation>
-    </message>
-    <message>
-        <source>With --at or --in: what happens then, one of %1; poweroff when not given.</source>
-        <extracomment>In --help, for --action; %1 lists the names it takes, which stay as they are. Keep --at, --in and poweroff</extracomment>
-        <translation>%1 の一つ。
---at か --in と共に指定し、省略時は poweroff。</translation>
     </message>
 </context>
 <context>
@@ -657,6 +661,11 @@ QApplication と QGuiApplication のドキュメントを参照してくださ�
         <source>not a moment: %1</source>
         <extracomment>Sent back to the later start that asked, which shows it on the terminal; %1 is what it gave for the moment</extracomment>
         <translation>時点ではありません: %1</translation>
+    </message>
+    <message>
+        <source>that moment has passed: %1</source>
+        <extracomment>Sent back to the later start that asked, which shows it on the terminal; %1 is the moment, as 2026-12-24 18:00:00</extracomment>
+        <translation>その時点はすでに過ぎています: %1</translation>
     </message>
 </context>
 </TS>

@@ -180,9 +180,18 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
         <translation>okno działa, ale nie odpowiada; nic nie zostało zrobione</translation>
     </message>
     <message>
+        <source>5 armed, but the system says it will not allow it (why: on standard error).</source>
+        <translation>5 ustawiono, ale system mówi, że na to nie pozwoli (powód: na stderr).</translation>
+    </message>
+    <message>
         <source>action</source>
         <extracomment>In --help, the value of --action, as in &quot;--action &lt;action&gt;&quot;: one word</extracomment>
         <translation>akcja</translation>
+    </message>
+    <message>
+        <source>With --at or --in: what happens then, one of %1; poweroff when not given.</source>
+        <extracomment>In --help, for --action; %1 lists the names it takes, which stay as they are. Keep --at, --in and poweroff</extracomment>
+        <translation>Z --at lub --in: co się wtedy stanie, jedno z %1; domyślnie poweroff.</translation>
     </message>
     <message>
         <source>--action goes with --at or --in</source>
@@ -193,11 +202,6 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
         <source>--action %1: not an action; give one of %2</source>
         <extracomment>On the terminal; %1 is the value given, %2 lists the names --action takes, which stay as they are</extracomment>
         <translation>--action %1: to nie jest akcja; podaj jedno z %2</translation>
-    </message>
-    <message>
-        <source>With --at or --in: what happens then, one of %1; poweroff when not given.</source>
-        <extracomment>In --help, for --action; %1 lists the names it takes, which stay as they are. Keep --at, --in and poweroff</extracomment>
-        <translation>Z --at lub --in: co się wtedy stanie, jedno z %1; domyślnie poweroff.</translation>
     </message>
 </context>
 <context>
@@ -656,6 +660,11 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
         <source>not a moment: %1</source>
         <extracomment>Sent back to the later start that asked, which shows it on the terminal; %1 is what it gave for the moment</extracomment>
         <translation>to nie jest moment: %1</translation>
+    </message>
+    <message>
+        <source>that moment has passed: %1</source>
+        <extracomment>Sent back to the later start that asked, which shows it on the terminal; %1 is the moment, as 2026-12-24 18:00:00</extracomment>
+        <translation>ta chwila już minęła: %1</translation>
     </message>
 </context>
 </TS>

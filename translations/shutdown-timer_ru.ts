@@ -180,9 +180,18 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
         <translation>окно запущено, но не отвечает; ничего не сделано</translation>
     </message>
     <message>
+        <source>5 armed, but the system says it will not allow it (why: on standard error).</source>
+        <translation>5 задано, но система говорит, что не позволит это (причина: в stderr).</translation>
+    </message>
+    <message>
         <source>action</source>
         <extracomment>In --help, the value of --action, as in &quot;--action &lt;action&gt;&quot;: one word</extracomment>
         <translation>действие</translation>
+    </message>
+    <message>
+        <source>With --at or --in: what happens then, one of %1; poweroff when not given.</source>
+        <extracomment>In --help, for --action; %1 lists the names it takes, which stay as they are. Keep --at, --in and poweroff</extracomment>
+        <translation>Вместе с --at или --in: что произойдёт, одно из %1; по умолчанию poweroff.</translation>
     </message>
     <message>
         <source>--action goes with --at or --in</source>
@@ -193,11 +202,6 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
         <source>--action %1: not an action; give one of %2</source>
         <extracomment>On the terminal; %1 is the value given, %2 lists the names --action takes, which stay as they are</extracomment>
         <translation>--action %1: нет такого действия; укажите одно из %2</translation>
-    </message>
-    <message>
-        <source>With --at or --in: what happens then, one of %1; poweroff when not given.</source>
-        <extracomment>In --help, for --action; %1 lists the names it takes, which stay as they are. Keep --at, --in and poweroff</extracomment>
-        <translation>Вместе с --at или --in: что произойдёт, одно из %1; по умолчанию poweroff.</translation>
     </message>
 </context>
 <context>
@@ -656,6 +660,11 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
         <source>not a moment: %1</source>
         <extracomment>Sent back to the later start that asked, which shows it on the terminal; %1 is what it gave for the moment</extracomment>
         <translation>это не момент времени: %1</translation>
+    </message>
+    <message>
+        <source>that moment has passed: %1</source>
+        <extracomment>Sent back to the later start that asked, which shows it on the terminal; %1 is the moment, as 2026-12-24 18:00:00</extracomment>
+        <translation>этот момент уже прошёл: %1</translation>
     </message>
 </context>
 </TS>

@@ -185,9 +185,19 @@ QGuiApplication 文档。</translation>
         <translation>有窗口在运行但没有响应；未执行任何操作</translation>
     </message>
     <message>
+        <source>5 armed, but the system says it will not allow it (why: on standard error).</source>
+        <translation>5 已设定，但系统表示不允许此操作（原因见标准错误）。</translation>
+    </message>
+    <message>
         <source>action</source>
         <extracomment>In --help, the value of --action, as in &quot;--action &lt;action&gt;&quot;: one word</extracomment>
         <translation>动作</translation>
+    </message>
+    <message>
+        <source>With --at or --in: what happens then, one of %1; poweroff when not given.</source>
+        <extracomment>In --help, for --action; %1 lists the names it takes, which stay as they are. Keep --at, --in and poweroff</extracomment>
+        <translation>%1 之一。
+与 --at 或 --in 一起使用，省略时为 poweroff。</translation>
     </message>
     <message>
         <source>--action goes with --at or --in</source>
@@ -198,12 +208,6 @@ QGuiApplication 文档。</translation>
         <source>--action %1: not an action; give one of %2</source>
         <extracomment>On the terminal; %1 is the value given, %2 lists the names --action takes, which stay as they are</extracomment>
         <translation>--action %1：不是可用的动作；请指定 %2 之一</translation>
-    </message>
-    <message>
-        <source>With --at or --in: what happens then, one of %1; poweroff when not given.</source>
-        <extracomment>In --help, for --action; %1 lists the names it takes, which stay as they are. Keep --at, --in and poweroff</extracomment>
-        <translation>%1 之一。
-与 --at 或 --in 一起使用，省略时为 poweroff。</translation>
     </message>
 </context>
 <context>
@@ -656,6 +660,11 @@ QGuiApplication 文档。</translation>
         <source>not a moment: %1</source>
         <extracomment>Sent back to the later start that asked, which shows it on the terminal; %1 is what it gave for the moment</extracomment>
         <translation>不是有效的时刻：%1</translation>
+    </message>
+    <message>
+        <source>that moment has passed: %1</source>
+        <extracomment>Sent back to the later start that asked, which shows it on the terminal; %1 is the moment, as 2026-12-24 18:00:00</extracomment>
+        <translation>该时刻已经过去：%1</translation>
     </message>
 </context>
 </TS>

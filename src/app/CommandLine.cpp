@@ -113,7 +113,9 @@ CommandLine readCommandLine(const QStringList& arguments, const DateServices& da
             "on the command line, and nothing was sent; 3 no window runs (--status, --stop).") +
         u'\n' +
         //: In --help, under the exit statuses 0 to 3. Lines of at most 79 characters
-        Text::tr("4 a window runs but does not answer, and nothing was done."));
+        Text::tr("4 a window runs but does not answer, and nothing was done.") + u'\n' +
+        //: In --help, under the exit status 4. Lines of at most 79 characters
+        Text::tr("5 armed, but the system says it will not allow it (why: on standard error)."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     //: In --help, the value of --at, as in "--at <time>": one word
@@ -232,7 +234,7 @@ CommandLine readCommandLine(const QStringList& arguments, const DateServices& da
                                                 : momentIn(text, dates.now(), offsetAt);
         if (const auto* error = std::get_if<TimeError>(&moment))
             return mistake(timeErrorText(name, value, *error));
-        line.command = {Kind::Arm, std::get<WallTime>(moment), action};
+        line.command = {Kind::Arm, std::get<UtcTime>(moment), action};
     }
     if (parser.isSet(Stop))
         line.command.kind = Kind::Stop;
@@ -247,7 +249,7 @@ WindowRequest requestFor(const Command& command)
 {
     switch (command.kind) {
     case Command::Kind::Arm: {
-        QByteArray arguments = QByteArray::fromStdString(momentText(command.moment));
+        QByteArray arguments = QByteArray::fromStdString(instantText(command.moment));
         // Power off adds nothing, so a window of an earlier version still understands it.
         if (command.action != PowerAction::PowerOff)
             arguments += ' ' + QByteArray(actionName(command.action).data(),
@@ -276,16 +278,28 @@ ArmArguments readArmArguments(const QByteArray& arguments)
     return {arguments, PowerAction::PowerOff};
 }
 
+QString printable(const QByteArray& text)
+{
+    QString shown;
+    for (const QChar c : QString::fromUtf8(text)) {
+        const char16_t code = c.unicode();
+        if (code < 0x20 || (code >= 0x7f && code < 0xa0))
+            shown += QStringLiteral("\\x%1").arg(code, 2, 16, QLatin1Char('0'));
+        else
+            shown += c;
+    }
+    return shown;
+}
+
 int endWithAnswer(const Command& command, bool ok, const QByteArray& text)
 {
     if (!ok) {
         //: On the terminal; %1 is the window's reason, as "not a moment: ..."
-        const QString refused =
-            Text::tr("the running window refused: %1").arg(QString::fromUtf8(text));
+        const QString refused = Text::tr("the running window refused: %1").arg(printable(text));
         printLine(stderr, QStringLiteral("%1: %2").arg(programName(), refused));
         return ExitStatus::Refused;
     }
-    printLine(stdout, QString::fromUtf8(text));
+    printLine(stdout, printable(text));
     if (command.kind == Command::Kind::Status && text == QByteArray::fromStdString(idleLine()))
         return ExitStatus::Idle;
     return ExitStatus::Done;
@@ -306,6 +320,12 @@ int endWithSilentWindow()
                           //: On the terminal, when the running window is stopped or hangs
                           Text::tr("a window runs but does not answer; nothing was done")));
     return ExitStatus::NoAnswer;
+}
+
+int endNotPermitted(const QString& reason)
+{
+    printLine(stderr, QStringLiteral("%1: %2").arg(programName(), reason));
+    return ExitStatus::NotPermitted;
 }
 
 int endHere(const CommandLine& line)

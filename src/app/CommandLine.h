@@ -27,6 +27,8 @@ constexpr int Usage = 2;
 constexpr int NoWindow = 3;
 // A window runs but has not answered in time; nothing was done.
 constexpr int NoAnswer = 4;
+// Armed, but the system has said that it will not allow the action.
+constexpr int NotPermitted = 5;
 } // namespace ExitStatus
 
 struct Command
@@ -41,8 +43,8 @@ struct Command
         Status,
     };
     Kind kind = Kind::Open;
-    // Arm: the moment on the local wall clock, to the second.
-    WallTime moment;
+    // Arm: the moment, to the second.
+    UtcTime moment;
     // Arm: what happens then.
     PowerAction action = PowerAction::PowerOff;
 };
@@ -64,9 +66,11 @@ struct CommandLine
 CommandLine readCommandLine(const QStringList& arguments, const DateServices& dates);
 
 // What a command asks of the running window, as one request of the
-// one-instance channel: "arm 2026-12-24 18:00:00", "stop", "status", "raise".
-// An action other than power off follows the moment as one more word:
-// "arm 2026-12-24 18:00:00 reboot".
+// one-instance channel: "arm 2026-12-24T17:00:00Z", "stop", "status", "raise".
+// The moment goes as an instant, so that a window in another time zone, or
+// one whose zone has changed since, arms the moment that was meant. An action
+// other than power off follows it as one more word:
+// "arm 2026-12-24T17:00:00Z reboot".
 struct WindowRequest
 {
     QByteArray verb;
@@ -88,6 +92,10 @@ struct ArmArguments
 };
 ArmArguments readArmArguments(const QByteArray& arguments);
 
+// text as it may stand on a terminal: control characters, NUL among them,
+// written as \xNN, so that what another program sent cannot steer it.
+QString printable(const QByteArray& text);
+
 // Prints the running window's answer to command; the exit status.
 int endWithAnswer(const Command& command, bool ok, const QByteArray& text);
 // No window runs: --status and --stop print so and end here; nullopt for the
@@ -96,6 +104,9 @@ std::optional<int> endWithoutWindow(const Command& command);
 // A window runs but has not answered: prints so; the exit status. What it
 // reads later it drops, as its sender has given up.
 int endWithSilentWindow();
+// The window is armed, but the system has said beforehand that it will not
+// allow the action: prints its reason; the exit status.
+int endNotPermitted(const QString& reason);
 // Prints what a start that ends on its command line has to say; its status.
 int endHere(const CommandLine& line);
 

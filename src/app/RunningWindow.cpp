@@ -2,8 +2,11 @@
 
 #include "SingleInstance.h"
 #include "WindowCommands.h"
+#include "platform/request/ShutdownRequest.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
 
 namespace sd {
 
@@ -16,12 +19,36 @@ SingleInstance::Reply send(const Command& command, std::chrono::milliseconds pat
                                 {request.verb, request.arguments}, patience);
 }
 
+// Longer than the login manager takes to answer or to be given up on.
+constexpr std::chrono::seconds PermissionWait{5};
+
+// The window has armed: where the system says beforehand that it will refuse
+// the action, a script hears of it now rather than finding the computer
+// still on after the moment.
+int endArmed(PowerAction action)
+{
+    const std::unique_ptr<ShutdownRequest> request = createSystemShutdownRequest();
+    std::optional<QString> refusal;
+    QEventLoop loop;
+    QObject::connect(request.get(), &ShutdownRequest::notPermitted, &loop,
+                     [&refusal](const QString& reason) { refusal = reason; });
+    QObject::connect(request.get(), &ShutdownRequest::permissionAsked, &loop, &QEventLoop::quit);
+    QTimer::singleShot(PermissionWait, &loop, &QEventLoop::quit);
+    request->askPermission(action);
+    loop.exec();
+    return refusal ? endNotPermitted(*refusal) : ExitStatus::Done;
+}
+
 // The exit status where the start ends with the running window's reply;
 // nullopt where no window runs.
 std::optional<int> endWithReply(const Command& command, const SingleInstance::Reply& reply)
 {
-    if (const auto* answer = std::get_if<SingleInstance::Answer>(&reply))
-        return endWithAnswer(command, answer->ok, answer->text);
+    if (const auto* answer = std::get_if<SingleInstance::Answer>(&reply)) {
+        const int status = endWithAnswer(command, answer->ok, answer->text);
+        if (status == ExitStatus::Done && command.kind == Command::Kind::Arm)
+            return endArmed(PowerAction::PowerOff);
+        return status;
+    }
     if (std::get<SingleInstance::Unanswered>(reply) == SingleInstance::Unanswered::Silent)
         return endWithSilentWindow();
     return std::nullopt;

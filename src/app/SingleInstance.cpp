@@ -2,6 +2,7 @@
 
 #include "InstanceChannel.h"
 #include "InstancePlace.h"
+#include "app/CommandLine.h"
 
 namespace sd {
 
@@ -198,7 +199,7 @@ SingleInstance::Answer SingleInstance::answer(const Request& request)
             return *answer;
     }
     //: The running window's answer to a request it does not know; %1 is its first word
-    return {false, tr("unknown request: %1").arg(QString::fromUtf8(request.verb)).toUtf8()};
+    return {false, tr("unknown request: %1").arg(printable(request.verb)).toUtf8()};
 }
 
 QString SingleInstance::sessionDirectory()

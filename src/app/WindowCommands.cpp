@@ -4,6 +4,7 @@
 #include "countdown/rules/CommandTime.h"
 #include "platform/clock/DateServices.h"
 
+#include <QCoreApplication>
 #include <cstdio>
 
 namespace sd {
@@ -17,13 +18,14 @@ std::optional<WindowCommands::Reply> WindowCommands::answer(const QByteArray& ve
                                                             const QByteArray& arguments)
 {
     if (verb == WindowVerb::Arm) {
-        const ArmArguments arm = readArmArguments(arguments);
-        const std::optional<WallTime> moment = parseMomentText(arm.moment.toStdString());
+        const ArmArguments given = readArmArguments(arguments);
+        const std::optional<UtcTime> moment = parseInstantText(given.moment.toStdString());
         if (!moment)
             //: Sent back to the later start that asked, which shows it on the terminal; %1
             //: is what it gave for the moment
-            return Reply{false, tr("not a moment: %1").arg(QString::fromUtf8(arguments)).toUtf8()};
-        m_countdown.armAt(m_dates.utcFromLocal(fromWallTime(*moment)), arm.action);
+            return Reply{false, tr("not a moment: %1").arg(printable(arguments)).toUtf8()};
+        if (const std::optional<QByteArray> refusal = arm(*moment, given.action))
+            return Reply{false, *refusal};
         return Reply{true, status()};
     }
     if (verb == WindowVerb::Stop) {
@@ -35,14 +37,34 @@ std::optional<WindowCommands::Reply> WindowCommands::answer(const QByteArray& ve
     return std::nullopt;
 }
 
-void WindowCommands::carryOut(const Command& command)
+int WindowCommands::carryOut(const Command& command)
 {
     if (command.kind != Command::Kind::Arm)
-        return;
-    m_countdown.armAt(m_dates.utcFromLocal(fromWallTime(command.moment)), command.action);
+        return ExitStatus::Done;
+    // The window may have taken long enough to open for a moment close ahead
+    // to have passed.
+    if (const std::optional<QByteArray> refusal = arm(command.moment, command.action)) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
+                     refusal->constData());
+        std::fflush(stderr);
+        return ExitStatus::Refused;
+    }
     // The state line, in English as --status prints it.
     std::printf("%s\n", status().constData());
     std::fflush(stdout);
+    return ExitStatus::Done;
+}
+
+std::optional<QByteArray> WindowCommands::arm(UtcTime moment, PowerAction action)
+{
+    if (moment <= m_dates.now())
+        //: Sent back to the later start that asked, which shows it on the terminal; %1
+        //: is the moment, as 2026-12-24 18:00:00
+        return tr("that moment has passed: %1")
+            .arg(QString::fromStdString(momentText(m_dates.wallAt(moment))))
+            .toUtf8();
+    m_countdown.armAt(moment, action);
+    return std::nullopt;
 }
 
 QByteArray WindowCommands::status() const

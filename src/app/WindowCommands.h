@@ -32,13 +32,17 @@ public:
     // know. Arming and stopping answer with the state that follows.
     std::optional<Reply> answer(const QByteArray& verb, const QByteArray& arguments);
     // What the start that opened the window was asked: --at and --in arm it
-    // and print its state.
-    void carryOut(const Command& command);
+    // and print its state. The start's exit status.
+    int carryOut(const Command& command);
     // The state line: "idle", or "armed: shuts down at ..., in ...", in
     // English whatever the language, for scripts.
     QByteArray status() const;
 
 private:
+    // Arms for moment, or says why not: a moment that has passed would never
+    // be acted on.
+    std::optional<QByteArray> arm(UtcTime moment, PowerAction action);
+
     Countdown& m_countdown;
     const DateServices& m_dates;
 };

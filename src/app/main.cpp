@@ -3,6 +3,7 @@
 #include "QtTranslations.h"
 #include "RunningWindow.h"
 #include "SingleInstance.h"
+#include "Terminal.h"
 #include "WindowCommands.h"
 #include "WindowlessStart.h"
 #include "countdown/Countdown.h"
@@ -71,6 +72,10 @@ int main(int argc, char** argv)
     sd::useParentConsole();
     if (const std::optional<int> status = sd::answerWithoutWindow(argc, argv))
         return *status;
+    if (sd::armsFromTerminal(argc, argv)) {
+        if (const std::optional<int> status = sd::detachFromTerminal())
+            return *status;
+    }
     sd::prepareSystemServices();
     qInstallMessageHandler(startupMessageHandler);
     sd::Application app(argc, argv);
@@ -99,6 +104,15 @@ int main(int argc, char** argv)
     app.setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
 
     const auto shutdown = sd::createSystemShutdownRequest();
+    if (line.command.kind == sd::Command::Kind::Arm) {
+        // The terminal hears whether the system will allow what was armed
+        // before the window's own word on it, which may be a box that waits.
+        QObject::connect(
+            shutdown.get(), &sd::ShutdownRequest::notPermitted, &app,
+            [](const QString& reason) { sd::releaseTerminal(sd::endNotPermitted(reason)); });
+        QObject::connect(shutdown.get(), &sd::ShutdownRequest::permissionAsked, &app,
+                         [] { sd::releaseTerminal(sd::ExitStatus::Done); });
+    }
     const auto warning = sd::createSystemShutdownWarning();
     sd::Countdown countdown(dates, *shutdown, *warning);
     sd::MainWindow window(dates, countdown, *warning);
@@ -107,6 +121,8 @@ int main(int argc, char** argv)
                      [&window] { window.bringToFront(); });
     sd::answerLaterStarts(instance, commands);
     window.show();
-    commands.carryOut(line.command);
+    const int status = commands.carryOut(line.command);
+    if (status != sd::ExitStatus::Done || line.command.kind != sd::Command::Kind::Arm)
+        sd::releaseTerminal(status);
     return app.exec();
 }

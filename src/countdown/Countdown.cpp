@@ -60,6 +60,7 @@ void Countdown::setMoment(UtcTime moment)
     if (moment == m_moment)
         return;
     m_moment = moment;
+    m_offsetAtMoment = m_dates.utcOffsetAt(moment);
     emit momentChanged(moment);
 }
 
@@ -124,6 +125,15 @@ void Countdown::postpone()
 
 void Countdown::tick()
 {
+    // The moment is an instant: when the system's time zone changes, the
+    // window shows the new zone's wall time of it.
+    const auto offset = m_dates.utcOffsetAt(m_moment);
+    if (offset != m_offsetAtMoment) {
+        const bool changed = m_offsetAtMoment.has_value();
+        m_offsetAtMoment = offset;
+        if (changed)
+            emit momentChanged(m_moment);
+    }
     emit ticked();
     if (!m_armed)
         return;
@@ -131,7 +141,6 @@ void Countdown::tick()
     const UtcTime target = m_moment;
     // Both ends are read in the offset that holds at the moment, so a
     // daylight-saving change in between neither adds nor loses an hour.
-    const auto offset = m_dates.utcOffsetAt(target);
     m_remaining = splitRemaining(wallInOffset(now, offset), wallInOffset(target, offset));
 
     switch (m_schedule.tick(now, target)) {

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <chrono>
+#include <optional>
 
 namespace sd {
 
@@ -97,6 +98,8 @@ private:
     TickAligner* m_aligner = nullptr;
     bool m_armed = false;
     UtcTime m_moment;
+    // The local zone's offset at the moment, as the last tick found it.
+    std::optional<std::chrono::seconds> m_offsetAtMoment;
     PowerAction m_action = PowerAction::PowerOff;
     Remaining m_remaining;
     DueRule m_due;

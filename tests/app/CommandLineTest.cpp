@@ -65,7 +65,7 @@ TEST_P(Commands, AreReadWithTheirMoment)
     EXPECT_FALSE(line.exitStatus.has_value()) << line.error.toStdString();
     EXPECT_EQ(line.command.kind, GetParam().kind);
     if (GetParam().kind == Kind::Arm) {
-        EXPECT_EQ(line.command.moment, GetParam().moment);
+        EXPECT_EQ(dates.wallAt(line.command.moment), GetParam().moment);
         EXPECT_EQ(line.command.action, GetParam().action);
     }
 }
@@ -200,17 +200,17 @@ TEST_F(CommandLineTest, ARequestCarriesTheMomentToTheSecond)
     const CommandLine line = read({"--at", "2026-12-24 18:00"});
     const WindowRequest request = requestFor(line.command);
     EXPECT_EQ(request.verb, QByteArray(WindowVerb::Arm));
-    EXPECT_EQ(request.arguments, QByteArray("2026-12-24 18:00:00"));
+    EXPECT_EQ(request.arguments, QByteArray("2026-12-24T17:00:00Z")) << "an instant, in UTC";
     // Power off adds no word, which a window of an earlier version would not read.
     for (PowerAction action : AllPowerActions) {
         const CommandLine with =
             read({"--at", "2026-12-24 18:00", "--action", QString::fromLatin1(actionName(action))});
         const QByteArray arguments = requestFor(with.command).arguments;
         EXPECT_EQ(arguments, action == PowerAction::PowerOff
-                                 ? QByteArray("2026-12-24 18:00:00")
-                                 : "2026-12-24 18:00:00 " + QByteArray(actionName(action).data()));
+                                 ? QByteArray("2026-12-24T17:00:00Z")
+                                 : "2026-12-24T17:00:00Z " + QByteArray(actionName(action).data()));
         const ArmArguments back = readArmArguments(arguments);
-        EXPECT_EQ(back.moment, QByteArray("2026-12-24 18:00:00"));
+        EXPECT_EQ(back.moment, QByteArray("2026-12-24T17:00:00Z"));
         EXPECT_EQ(back.action, action);
     }
     EXPECT_EQ(requestFor({Kind::Show, {}}).verb, QByteArray(WindowVerb::Raise));

@@ -261,6 +261,11 @@ const AnswerCase AnswerCases[] = {
     {"VerbOfTheWindow", {"echo", "two words"}, {true, "two words"}, 0},
     {"LineBreaksOfTheWindowFolded", {"lines", {}}, {true, "one two"}, 0},
     {"UnknownVerb", {"frobnicate", "now"}, {false, "unknown request: frobnicate"}, 0},
+    // Shown on the later start's terminal: its control bytes cannot steer it.
+    {"UnknownVerbWithControlBytes",
+     {QByteArray("a\0\x1b[2J\x7f", 7), {}},
+     {false, "unknown request: a\\x00\\x1b[2J\\x7f"},
+     0},
     // "echo ", the text and the line end fill the longest line.
     {"LongestRequest",
      {"echo", QByteArray(SingleInstance::MaxRequest - 6, 'x')},

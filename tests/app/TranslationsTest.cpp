@@ -259,13 +259,16 @@ TEST(ProgramTranslations, WhatTheCommandLinePrintsForPeopleIsTranslated)
             << printed.toStdString();
     }
 
-    // The running window's refusal, which a later start prints.
+    // The running window's refusals, which a later start prints.
     WindowCommands commands(made.countdown, made.dates);
-    const std::optional<WindowCommands::Reply> refusal = commands.answer("arm", "soon");
-    ASSERT_TRUE(refusal.has_value());
-    EXPECT_FALSE(refusal->ok);
-    EXPECT_EQ(untranslatedIn(QString::fromUtf8(refusal->text), {QStringLiteral("soon")}), QString())
-        << refusal->text.toStdString();
+    for (const char* moment : {"soon", "2026-12-15T08:00:00Z"}) {
+        const std::optional<WindowCommands::Reply> refusal = commands.answer("arm", moment);
+        ASSERT_TRUE(refusal.has_value());
+        EXPECT_FALSE(refusal->ok);
+        EXPECT_EQ(untranslatedIn(QString::fromUtf8(refusal->text), {QString::fromLatin1(moment)}),
+                  QString())
+            << refusal->text.toStdString();
+    }
 }
 
 // The state line is read by scripts: the same English words in every language.
@@ -277,7 +280,7 @@ TEST(ProgramTranslations, TheStateLineStaysEnglish)
     WindowCommands commands(made.countdown, made.dates);
     EXPECT_EQ(commands.status(), QByteArray("idle"));
     const std::optional<WindowCommands::Reply> armed =
-        commands.answer("arm", "2026-12-24 18:00:00");
+        commands.answer("arm", "2026-12-24T17:00:00Z");
     ASSERT_TRUE(armed.has_value());
     EXPECT_EQ(armed->text, QByteArray("armed: shuts down at 2026-12-24 18:00:00, in 224:00:00"));
     const std::optional<WindowCommands::Reply> stopped = commands.answer("stop", {});

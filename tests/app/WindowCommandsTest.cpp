@@ -39,7 +39,7 @@ protected:
         commands = std::make_unique<WindowCommands>(*countdown, dates);
     }
 
-    std::optional<Reply> ask(const char* verb, const char* arguments = "")
+    std::optional<Reply> ask(const char* verb, const QByteArray& arguments = {})
     {
         return commands->answer(verb, arguments);
     }
@@ -73,9 +73,9 @@ protected:
 
 TEST_F(WindowCommandsTest, ArmingIsThePickersAndGoAndTheCountdownFollows)
 {
-    // It is 10:00 on 15 December 2026.
+    // It is 10:00 on 15 December 2026 in Berlin, an hour ahead of UTC.
     const TDateTime christmasEve = localValue(2026, 12, 24, 18, 0, 0);
-    EXPECT_EQ(ask("arm", "2026-12-24 18:00:00"),
+    EXPECT_EQ(ask("arm", "2026-12-24T17:00:00Z"),
               (Reply{true, "armed: shuts down at 2026-12-24 18:00:00, in 224:00:00"}));
     expectShown(christmasEve);
     expectArmed(true);
@@ -87,7 +87,7 @@ TEST_F(WindowCommandsTest, ArmingIsThePickersAndGoAndTheCountdownFollows)
 
     // Again while armed: Stop, then Go for the new moment, which is asked for once.
     const TDateTime soon = localValue(2026, 12, 15, 10, 0, 30);
-    EXPECT_EQ(ask("arm", "2026-12-15 10:00:30"),
+    EXPECT_EQ(ask("arm", "2026-12-15T09:00:30Z"),
               (Reply{true, "armed: shuts down at 2026-12-15 10:00:30, in 0:00:29"}));
     expectShown(soon);
     expectArmed(true);
@@ -104,7 +104,7 @@ TEST_F(WindowCommandsTest, ArmingIsThePickersAndGoAndTheCountdownFollows)
 
 TEST_F(WindowCommandsTest, TheActionTravelsWithTheMomentAndTheWindowShowsIt)
 {
-    EXPECT_EQ(ask("arm", "2026-12-15 10:00:30 reboot"),
+    EXPECT_EQ(ask("arm", "2026-12-15T09:00:30Z reboot"),
               (Reply{true, "armed: restarts at 2026-12-15 10:00:30, in 0:00:30"}));
     expectArmed(true);
     EXPECT_EQ(title()->text(), QStringLiteral("Your computer will restart in:"));
@@ -112,16 +112,17 @@ TEST_F(WindowCommandsTest, TheActionTravelsWithTheMomentAndTheWindowShowsIt)
     EXPECT_EQ(counting.requested, PowerAction::Reboot);
 
     // Without a word, power off, as from a start of an earlier version.
-    EXPECT_EQ(ask("arm", "2026-12-24 18:00:00"),
+    EXPECT_EQ(ask("arm", "2026-12-24T17:00:00Z"),
               (Reply{true, "armed: shuts down at 2026-12-24 18:00:00, in 223:59:29"}));
     EXPECT_EQ(title()->text(), QStringLiteral("Your computer will shut down for:"));
-    EXPECT_EQ(ask("arm", "2026-12-24 18:00:00 sleep"),
-              (Reply{false, "not a moment: 2026-12-24 18:00:00 sleep"}))
+    EXPECT_EQ(ask("arm", "2026-12-24T17:00:00Z sleep"),
+              (Reply{false, "not a moment: 2026-12-24T17:00:00Z sleep"}))
         << "a word that names no action is no moment";
     stopButton()->click();
     EXPECT_EQ(actionBox()->currentText(), QStringLiteral("Shut down"));
 
-    commands->carryOut({Command::Kind::Arm, wall(2026, 12, 15, 23, 30), PowerAction::Lock});
+    commands->carryOut(
+        {Command::Kind::Arm, utc(localValue(2026, 12, 15, 23, 30, 0)), PowerAction::Lock});
     EXPECT_EQ(ask("status"), (Reply{true, "armed: locks at 2026-12-15 23:30:00, in 13:29:29"}));
     stopButton()->click();
     EXPECT_EQ(actionBox()->currentText(), QStringLiteral("Lock screen")) << "the window shows it";
@@ -129,7 +130,7 @@ TEST_F(WindowCommandsTest, TheActionTravelsWithTheMomentAndTheWindowShowsIt)
 
 TEST_F(WindowCommandsTest, StopIsTheStopButton)
 {
-    ASSERT_TRUE(ask("arm", "2026-12-24 18:00:00").value_or(Reply{}).ok);
+    ASSERT_TRUE(ask("arm", "2026-12-24T17:00:00Z").value_or(Reply{}).ok);
     EXPECT_EQ(ask("stop"), (Reply{true, "idle"}));
     expectArmed(false);
     expectShown(localValue(2026, 12, 24, 18, 0, 0));
@@ -143,7 +144,8 @@ TEST_F(WindowCommandsTest, StopIsTheStopButton)
 TEST_F(WindowCommandsTest, ARequestItCannotReadChangesNothing)
 {
     setShutdown(localValue(2026, 12, 20, 8, 0, 0));
-    for (const char* bad : {"", "tomorrow", "2026-12-24", "2026-12-24 25:00:00"}) {
+    for (const char* bad :
+         {"", "tomorrow", "2026-12-24", "2026-12-24T25:00:00Z", "2026-12-24 18:00:00"}) {
         const std::optional<Reply> reply = ask("arm", bad);
         ASSERT_TRUE(reply.has_value());
         EXPECT_FALSE(reply->ok) << bad;
@@ -151,14 +153,64 @@ TEST_F(WindowCommandsTest, ARequestItCannotReadChangesNothing)
         expectArmed(false);
         expectShown(localValue(2026, 12, 20, 8, 0, 0));
     }
+    EXPECT_EQ(ask("arm", QByteArray("1\0\x1b[2J\x7f", 7)),
+              (Reply{false, "not a moment: 1\\x00\\x1b[2J\\x7f"}))
+        << "control bytes are shown, not sent on to the terminal";
     EXPECT_EQ(ask("shutdown"), std::nullopt) << "a verb for the channel to refuse";
+}
+
+// A later start may have waited for the window, or the moment it was given
+// may be one that has just passed: arming it would show nothing left and
+// never act, so the window refuses and the start says so.
+TEST_F(WindowCommandsTest, AMomentThatHasPassedIsRefused)
+{
+    // It is 10:00:00 in Berlin, 09:00:00 UTC.
+    for (const char* passed : {"2026-12-15T08:59:59Z", "2026-12-15T09:00:00Z"}) {
+        const std::optional<Reply> reply = ask("arm", passed);
+        ASSERT_TRUE(reply.has_value());
+        EXPECT_FALSE(reply->ok) << passed;
+        EXPECT_TRUE(reply->text.startsWith("that moment has passed: 2026-12-15 "))
+            << reply->text.toStdString();
+        expectArmed(false);
+        EXPECT_EQ(counting.goes, 0);
+    }
+    EXPECT_EQ(commands->carryOut({Command::Kind::Arm, dates.now()}), ExitStatus::Refused);
+    expectArmed(false);
+    EXPECT_EQ(ask("arm", "2026-12-15T09:00:01Z"),
+              (Reply{true, "armed: shuts down at 2026-12-15 10:00:01, in 0:00:01"}));
+}
+
+// Between starts a moment is an instant: the window arms the moment meant
+// whatever zone the later start is in, and when the system's zone changes
+// under it, it shows that instant on the new zone's clock and keeps to it.
+TEST_F(WindowCommandsTest, TheMomentIsAnInstantWhateverTheZone)
+{
+    ASSERT_EQ(ask("arm", "2026-12-15T21:00:00Z"),
+              (Reply{true, "armed: shuts down at 2026-12-15 22:00:00, in 12:00:00"}));
+    expectShown(localValue(2026, 12, 15, 22, 0, 0));
+
+    time.setZone(QTimeZone(QByteArrayLiteral("Asia/Tokyo")));
+    tickAt(dates.now() + 4ms);
+    expectShown(localValue(2026, 12, 16, 6, 0, 0));
+    EXPECT_EQ(timeLeft()->text(), QStringLiteral("11:59:59"));
+    EXPECT_EQ(ask("status"),
+              (Reply{true, "armed: shuts down at 2026-12-16 06:00:00, in 11:59:59"}));
+    // Going on ticking moves nothing.
+    tickAt(dates.now() + 1s);
+    expectShown(localValue(2026, 12, 16, 6, 0, 0));
+
+    for (UtcTime t = utc(localValue(2026, 12, 16, 5, 59, 58)) + 4ms;
+         t < utc(localValue(2026, 12, 16, 6, 0, 2)); t += 1s)
+        tickAt(t);
+    EXPECT_EQ(counting.requests, 1) << "at the instant armed";
 }
 
 TEST_F(WindowCommandsTest, TheStartThatOpensTheWindowArmsIt)
 {
-    commands->carryOut({Command::Kind::Show, {}});
+    EXPECT_EQ(commands->carryOut({Command::Kind::Show, {}}), ExitStatus::Done);
     expectArmed(false);
-    commands->carryOut({Command::Kind::Arm, wall(2026, 12, 15, 23, 30)});
+    EXPECT_EQ(commands->carryOut({Command::Kind::Arm, utc(localValue(2026, 12, 15, 23, 30, 0))}),
+              ExitStatus::Done);
     expectArmed(true);
     expectShown(localValue(2026, 12, 15, 23, 30, 0));
 }

@@ -421,6 +421,11 @@ class Session:
         self._bus.get_object(LOGIN1_NAME, LOGIN1_PATH, introspect=False).AddMethod(
             "", "PowerOff", "b", "", code, dbus_interface=MOCK_INTERFACE)
 
+    def set_can_power_off(self, answer):
+        """What the stand-in answers to CanPowerOff: "yes", "no", "na", "challenge"."""
+        self._bus.get_object(LOGIN1_NAME, LOGIN1_PATH, introspect=False).AddMethod(
+            "", "CanPowerOff", "", "s", "ret = %r" % answer, dbus_interface=MOCK_INTERFACE)
+
     def refuse_power_off(self, message):
         self.set_power_off(
             "raise dbus.exceptions.DBusException(%r, "

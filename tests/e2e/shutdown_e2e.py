@@ -75,6 +75,7 @@ With SHUTDOWN_E2E_SCREENSHOTS=dir, saves armed.png and dial.png there, dark.png
 with --dark and armed-LANGUAGE.png with --language.
 """
 
+import fcntl
 import functools
 import math
 import os
@@ -83,6 +84,7 @@ import signal
 import socket
 import subprocess
 import sys
+import termios
 import threading
 import time
 
@@ -821,6 +823,73 @@ def box_pixels(image, box):
     return [image.pixel(x, y) for y in range(y0, y1) for x in range(x0, x1)]
 
 
+def read_terminal(terminal):
+    """All that was written to a terminal whose other end has been closed."""
+    printed = b""
+    while True:
+        try:
+            chunk = os.read(terminal, 4096)
+        except OSError:  # EIO: nothing holds the other end any more
+            break
+        if not chunk:
+            break
+        printed += chunk
+    return printed.decode(errors="replace").replace("\r\n", "\n")
+
+
+def start_from_terminal(session, program, can_power_off="yes"):
+    """--in typed in a terminal with no window running: the prompt comes back
+    once the state line is printed (with the reason where the system has said
+    it will refuse), and the window, in a session of its own, outlives the
+    terminal."""
+    session.set_can_power_off(can_power_off)
+    terminal, far_end = os.openpty()
+
+    def own_terminal():  # as a shell's job: the terminal is the session's
+        os.setsid()
+        fcntl.ioctl(0, termios.TIOCSCTTY, 0)
+
+    started = subprocess.Popen([program, "--in", "45m"], env=session.environment(),
+                               stdin=far_end, stdout=far_end, stderr=far_end,
+                               preexec_fn=own_terminal)
+    os.close(far_end)
+    window_pid = None
+    what = "--in 45m from a terminal where CanPowerOff says %s" % can_power_off
+    try:
+        try:
+            code = started.wait(desktop.START_TIMEOUT)
+        except subprocess.TimeoutExpired:
+            started.kill()
+            raise Failure("%s: still holds it after %d s" % (what, desktop.START_TIMEOUT))
+        printed = read_terminal(terminal)
+        print("%s: exit %d, %r" % (what, code, printed))
+        armed, _, reason = printed.partition("\n")
+        if can_power_off == "yes":
+            check(code == 0 and not reason, "%s: %d %r" % (what, code, printed))
+        else:
+            check(code == 5 and "may not power the computer off" in reason,
+                  "%s: %d %r" % (what, code, printed))
+        check(ARMED_LINE.fullmatch(armed + "\n"), "%s: %r" % (what, printed))
+        window = session.wait_for_window("Shut down")
+        window_pid = int(session.xdotool("getwindowpid", str(window)).stdout)
+        check(os.getsid(window_pid) == window_pid, "the window is not in a session of its own")
+        # The terminal is closed.
+        os.close(terminal)
+        terminal = None
+        time.sleep(1)
+        check(session.windows("Shut down") == [window], "closing the terminal closed the window")
+        code, output, _ = command(session, program, "--status")
+        check(code == 0 and ARMED_LINE.fullmatch(output),
+              "--status after the terminal closed: %d %r" % (code, output))
+    finally:
+        session.set_can_power_off("yes")
+        if terminal is not None:
+            os.close(terminal)
+        if window_pid:
+            os.kill(window_pid, signal.SIGTERM)
+            session.wait_for_no_window("Shut down")
+
+
 def scenario_command_line(session, app, screenshots):
     program = app.args[0]
     window = session.wait_for_window("Shut down", pid=app.pid, process=app)
@@ -855,6 +924,26 @@ def scenario_command_line(session, app, screenshots):
               "--status with %s: %d %r %r" % (name, code, output, error))
     check(session.windows("Shut down") == [window], "a start on another display opened a window")
 
+    # A span is a span, whatever zone the later start is in: the window arms
+    # the same instant and shows it on its own clock.
+    for zone in ("UTC", "Asia/Tokyo", "America/New_York"):
+        env = dict(session.environment(), TZ=zone)
+        asked = time.time()
+        code, output, error = command(session, program, "--in", "2m", env=env)
+        answered = time.time()
+        check(code == 0, "--in 2m from %s exited with %d: %r" % (zone, code, error))
+        due, _ = armed_line(output, "--in 2m from %s" % zone)
+        check(math.ceil(asked) + 120 <= due <= math.ceil(answered) + 120,
+              "--in 2m from %s armed %+.1f s from two minutes after the command"
+              % (zone, due - asked - 120))
+    # A date and time is read in the zone of whoever wrote it.
+    due = int(time.time()) + 3600
+    typed = time.strftime("%Y-%m-%d %H:%M:%S", time.gmtime(due))
+    code, output, error = command(session, program, "--at", typed,
+                                  env=dict(session.environment(), TZ="UTC"))
+    check(code == 0 and armed_line(output, "--at from UTC")[0] == due,
+          "--at %s from UTC: %d %r %r" % (typed, code, output, error))
+
     # Its labels count down.
     def time_label():
         return session.screenshot(window).dark_pixels(*TIME_LABEL)
@@ -862,6 +951,21 @@ def scenario_command_line(session, app, screenshots):
     first = desktop.wait_until(time_label, 10, "the time label", interval=0.2)
     desktop.wait_until(lambda: time_label() not in ([], first), 5,
                        "the time label to count down", interval=0.2)
+
+    # Where the system says beforehand that it will refuse, a script hears so:
+    # the window arms as ever and says so in its box.
+    session.set_can_power_off("no")
+    code, output, error = command(session, program, "--in", "3m")
+    print("--in 3m where CanPowerOff says no: exit %d, %r" % (code, error))
+    check(code == 5 and "may not power the computer off" in error,
+          "--in 3m where CanPowerOff says no: %d %r %r" % (code, output, error))
+    due, _ = armed_line(output, "--in 3m where CanPowerOff says no")
+    session.set_can_power_off("yes")
+    box = wait_for_box(session, app)
+    session.focus(box)
+    session.key("Return")
+    desktop.wait_until(lambda: box not in session.windows("Shut Down", pid=app.pid), 10,
+                       "the error box to go")
 
     # A mistake changes nothing.
     code, output, error = command(session, program, "--at", "25:61")
@@ -890,6 +994,9 @@ def scenario_command_line(session, app, screenshots):
         check((code, output) == (3, "not running\n"),
               "%s with no window: %d %r" % (option, code, output))
     check(not session.power_off_calls(), "PowerOff after --stop: %s" % session.power_off_calls())
+
+    start_from_terminal(session, program)
+    start_from_terminal(session, program, can_power_off="no")
 
     # --at with no window opens one armed, and the moment is asked for once.
     due = int(time.time()) + 2 * LEAD

@@ -28,6 +28,8 @@ public:
     }
 
     void set(UtcTime instant) { m_now = instant; }
+    // The system's zone changes under the running program.
+    void setZone(QTimeZone zone) { m_zone = std::move(zone); }
     void advance(std::chrono::milliseconds span) { m_now += span; }
 
 private:

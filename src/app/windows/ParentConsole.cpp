@@ -1,5 +1,7 @@
 #include "app/ParentConsole.h"
 
+#include "app/Terminal.h"
+
 #include <cstdio>
 #include <utility>
 #include <windows.h>
@@ -7,6 +9,9 @@
 namespace sd {
 
 namespace {
+
+// Whether the program writes to the console of the prompt it was started from.
+bool attached = false;
 
 // A handle the program was started with: a console, a file or a pipe.
 bool goesSomewhere(DWORD which)
@@ -31,6 +36,29 @@ void useParentConsole()
         if (!goes && std::freopen("CONOUT$", "w", stream) == nullptr)
             return;
     }
+    attached = true;
+}
+
+// A program for the window system is never waited for by the prompt; what
+// ties it to the console is only the attachment, which closing the console
+// would end it with.
+bool armsFromTerminal(int, char**)
+{
+    return false;
+}
+
+std::optional<int> detachFromTerminal()
+{
+    return std::nullopt;
+}
+
+void releaseTerminal(int)
+{
+    if (!attached)
+        return;
+    std::fflush(nullptr);
+    FreeConsole();
+    attached = false;
 }
 
 } // namespace sd

@@ -1,5 +1,6 @@
 #include "CommandTime.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 
@@ -57,10 +58,11 @@ std::variant<milliseconds, TimeError> readTimeOfDay(std::string_view text)
     return hours(*hour) + minutes(*minute) + seconds(second);
 }
 
-// YYYY-MM-DD at the front of text, as its day on the wall clock.
+// YYYY-MM-DD at the front of text, as its day on the wall clock. A year of
+// more than four digits is past the last date the pickers hold.
 std::variant<WallTime, TimeError> readDate(std::string_view& text)
 {
-    const auto year = readNumber(text, 4, 4);
+    const auto year = readNumber(text, 4, 9);
     if (!year || !skip(text, '-'))
         return TimeError::NotATime;
     const auto month = readNumber(text, 2, 2);
@@ -72,6 +74,8 @@ std::variant<WallTime, TimeError> readDate(std::string_view& text)
     if (*year < 1 || *month < 1 || *month > 12 || *day < 1 ||
         *day > daysInMonth(static_cast<int>(*year), static_cast<int>(*month)))
         return TimeError::NoSuchDate;
+    if (*year > LastDate.year)
+        return TimeError::TooFar;
     const CivilDate date{static_cast<int>(*year), static_cast<int>(*month), static_cast<int>(*day)};
     return WallTime(days(daysFromCivil(date) - UnixEpochDay));
 }
@@ -85,9 +89,17 @@ CommandMoment checkedFuture(WallTime moment, UtcTime now, const UtcOffsetAt& off
 {
     if (moment > lastMoment())
         return TimeError::TooFar;
-    if (wallToUtc(moment, offsetAt) <= now)
-        return TimeError::Passed;
-    return moment;
+    if (const auto instant = nextUtcShowing(moment, now, offsetAt))
+        return *instant;
+    return TimeError::Passed;
+}
+
+// The text less the zeros that lead it, which say nothing of its size.
+std::string_view significant(std::string_view digits)
+{
+    while (digits.size() > 1 && digits.front() == '0')
+        digits.remove_prefix(1);
+    return digits;
 }
 
 // Two digits, or four for a year.
@@ -104,8 +116,9 @@ CommandMoment momentAt(std::string_view text, UtcTime now, const UtcOffsetAt& of
 {
     if (text.empty())
         return TimeError::Empty;
-    // A date comes first when the text has one: four digits and a dash.
-    if (text.size() > 4 && text[4] == '-') {
+    // A date comes first when the text has one: four or more digits and a dash.
+    const std::size_t leadingDigits = std::min(text.find_first_not_of("0123456789"), text.size());
+    if (leadingDigits >= 4 && leadingDigits < text.size() && text[leadingDigits] == '-') {
         const auto date = readDate(text);
         if (const auto* error = std::get_if<TimeError>(&date))
             return *error;
@@ -123,8 +136,8 @@ CommandMoment momentAt(std::string_view text, UtcTime now, const UtcOffsetAt& of
     const WallTime today = floor<days>(utcToWall(now, offsetAt));
     const WallTime moment = today + std::get<milliseconds>(time);
     // As shutdown(8) reads hh:mm: the next time the clock shows it.
-    if (wallToUtc(moment, offsetAt) > now)
-        return moment;
+    if (const auto instant = nextUtcShowing(moment, now, offsetAt))
+        return *instant;
     return checkedFuture(moment + days(1), now, offsetAt);
 }
 
@@ -137,6 +150,7 @@ CommandMoment momentIn(std::string_view text, UtcTime now, const UtcOffsetAt& of
     milliseconds span{0};
     bool tooLong = false;
     if (text.find_first_not_of("0123456789") == std::string_view::npos) {
+        text = significant(text);
         tooLong = text.size() > MostDigits;
         if (!tooLong)
             span = minutes(*readNumber(text, 1, MostDigits));
@@ -153,8 +167,8 @@ CommandMoment momentIn(std::string_view text, UtcTime now, const UtcOffsetAt& of
             const std::size_t digits = text.find_first_not_of("0123456789");
             if (digits == 0 || digits == std::string_view::npos)
                 return TimeError::NotASpan;
-            tooLong = tooLong || digits > MostDigits;
-            const std::string_view number = text.substr(0, digits);
+            const std::string_view number = significant(text.substr(0, digits));
+            tooLong = tooLong || number.size() > MostDigits;
             text.remove_prefix(digits);
             while (next < std::size(Units) && Units[next].letter != text.front())
                 ++next;
@@ -176,10 +190,9 @@ CommandMoment momentIn(std::string_view text, UtcTime now, const UtcOffsetAt& of
     // on the instant, then read on the wall clock: "--in 1h" across a change to
     // summer time is an hour away, whatever the clock then shows.
     const UtcTime instant = ceil<seconds>(now) + span;
-    const WallTime moment = utcToWall(instant, offsetAt);
-    if (moment > lastMoment())
+    if (utcToWall(instant, offsetAt) > lastMoment())
         return TimeError::TooFar;
-    return moment;
+    return instant;
 }
 
 std::string momentText(WallTime moment)
@@ -202,16 +215,25 @@ std::string momentText(WallTime moment)
     return text;
 }
 
-std::optional<WallTime> parseMomentText(std::string_view text)
+std::string instantText(UtcTime instant)
+{
+    std::string text = momentText(WallTime(instant.time_since_epoch()));
+    text[10] = 'T';
+    return text + 'Z';
+}
+
+std::optional<UtcTime> parseInstantText(std::string_view text)
 {
     const auto date = readDate(text);
-    // Exactly as written: hh:mm:ss, two digits each.
-    if (!std::holds_alternative<WallTime>(date) || !skip(text, ' ') || text.size() != 8)
+    // Exactly as written: hh:mm:ssZ, two digits each.
+    if (!std::holds_alternative<WallTime>(date) || !skip(text, 'T') || text.size() != 9 ||
+        text.back() != 'Z')
         return std::nullopt;
+    text.remove_suffix(1);
     const auto time = readTimeOfDay(text);
     if (!std::holds_alternative<milliseconds>(time))
         return std::nullopt;
-    return std::get<WallTime>(date) + std::get<milliseconds>(time);
+    return UtcTime((std::get<WallTime>(date) + std::get<milliseconds>(time)).time_since_epoch());
 }
 
 std::string idleLine()

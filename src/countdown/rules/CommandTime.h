@@ -1,5 +1,6 @@
 // The moments a command line names, and the line that tells the countdown's
-// state: read and written without Qt, on the wall clock of the local zone.
+// state: read and written without Qt. A moment is read on the wall clock of
+// the zone of whoever typed it, and travels between starts as an instant.
 #pragma once
 
 #include "platform/core/DateTime.h"
@@ -34,12 +35,14 @@ enum class TimeError
     TooFar,
 };
 
-// A moment on the local wall clock, to the second, or why there is none.
-using CommandMoment = std::variant<WallTime, TimeError>;
+// A moment to the second, or why there is none.
+using CommandMoment = std::variant<UtcTime, TimeError>;
 
-// "--at": a time of day, hh:mm or hh:mm:ss, today or, once it has passed
-// today, tomorrow; or a date and time, "YYYY-MM-DD hh:mm[:ss]" (a "T" may
-// stand for the space), which must lie ahead.
+// "--at": a time of day, hh:mm or hh:mm:ss, the next time the wall clock
+// shows it (today, tomorrow once it has passed today, or later in the hour
+// that the change to winter time repeats); or a date and time,
+// "YYYY-MM-DD hh:mm[:ss]" (a "T" may stand for the space), which must lie
+// ahead.
 CommandMoment momentAt(std::string_view text, UtcTime now, const UtcOffsetAt& offsetAt);
 
 // "--in": now plus a span, to the second (the next whole second of the clock
@@ -48,11 +51,13 @@ CommandMoment momentAt(std::string_view text, UtcTime now, const UtcOffsetAt& of
 // "1d12h").
 CommandMoment momentIn(std::string_view text, UtcTime now, const UtcOffsetAt& offsetAt);
 
-// A moment as the command line and the status line write it:
-// "2026-12-24 18:00:00".
+// A moment as the status line writes it: "2026-12-24 18:00:00".
 std::string momentText(WallTime moment);
-// The same read back; the milliseconds are dropped when written.
-std::optional<WallTime> parseMomentText(std::string_view text);
+// An instant as a later start hands it to the running window, whatever zone
+// either is in: "2026-12-24T17:00:00Z". The milliseconds are dropped.
+std::string instantText(UtcTime instant);
+// The same read back.
+std::optional<UtcTime> parseInstantText(std::string_view text);
 
 // The countdown's state in one line: "idle", or
 // "armed: shuts down at 2026-12-24 18:00:00, in 1:02:03" with the time left

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 
 namespace sd {
 
@@ -20,5 +21,8 @@ WallTime wallInOffset(UtcTime utc, std::chrono::seconds offset);
 // that reading, the earlier instant; where a gap skips it, the first instant
 // after the gap.
 UtcTime wallToUtc(WallTime wall, const UtcOffsetAt& offsetAt);
+// The first instant after `after` at which the wall clock reads wall: in a
+// fold the second reading once the first has passed. nullopt when each has.
+std::optional<UtcTime> nextUtcShowing(WallTime wall, UtcTime after, const UtcOffsetAt& offsetAt);
 
 } // namespace sd

@@ -21,9 +21,15 @@ public:
     // Sends the request and returns at once; the answer comes as a signal.
     virtual void request(PowerAction action) = 0;
     // Asks whether this user may have the action carried out at all; a
-    // refusal comes as notPermitted, a password to come as passwordNeeded.
-    // Where the system cannot tell, nothing comes.
-    virtual void askPermission(PowerAction action) { Q_UNUSED(action) }
+    // refusal comes as notPermitted, a password to come as passwordNeeded,
+    // and then, whatever the answer, permissionAsked. Where the system cannot
+    // tell, only permissionAsked comes.
+    virtual void askPermission(PowerAction action)
+    {
+        Q_UNUSED(action)
+        QMetaObject::invokeMethod(
+            this, [this, asked = round()] { answerPermissionAsked(asked); }, Qt::QueuedConnection);
+    }
     // Asks which programs hold the action back; the answer, empty where
     // none are known, always comes as blockersFound.
     virtual void askBlockers()
@@ -47,6 +53,7 @@ signals:
     void failed(const QString& reason);
     void notPermitted(const QString& reason);
     void passwordNeeded();
+    void permissionAsked();
     void blockersFound(const QStringList& blockers);
     void unavailable(sd::PowerAction action, const QString& why);
 
@@ -73,6 +80,11 @@ protected:
     {
         if (round == m_round)
             emit passwordNeeded();
+    }
+    void answerPermissionAsked(quint64 round)
+    {
+        if (round == m_round)
+            emit permissionAsked();
     }
     void answerBlockers(quint64 round, const QStringList& blockers)
     {

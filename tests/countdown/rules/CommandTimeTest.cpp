@@ -28,9 +28,15 @@ seconds centralEurope(UtcTime instant)
     return instant >= summerFrom && instant < summerTo ? hours(2) : hours(1);
 }
 
-UtcTime instantOf(WallTime local)
+// The instant the wall clock reads local; in the repeated hour the first.
+UtcTime at(WallTime local)
 {
     return wallToUtc(local, centralEurope);
+}
+
+UtcTime utc(int y, int mo, int d, int h, int mi, int s = 0)
+{
+    return UtcTime(wall(y, mo, d, h, mi, s).time_since_epoch());
 }
 
 // A morning in December; the clock is 400 ms into its second.
@@ -38,13 +44,17 @@ const WallTime Now = wall(2026, 12, 15, 10, 0, 0, 400);
 const WallTime NewYearsEve = wall(2026, 12, 31, 23, 30);
 const WallTime LastEvening = wall(9999, 12, 31, 23, 30);
 const WallTime BeforeSummerTime = wall(2026, 3, 29, 1, 30);
+// The night the clocks go back, 03:00 summer time becoming 02:00: at 02:10
+// in the hour that is then repeated, the first time and the second.
+const UtcTime RepeatedHourFirstPass = utc(2026, 10, 25, 0, 10);
+const UtcTime RepeatedHourSecondPass = utc(2026, 10, 25, 1, 10);
 
 struct Case
 {
     const char* name;
     const char* text;
     CommandMoment expected;
-    WallTime now = Now;
+    UtcTime now = at(Now);
 };
 
 void PrintTo(const Case& c, std::ostream* os)
@@ -59,28 +69,28 @@ class At : public ::testing::TestWithParam<Case>
 TEST_P(At, NamesTheMomentOrSaysWhyNot)
 {
     const Case& c = GetParam();
-    EXPECT_EQ(momentAt(c.text, instantOf(c.now), centralEurope), c.expected);
+    EXPECT_EQ(momentAt(c.text, c.now, centralEurope), c.expected);
 }
 
 const Case AtCases[] = {
-    {"LaterToday", "10:30", wall(2026, 12, 15, 10, 30)},
-    {"LaterTodayToTheSecond", "10:00:01", wall(2026, 12, 15, 10, 0, 1)},
-    {"OneDigitHour", "9:30", wall(2026, 12, 16, 9, 30)},
-    {"PassedTodayIsTomorrow", "09:59:59", wall(2026, 12, 16, 9, 59, 59)},
-    {"ThisSecondHasPassed", "10:00:00", wall(2026, 12, 16, 10, 0)},
-    {"Midnight", "00:00", wall(2026, 12, 16)},
-    {"LastSecondOfToday", "23:59:59", wall(2026, 12, 15, 23, 59, 59)},
-    {"AfterMidnightIntoTheNewYear", "00:15", wall(2027, 1, 1, 0, 15), NewYearsEve},
-    {"BeforeMidnightOnNewYearsEve", "23:45", wall(2026, 12, 31, 23, 45), NewYearsEve},
-    {"DateAndTime", "2026-12-24 18:00", wall(2026, 12, 24, 18)},
-    {"DateAndTimeWithT", "2026-12-24T18:00:30", wall(2026, 12, 24, 18, 0, 30)},
-    {"NewYear", "2027-01-01 00:00:00", wall(2027, 1, 1)},
-    {"LeapDay", "2028-02-29 12:00", wall(2028, 2, 29, 12)},
-    {"LaterTodayWithItsDate", "2026-12-15 10:00:01", wall(2026, 12, 15, 10, 0, 1)},
+    {"LaterToday", "10:30", at(wall(2026, 12, 15, 10, 30))},
+    {"LaterTodayToTheSecond", "10:00:01", at(wall(2026, 12, 15, 10, 0, 1))},
+    {"OneDigitHour", "9:30", at(wall(2026, 12, 16, 9, 30))},
+    {"PassedTodayIsTomorrow", "09:59:59", at(wall(2026, 12, 16, 9, 59, 59))},
+    {"ThisSecondHasPassed", "10:00:00", at(wall(2026, 12, 16, 10, 0))},
+    {"Midnight", "00:00", at(wall(2026, 12, 16))},
+    {"LastSecondOfToday", "23:59:59", at(wall(2026, 12, 15, 23, 59, 59))},
+    {"AfterMidnightIntoTheNewYear", "00:15", at(wall(2027, 1, 1, 0, 15)), at(NewYearsEve)},
+    {"BeforeMidnightOnNewYearsEve", "23:45", at(wall(2026, 12, 31, 23, 45)), at(NewYearsEve)},
+    {"DateAndTime", "2026-12-24 18:00", at(wall(2026, 12, 24, 18))},
+    {"DateAndTimeWithT", "2026-12-24T18:00:30", at(wall(2026, 12, 24, 18, 0, 30))},
+    {"NewYear", "2027-01-01 00:00:00", at(wall(2027, 1, 1))},
+    {"LeapDay", "2028-02-29 12:00", at(wall(2028, 2, 29, 12))},
+    {"LaterTodayWithItsDate", "2026-12-15 10:00:01", at(wall(2026, 12, 15, 10, 0, 1))},
     {"DateAndTimePassed", "2026-12-15 09:00", TimeError::Passed},
     {"DateAndTimeThisSecond", "2026-12-15 10:00:00", TimeError::Passed},
     {"LastYear", "2025-12-24 18:00", TimeError::Passed},
-    {"TomorrowPastThePickers", "00:15", TimeError::TooFar, LastEvening},
+    {"TomorrowPastThePickers", "00:15", TimeError::TooFar, at(LastEvening)},
     {"Empty", "", TimeError::Empty},
     {"HourAndMinuteTooLarge", "25:61", TimeError::NoSuchTime},
     {"Hour24", "24:00", TimeError::NoSuchTime},
@@ -101,6 +111,13 @@ const Case AtCases[] = {
     {"TwoSpaces", "2026-12-24  18:00", TimeError::NotATime},
     {"DayFirst", "24-12-2026 18:00", TimeError::NotATime},
     {"BadTimeAfterDate", "2026-12-24 25:00", TimeError::NoSuchTime},
+    {"FiveDigitYear", "10000-01-01 00:00", TimeError::TooFar},
+    {"RepeatedHourFirstPass", "02:30", utc(2026, 10, 25, 0, 30), RepeatedHourFirstPass},
+    {"RepeatedHourSecondPassIsNotTomorrow", "02:30", utc(2026, 10, 25, 1, 30),
+     RepeatedHourSecondPass},
+    {"RepeatedHourSecondPassWithItsDate", "2026-10-25 02:30", utc(2026, 10, 25, 1, 30),
+     RepeatedHourSecondPass},
+    {"RepeatedHourBothPassed", "02:05", at(wall(2026, 10, 26, 2, 5)), RepeatedHourSecondPass},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, At, ::testing::ValuesIn(AtCases),
@@ -113,24 +130,24 @@ class In : public ::testing::TestWithParam<Case>
 TEST_P(In, NamesTheMomentOrSaysWhyNot)
 {
     const Case& c = GetParam();
-    EXPECT_EQ(momentIn(c.text, instantOf(c.now), centralEurope), c.expected);
+    EXPECT_EQ(momentIn(c.text, c.now, centralEurope), c.expected);
 }
 
 // To the second, and never less than asked: counted from the next whole
 // second, 10:00:01 when it is 10:00:00.400.
 const Case InCases[] = {
-    {"Minutes", "45m", wall(2026, 12, 15, 10, 45, 1)},
-    {"HoursAndMinutes", "1h30m", wall(2026, 12, 15, 11, 30, 1)},
-    {"BareNumberIsMinutes", "90", wall(2026, 12, 15, 11, 30, 1)},
-    {"Seconds", "90s", wall(2026, 12, 15, 10, 1, 31)},
-    {"AllThree", "1h30m15s", wall(2026, 12, 15, 11, 30, 16)},
-    {"Hours", "2h", wall(2026, 12, 15, 12, 0, 1)},
-    {"DaysAndHours", "1d12h", wall(2026, 12, 16, 22, 0, 1)},
-    {"LeadingZeros", "0045m", wall(2026, 12, 15, 10, 45, 1)},
-    {"MinutesPastSixty", "150m", wall(2026, 12, 15, 12, 30, 1)},
-    {"OnAWholeSecond", "45m", wall(2026, 12, 31, 23, 45), wall(2026, 12, 31, 23)},
-    {"IntoTheNewYear", "45m", wall(2027, 1, 1, 0, 15), NewYearsEve},
-    {"AcrossTheChangeToSummerTime", "1h", wall(2026, 3, 29, 3, 30), BeforeSummerTime},
+    {"Minutes", "45m", at(wall(2026, 12, 15, 10, 45, 1))},
+    {"HoursAndMinutes", "1h30m", at(wall(2026, 12, 15, 11, 30, 1))},
+    {"BareNumberIsMinutes", "90", at(wall(2026, 12, 15, 11, 30, 1))},
+    {"Seconds", "90s", at(wall(2026, 12, 15, 10, 1, 31))},
+    {"AllThree", "1h30m15s", at(wall(2026, 12, 15, 11, 30, 16))},
+    {"Hours", "2h", at(wall(2026, 12, 15, 12, 0, 1))},
+    {"DaysAndHours", "1d12h", at(wall(2026, 12, 16, 22, 0, 1))},
+    {"LeadingZeros", "0045m", at(wall(2026, 12, 15, 10, 45, 1))},
+    {"MinutesPastSixty", "150m", at(wall(2026, 12, 15, 12, 30, 1))},
+    {"OnAWholeSecond", "45m", at(wall(2026, 12, 31, 23, 45)), at(wall(2026, 12, 31, 23))},
+    {"IntoTheNewYear", "45m", at(wall(2027, 1, 1, 0, 15)), at(NewYearsEve)},
+    {"AcrossTheChangeToSummerTime", "1h", at(wall(2026, 3, 29, 3, 30)), at(BeforeSummerTime)},
     {"Empty", "", TimeError::Empty},
     {"Negative", "-5m", TimeError::NotASpan},
     {"Plus", "+5m", TimeError::NotASpan},
@@ -146,20 +163,30 @@ const Case InCases[] = {
     {"ZeroInUnits", "0h0m", TimeError::ZeroSpan},
     {"TooManyDigits", "99999999999", TimeError::TooFar},
     {"PastThePickers", "999999999d", TimeError::TooFar},
-    {"JustPastThePickers", "30m", TimeError::TooFar, LastEvening},
+    {"JustPastThePickers", "30m", TimeError::TooFar, at(LastEvening)},
+    {"ZerosBeforeOneMinute", "0000000001", at(wall(2026, 12, 15, 10, 1, 1))},
+    {"ZerosBeforeOneHour", "00000000001h", at(wall(2026, 12, 15, 11, 0, 1))},
+    {"IntoTheRepeatedHour", "1h", utc(2026, 10, 25, 1, 9, 30), utc(2026, 10, 25, 0, 9, 30)},
+    {"AcrossTheRepeatedHour", "90m", utc(2026, 10, 25, 1, 15), utc(2026, 10, 24, 23, 45)},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, In, ::testing::ValuesIn(InCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(MomentText, IsWrittenToTheSecondAndReadBack)
+TEST(MomentText, IsWrittenToTheSecond)
 {
     EXPECT_EQ(momentText(wall(2026, 12, 24, 18, 0, 0, 999)), "2026-12-24 18:00:00");
     EXPECT_EQ(momentText(wall(2027, 1, 1, 0, 0, 5)), "2027-01-01 00:00:05");
-    EXPECT_EQ(parseMomentText("2027-01-01 00:00:05"), wall(2027, 1, 1, 0, 0, 5));
-    for (const char* bad : {"", "2027-01-01", "2027-01-01 00:00", "2027-01-01 00:00:05 ",
-                            "2027-02-30 00:00:00", "2027-01-01T00:00:05", "idle"})
-        EXPECT_EQ(parseMomentText(bad), std::nullopt) << bad;
+}
+
+TEST(InstantText, IsWrittenInUtcToTheSecondAndReadBack)
+{
+    EXPECT_EQ(instantText(utc(2026, 12, 24, 17, 0) + 999ms), "2026-12-24T17:00:00Z");
+    EXPECT_EQ(parseInstantText("2027-01-01T00:00:05Z"), utc(2027, 1, 1, 0, 0, 5));
+    for (const char* bad :
+         {"", "2027-01-01", "2027-01-01T00:00Z", "2027-01-01T00:00:05", "2027-01-01 00:00:05",
+          "2027-01-01T00:00:05Z ", "2027-01-01T00:00:05+01:00", "2027-02-30T00:00:00Z", "idle"})
+        EXPECT_EQ(parseInstantText(bad), std::nullopt) << bad;
 }
 
 TEST(StatusLine, GivesTheMomentAndTheTimeLeftCutToTheSecond)

@@ -247,33 +247,36 @@ void LoginManager::askAvailable()
 void LoginManager::askPermission(PowerAction action)
 {
     if (action == PowerAction::LogOut) {
-        const auto refuse = [this, asked = round()] {
-            answerNotPermitted(asked, noSessionManager());
+        const auto answer = [this, asked = round()](bool present) {
+            if (!present)
+                answerNotPermitted(asked, noSessionManager());
+            answerPermissionAsked(asked);
         };
-        if (!m_desktop)
-            QMetaObject::invokeMethod(this, refuse, Qt::QueuedConnection);
+        if (m_desktop)
+            m_desktop->askPresent(answer);
         else
-            m_desktop->askPresent([refuse](bool present) {
-                if (!present)
-                    refuse();
-            });
+            QMetaObject::invokeMethod(
+                this, [answer] { answer(false); }, Qt::QueuedConnection);
         return;
     }
-    if (methodsFor(action).permission.isEmpty())
+    if (methodsFor(action).permission.isEmpty()) {
+        ShutdownRequest::askPermission(action);
         return;
+    }
     send({methodsFor(action).permission,
           {},
           QuestionTimeout,
           false,
           [this, action, asked = round()](const QDBusMessage& reply) {
               // A question that fails tells nothing about the moment.
-              if (reply.type() == QDBusMessage::ErrorMessage || reply.arguments().isEmpty())
-                  return;
-              const QString answer = reply.arguments().constFirst().toString();
-              if (answer == QLatin1String("challenge"))
-                  answerPasswordNeeded(asked);
-              else if (answer == QLatin1String("no") || answer == QLatin1String("na"))
-                  answerNotPermitted(asked, refusalOf(action, answer));
+              if (reply.type() != QDBusMessage::ErrorMessage && !reply.arguments().isEmpty()) {
+                  const QString answer = reply.arguments().constFirst().toString();
+                  if (answer == QLatin1String("challenge"))
+                      answerPasswordNeeded(asked);
+                  else if (answer == QLatin1String("no") || answer == QLatin1String("na"))
+                      answerNotPermitted(asked, refusalOf(action, answer));
+              }
+              answerPermissionAsked(asked);
           }});
 }
 

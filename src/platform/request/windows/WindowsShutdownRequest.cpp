@@ -33,26 +33,28 @@ public:
     {
         // Logging off and the lock need no privilege. Where the token cannot
         // be read, the request at the moment tells.
-        if (action == PowerAction::LogOut || action == PowerAction::Lock ||
-            shutdownPrivilege() != ShutdownPrivilege::Missing)
-            return;
+        const bool missing = action != PowerAction::LogOut && action != PowerAction::Lock &&
+                             shutdownPrivilege() == ShutdownPrivilege::Missing;
         QMetaObject::invokeMethod(
             this,
-            [this, action, asked = round()] {
-                answerNotPermitted(
-                    asked,
-                    action == PowerAction::PowerOff
-                        //: In the error box at Go, on Windows
-                        ? QCoreApplication::translate(
-                              "sd::ShutdownRequest",
-                              "This user may not power the computer off: Windows does not give "
-                              "this account the right to shut the system down, so the computer "
-                              "will stay on at the chosen moment")
-                        //: In the error box at Go, on Windows, for restart, sleep or hibernation
-                        : QCoreApplication::translate(
-                              "sd::ShutdownRequest",
-                              "Windows does not give this account the right to shut the system "
-                              "down, so nothing will happen at the chosen moment"));
+            [this, action, asked = round(), missing] {
+                if (missing)
+                    answerNotPermitted(
+                        asked,
+                        action == PowerAction::PowerOff
+                            //: In the error box at Go, on Windows
+                            ? QCoreApplication::translate(
+                                  "sd::ShutdownRequest",
+                                  "This user may not power the computer off: Windows does not "
+                                  "give this account the right to shut the system down, so the "
+                                  "computer will stay on at the chosen moment")
+                            //: In the error box at Go, on Windows, for restart, sleep or
+                            //: hibernation
+                            : QCoreApplication::translate(
+                                  "sd::ShutdownRequest",
+                                  "Windows does not give this account the right to shut the "
+                                  "system down, so nothing will happen at the chosen moment"));
+                answerPermissionAsked(asked);
             },
             Qt::QueuedConnection);
     }
