@@ -28,19 +28,6 @@
     </message>
 </context>
 <context>
-    <name>sd::Application</name>
-    <message>
-        <source>Unknown error</source>
-        <extracomment>An error box&apos;s text for a failure that carries no text of its own</extracomment>
-        <translation>Onbekende fout</translation>
-    </message>
-    <message>
-        <source>Shut Down</source>
-        <extracomment>The program&apos;s name, on the task bar and as the caption of its error boxes; as in the menu entry</extracomment>
-        <translation>Afsluiten</translation>
-    </message>
-</context>
-<context>
     <name>sd::CommandLine</name>
     <message>
         <source>--at needs a time, such as 23:30 or &quot;2026-12-24 18:00&quot;</source>
@@ -122,7 +109,7 @@ venster (--status, --stop).</translation>
     </message>
     <message>
         <source>Arms the countdown for &lt;%1&gt;: hh:mm or hh:mm:ss today, or tomorrow once it has passed today; or a date and time, &quot;YYYY-MM-DD hh:mm[:ss]&quot; / &quot;YYYY-MM-DDThh:mm[:ss]&quot;.</source>
-        <extracomment>In --help; &lt;%1&gt; is the value of --at, &lt;time&gt;. Keep hh:mm, hh:mm:ss and &quot;YYYY-MM-DD hh:mm[:ss]&quot; as they are, straight quotes included: they are what is typed</extracomment>
+        <extracomment>In --help; &lt;%1&gt; is the value of --at, &lt;time&gt;. Keep hh:mm, hh:mm:ss and &quot;YYYY-MM-DD hh:mm[:ss]&quot; / &quot;YYYY-MM-DDThh:mm[:ss]&quot; as they are, straight quotes included: they are what is typed</extracomment>
         <translation>Start het aftellen tot &lt;%1&gt;: hh:mm of hh:mm:ss vandaag, of morgen als die tijd vandaag al voorbij is; of een datum en tijd, &quot;YYYY-MM-DD hh:mm[:ss]&quot; / &quot;YYYY-MM-DDThh:mm[:ss]&quot;.</translation>
     </message>
     <message>
@@ -181,7 +168,23 @@ venster (--status, --stop).</translation>
     </message>
     <message>
         <source>5 armed, but the system says it will not allow it (why: on standard error).</source>
+        <extracomment>In --help, under the exit status 4. Lines of at most 79 characters</extracomment>
         <translation>5 ingesteld, maar het systeem staat het niet toe (reden: op stderr).</translation>
+    </message>
+    <message>
+        <source>too late to stop: the computer is already shutting down</source>
+        <extracomment>On the terminal, after --stop once the request has gone out</extracomment>
+        <translation>te laat om te stoppen: de computer wordt al afgesloten</translation>
+    </message>
+    <message>
+        <source>6 --stop came too late: the request to shut down had already gone out.</source>
+        <extracomment>In --help, under the exit status 5. Lines of at most 79 characters; keep --stop</extracomment>
+        <translation>6 --stop kwam te laat: het verzoek tot afsluiten was al verstuurd.</translation>
+    </message>
+    <message>
+        <source>did you mean %1?</source>
+        <extracomment>On the terminal, after a value an option cannot read; %1 is the other option with that value, as &quot;--in 15m&quot;</extracomment>
+        <translation>bedoelde u %1?</translation>
     </message>
     <message>
         <source>action</source>
@@ -274,10 +277,121 @@ venster (--status, --stop).</translation>
     </message>
 </context>
 <context>
+    <name>sd::Notifier</name>
+    <message>
+        <source>Shut Down</source>
+        <extracomment>The program&apos;s name, as the desktop shows it with the warning; as in the menu entry</extracomment>
+        <translation>Afsluiten</translation>
+    </message>
+</context>
+<context>
+    <name>sd::OutsideText</name>
+    <message>
+        <source>… (shortened)</source>
+        <extracomment>Ends a text from the system or another program that was cut short</extracomment>
+        <translation>… (ingekort)</translation>
+    </message>
+</context>
+<context>
+    <name>sd::ShutdownRequest</name>
+    <message>
+        <source>This user may not power the computer off: Windows does not give this account the right to shut the system down, so the computer will stay on at the chosen moment</source>
+        <extracomment>In the error box at Go, on Windows</extracomment>
+        <translation>Deze gebruiker mag de computer niet afsluiten: Windows geeft dit account niet het recht het systeem af te sluiten, dus de computer blijft op het gekozen moment aan</translation>
+    </message>
+    <message>
+        <source>Windows does not give this account the right to shut the system down, so nothing will happen at the chosen moment</source>
+        <translation>Windows geeft dit account niet het recht om het systeem af te sluiten, dus op het gekozen moment gebeurt er niets</translation>
+    </message>
+    <message>
+        <source>Windows does not allow this on this computer</source>
+        <extracomment>Hint of sleep or hibernation where Windows&apos; power settings do not allow it</extracomment>
+        <translation>Windows staat dit op deze computer niet toe</translation>
+    </message>
+</context>
+<context>
+    <name>sd::SingleInstance</name>
+    <message>
+        <source>XDG_RUNTIME_DIR is not set</source>
+        <extracomment>Why the program does not look for a window it already has open (on the terminal)</extracomment>
+        <translation>XDG_RUNTIME_DIR is niet ingesteld</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link</source>
+        <extracomment>%1 is a path</extracomment>
+        <translation>%1 is een symbolische koppeling</translation>
+    </message>
+    <message>
+        <source>%1 is not a directory</source>
+        <extracomment>%1 is a path</extracomment>
+        <translation>%1 is geen map</translation>
+    </message>
+    <message>
+        <source>%1 belongs to user %2</source>
+        <extracomment>%1 is a path, %2 a user&apos;s number</extracomment>
+        <translation>%1 is van gebruiker %2</translation>
+    </message>
+    <message>
+        <source>%1 is open to other users (mode %2)</source>
+        <translation>%1 staat open voor andere gebruikers (modus %2)</translation>
+    </message>
+    <message>
+        <source>%1 is not a socket</source>
+        <translation>%1 is geen socket</translation>
+    </message>
+    <message>
+        <source>%1 is not a file</source>
+        <translation>%1 is geen bestand</translation>
+    </message>
+    <message>
+        <source>not checking for another window: %1</source>
+        <extracomment>On the terminal; %1 says why</extracomment>
+        <translation>er wordt niet naar een ander venster gezocht: %1</translation>
+    </message>
+    <message>
+        <source>not checking for another window: cannot create %1</source>
+        <extracomment>On the terminal; %1 is a path</extracomment>
+        <translation>er wordt niet naar een ander venster gezocht: %1 kan niet worden aangemaakt</translation>
+    </message>
+    <message>
+        <source>another window holds %1 but does not answer; opening one more</source>
+        <extracomment>On the terminal; %1 is a path</extracomment>
+        <translation>een ander venster houdt %1 vast maar antwoordt niet; er wordt nog een geopend</translation>
+    </message>
+    <message>
+        <source>later starts cannot reach this window: %1</source>
+        <extracomment>On the terminal; %1 is the system&apos;s reason</extracomment>
+        <translation>latere starts kunnen dit venster niet bereiken: %1</translation>
+    </message>
+    <message>
+        <source>empty request</source>
+        <extracomment>The running window&apos;s answer to a later start that sent nothing</extracomment>
+        <translation>leeg verzoek</translation>
+    </message>
+    <message>
+        <source>unknown request: %1</source>
+        <extracomment>The running window&apos;s answer to a request it does not know; %1 is its first word</extracomment>
+        <translation>onbekend verzoek: %1</translation>
+    </message>
+</context>
+<context>
+    <name>sd::Application</name>
+    <message>
+        <source>Unknown error</source>
+        <extracomment>An error box&apos;s text for a failure that carries no text of its own</extracomment>
+        <translation>Onbekende fout</translation>
+    </message>
+    <message>
+        <source>Shut Down</source>
+        <extracomment>The program&apos;s name, on the task bar and as the caption of its error boxes; as in the menu entry</extracomment>
+        <translation>Afsluiten</translation>
+    </message>
+</context>
+<context>
     <name>sd::MainWindow</name>
     <message>
         <source>Shut down</source>
-        <extracomment>The main window&apos;s caption; also the first entry of the drop-down of what happens at the moment. The program&apos;s name (&quot;Shut Down&quot;) is translated apart.</extracomment>
+        <extracomment>The main window&apos;s caption. The program&apos;s name (&quot;Shut Down&quot;) is translated apart.</extracomment>
         <translation>Afsluiten</translation>
     </message>
     <message>
@@ -334,6 +448,16 @@ venster (--status, --stop).</translation>
         <source>The computer could not be shut down: %1</source>
         <extracomment>%1 is the reason that the system or the login manager gave</extracomment>
         <translation>De computer kon niet worden afgesloten: %1</translation>
+    </message>
+    <message>
+        <source>It is too late to stop: the computer is already shutting down</source>
+        <extracomment>In a box, after Stop or &quot;10 more minutes&quot; once the request to power off has gone out</extracomment>
+        <translation>Het is te laat om te stoppen: de computer wordt al afgesloten</translation>
+    </message>
+    <message>
+        <source>%1 %2 has passed: set a moment that lies ahead, then press Go</source>
+        <extracomment>In a box after Go; %1 is the shutdown date and %2 the time the pickers show</extracomment>
+        <translation>%1 %2 is al voorbij: stel een moment in de toekomst in en druk dan op Starten</translation>
     </message>
     <message>
         <source>Your computer will restart in:</source>
@@ -419,103 +543,6 @@ venster (--status, --stop).</translation>
         <source>What happens at the chosen moment</source>
         <extracomment>Hint and accessible name of the drop-down of what happens at the moment</extracomment>
         <translation>Wat er op het gekozen moment gebeurt</translation>
-    </message>
-</context>
-<context>
-    <name>sd::Notifier</name>
-    <message>
-        <source>Shut Down</source>
-        <extracomment>The program&apos;s name, as the desktop shows it with the warning; as in the menu entry</extracomment>
-        <translation>Afsluiten</translation>
-    </message>
-</context>
-<context>
-    <name>sd::OutsideText</name>
-    <message>
-        <source>… (shortened)</source>
-        <extracomment>Ends a text from the system or another program that was cut short</extracomment>
-        <translation>… (ingekort)</translation>
-    </message>
-</context>
-<context>
-    <name>sd::ShutdownRequest</name>
-    <message>
-        <source>This user may not power the computer off: Windows does not give this account the right to shut the system down, so the computer will stay on at the chosen moment</source>
-        <translation>Deze gebruiker mag de computer niet afsluiten: Windows geeft dit account niet het recht het systeem af te sluiten, dus de computer blijft op het gekozen moment aan</translation>
-    </message>
-    <message>
-        <source>Windows does not give this account the right to shut the system down, so nothing will happen at the chosen moment</source>
-        <translation>Windows geeft dit account niet het recht om het systeem af te sluiten, dus op het gekozen moment gebeurt er niets</translation>
-    </message>
-    <message>
-        <source>Windows does not allow this on this computer</source>
-        <extracomment>Hint of sleep or hibernation where Windows&apos; power settings do not allow it</extracomment>
-        <translation>Windows staat dit op deze computer niet toe</translation>
-    </message>
-</context>
-<context>
-    <name>sd::SingleInstance</name>
-    <message>
-        <source>XDG_RUNTIME_DIR is not set</source>
-        <extracomment>Why the program does not look for a window it already has open (on the terminal)</extracomment>
-        <translation>XDG_RUNTIME_DIR is niet ingesteld</translation>
-    </message>
-    <message>
-        <source>%1 is a symbolic link</source>
-        <extracomment>%1 is a path</extracomment>
-        <translation>%1 is een symbolische koppeling</translation>
-    </message>
-    <message>
-        <source>%1 is not a directory</source>
-        <extracomment>%1 is a path</extracomment>
-        <translation>%1 is geen map</translation>
-    </message>
-    <message>
-        <source>%1 belongs to user %2</source>
-        <extracomment>%1 is a path, %2 a user&apos;s number</extracomment>
-        <translation>%1 is van gebruiker %2</translation>
-    </message>
-    <message>
-        <source>%1 is open to other users (mode %2)</source>
-        <translation>%1 staat open voor andere gebruikers (modus %2)</translation>
-    </message>
-    <message>
-        <source>%1 is not a socket</source>
-        <translation>%1 is geen socket</translation>
-    </message>
-    <message>
-        <source>%1 is not a file</source>
-        <translation>%1 is geen bestand</translation>
-    </message>
-    <message>
-        <source>not checking for another window: %1</source>
-        <extracomment>On the terminal; %1 says why</extracomment>
-        <translation>er wordt niet naar een ander venster gezocht: %1</translation>
-    </message>
-    <message>
-        <source>not checking for another window: cannot create %1</source>
-        <extracomment>On the terminal; %1 is a path</extracomment>
-        <translation>er wordt niet naar een ander venster gezocht: %1 kan niet worden aangemaakt</translation>
-    </message>
-    <message>
-        <source>another window holds %1 but does not answer; opening one more</source>
-        <extracomment>On the terminal; %1 is a path</extracomment>
-        <translation>een ander venster houdt %1 vast maar antwoordt niet; er wordt nog een geopend</translation>
-    </message>
-    <message>
-        <source>later starts cannot reach this window: %1</source>
-        <extracomment>On the terminal; %1 is the system&apos;s reason</extracomment>
-        <translation>latere starts kunnen dit venster niet bereiken: %1</translation>
-    </message>
-    <message>
-        <source>empty request</source>
-        <extracomment>The running window&apos;s answer to a later start that sent nothing</extracomment>
-        <translation>leeg verzoek</translation>
-    </message>
-    <message>
-        <source>unknown request: %1</source>
-        <extracomment>The running window&apos;s answer to a request it does not know; %1 is its first word</extracomment>
-        <translation>onbekend verzoek: %1</translation>
     </message>
 </context>
 <context>
@@ -662,6 +689,11 @@ venster (--status, --stop).</translation>
         <source>that moment has passed: %1</source>
         <extracomment>Sent back to the later start that asked, which shows it on the terminal; %1 is the moment, as 2026-12-24 18:00:00</extracomment>
         <translation>dat moment is al voorbij: %1</translation>
+    </message>
+    <message>
+        <source>too late: the computer is already shutting down</source>
+        <extracomment>Sent back to the later start that asked, which shows it on the terminal</extracomment>
+        <translation>te laat: de computer wordt al afgesloten</translation>
     </message>
 </context>
 </TS>

@@ -28,19 +28,6 @@
     </message>
 </context>
 <context>
-    <name>sd::Application</name>
-    <message>
-        <source>Unknown error</source>
-        <extracomment>An error box&apos;s text for a failure that carries no text of its own</extracomment>
-        <translation>未知错误</translation>
-    </message>
-    <message>
-        <source>Shut Down</source>
-        <extracomment>The program&apos;s name, on the task bar and as the caption of its error boxes; as in the menu entry</extracomment>
-        <translation>关机</translation>
-    </message>
-</context>
-<context>
     <name>sd::CommandLine</name>
     <message>
         <source>--at needs a time, such as 23:30 or &quot;2026-12-24 18:00&quot;</source>
@@ -121,7 +108,7 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
     </message>
     <message>
         <source>Arms the countdown for &lt;%1&gt;: hh:mm or hh:mm:ss today, or tomorrow once it has passed today; or a date and time, &quot;YYYY-MM-DD hh:mm[:ss]&quot; / &quot;YYYY-MM-DDThh:mm[:ss]&quot;.</source>
-        <extracomment>In --help; &lt;%1&gt; is the value of --at, &lt;time&gt;. Keep hh:mm, hh:mm:ss and &quot;YYYY-MM-DD hh:mm[:ss]&quot; as they are, straight quotes included: they are what is typed</extracomment>
+        <extracomment>In --help; &lt;%1&gt; is the value of --at, &lt;time&gt;. Keep hh:mm, hh:mm:ss and &quot;YYYY-MM-DD hh:mm[:ss]&quot; / &quot;YYYY-MM-DDThh:mm[:ss]&quot; as they are, straight quotes included: they are what is typed</extracomment>
         <translation>将倒计时设定到 &lt;%1&gt;：hh:mm 或 hh:mm:ss 表示今天
 （若今天已过则为明天）；或日期和时间
 &quot;YYYY-MM-DD hh:mm[:ss]&quot; / &quot;YYYY-MM-DDThh:mm[:ss]&quot;。</translation>
@@ -186,7 +173,23 @@ QGuiApplication 文档。</translation>
     </message>
     <message>
         <source>5 armed, but the system says it will not allow it (why: on standard error).</source>
+        <extracomment>In --help, under the exit status 4. Lines of at most 79 characters</extracomment>
         <translation>5 已设定，但系统表示不允许此操作（原因见标准错误）。</translation>
+    </message>
+    <message>
+        <source>too late to stop: the computer is already shutting down</source>
+        <extracomment>On the terminal, after --stop once the request has gone out</extracomment>
+        <translation>已来不及停止：计算机正在关机</translation>
+    </message>
+    <message>
+        <source>6 --stop came too late: the request to shut down had already gone out.</source>
+        <extracomment>In --help, under the exit status 5. Lines of at most 79 characters; keep --stop</extracomment>
+        <translation>6 --stop 太晚：关机请求已经发出。</translation>
+    </message>
+    <message>
+        <source>did you mean %1?</source>
+        <extracomment>On the terminal, after a value an option cannot read; %1 is the other option with that value, as &quot;--in 15m&quot;</extracomment>
+        <translation>您是想输入 %1 吗？</translation>
     </message>
     <message>
         <source>action</source>
@@ -280,10 +283,121 @@ QGuiApplication 文档。</translation>
     </message>
 </context>
 <context>
+    <name>sd::Notifier</name>
+    <message>
+        <source>Shut Down</source>
+        <extracomment>The program&apos;s name, as the desktop shows it with the warning; as in the menu entry</extracomment>
+        <translation>关机</translation>
+    </message>
+</context>
+<context>
+    <name>sd::OutsideText</name>
+    <message>
+        <source>… (shortened)</source>
+        <extracomment>Ends a text from the system or another program that was cut short</extracomment>
+        <translation>…（已截短）</translation>
+    </message>
+</context>
+<context>
+    <name>sd::ShutdownRequest</name>
+    <message>
+        <source>This user may not power the computer off: Windows does not give this account the right to shut the system down, so the computer will stay on at the chosen moment</source>
+        <extracomment>In the error box at Go, on Windows</extracomment>
+        <translation>此用户不能关闭计算机：Windows 没有授予此帐户关闭系统的权限，因此计算机在所选时刻将保持开启</translation>
+    </message>
+    <message>
+        <source>Windows does not give this account the right to shut the system down, so nothing will happen at the chosen moment</source>
+        <translation>Windows 未授予此帐户关闭系统的权限，因此在所选时刻不会执行任何操作</translation>
+    </message>
+    <message>
+        <source>Windows does not allow this on this computer</source>
+        <extracomment>Hint of sleep or hibernation where Windows&apos; power settings do not allow it</extracomment>
+        <translation>Windows 不允许在此电脑上执行此操作</translation>
+    </message>
+</context>
+<context>
+    <name>sd::SingleInstance</name>
+    <message>
+        <source>XDG_RUNTIME_DIR is not set</source>
+        <extracomment>Why the program does not look for a window it already has open (on the terminal)</extracomment>
+        <translation>未设置 XDG_RUNTIME_DIR</translation>
+    </message>
+    <message>
+        <source>%1 is a symbolic link</source>
+        <extracomment>%1 is a path</extracomment>
+        <translation>%1 是符号链接</translation>
+    </message>
+    <message>
+        <source>%1 is not a directory</source>
+        <extracomment>%1 is a path</extracomment>
+        <translation>%1 不是目录</translation>
+    </message>
+    <message>
+        <source>%1 belongs to user %2</source>
+        <extracomment>%1 is a path, %2 a user&apos;s number</extracomment>
+        <translation>%1 属于用户 %2</translation>
+    </message>
+    <message>
+        <source>%1 is open to other users (mode %2)</source>
+        <translation>%1 对其他用户开放（模式 %2）</translation>
+    </message>
+    <message>
+        <source>%1 is not a socket</source>
+        <translation>%1 不是套接字</translation>
+    </message>
+    <message>
+        <source>%1 is not a file</source>
+        <translation>%1 不是文件</translation>
+    </message>
+    <message>
+        <source>not checking for another window: %1</source>
+        <extracomment>On the terminal; %1 says why</extracomment>
+        <translation>不检查其他窗口：%1</translation>
+    </message>
+    <message>
+        <source>not checking for another window: cannot create %1</source>
+        <extracomment>On the terminal; %1 is a path</extracomment>
+        <translation>不检查其他窗口：无法创建 %1</translation>
+    </message>
+    <message>
+        <source>another window holds %1 but does not answer; opening one more</source>
+        <extracomment>On the terminal; %1 is a path</extracomment>
+        <translation>另一个窗口占用着 %1 但没有响应；将再打开一个窗口</translation>
+    </message>
+    <message>
+        <source>later starts cannot reach this window: %1</source>
+        <extracomment>On the terminal; %1 is the system&apos;s reason</extracomment>
+        <translation>之后的启动将无法联系到此窗口：%1</translation>
+    </message>
+    <message>
+        <source>empty request</source>
+        <extracomment>The running window&apos;s answer to a later start that sent nothing</extracomment>
+        <translation>空请求</translation>
+    </message>
+    <message>
+        <source>unknown request: %1</source>
+        <extracomment>The running window&apos;s answer to a request it does not know; %1 is its first word</extracomment>
+        <translation>未知请求：%1</translation>
+    </message>
+</context>
+<context>
+    <name>sd::Application</name>
+    <message>
+        <source>Unknown error</source>
+        <extracomment>An error box&apos;s text for a failure that carries no text of its own</extracomment>
+        <translation>未知错误</translation>
+    </message>
+    <message>
+        <source>Shut Down</source>
+        <extracomment>The program&apos;s name, on the task bar and as the caption of its error boxes; as in the menu entry</extracomment>
+        <translation>关机</translation>
+    </message>
+</context>
+<context>
     <name>sd::MainWindow</name>
     <message>
         <source>Shut down</source>
-        <extracomment>The main window&apos;s caption; also the first entry of the drop-down of what happens at the moment. The program&apos;s name (&quot;Shut Down&quot;) is translated apart.</extracomment>
+        <extracomment>The main window&apos;s caption. The program&apos;s name (&quot;Shut Down&quot;) is translated apart.</extracomment>
         <translation>关机</translation>
     </message>
     <message>
@@ -340,6 +454,16 @@ QGuiApplication 文档。</translation>
         <source>The computer could not be shut down: %1</source>
         <extracomment>%1 is the reason that the system or the login manager gave</extracomment>
         <translation>无法关闭电脑：%1</translation>
+    </message>
+    <message>
+        <source>It is too late to stop: the computer is already shutting down</source>
+        <extracomment>In a box, after Stop or &quot;10 more minutes&quot; once the request to power off has gone out</extracomment>
+        <translation>已来不及停止：计算机正在关机</translation>
+    </message>
+    <message>
+        <source>%1 %2 has passed: set a moment that lies ahead, then press Go</source>
+        <extracomment>In a box after Go; %1 is the shutdown date and %2 the time the pickers show</extracomment>
+        <translation>%1 %2 已经过去：请设置一个将来的时刻，然后按“开始”</translation>
     </message>
     <message>
         <source>Your computer will restart in:</source>
@@ -425,103 +549,6 @@ QGuiApplication 文档。</translation>
         <source>What happens at the chosen moment</source>
         <extracomment>Hint and accessible name of the drop-down of what happens at the moment</extracomment>
         <translation>在所选时刻执行的动作</translation>
-    </message>
-</context>
-<context>
-    <name>sd::Notifier</name>
-    <message>
-        <source>Shut Down</source>
-        <extracomment>The program&apos;s name, as the desktop shows it with the warning; as in the menu entry</extracomment>
-        <translation>关机</translation>
-    </message>
-</context>
-<context>
-    <name>sd::OutsideText</name>
-    <message>
-        <source>… (shortened)</source>
-        <extracomment>Ends a text from the system or another program that was cut short</extracomment>
-        <translation>…（已截短）</translation>
-    </message>
-</context>
-<context>
-    <name>sd::ShutdownRequest</name>
-    <message>
-        <source>This user may not power the computer off: Windows does not give this account the right to shut the system down, so the computer will stay on at the chosen moment</source>
-        <translation>此用户不能关闭计算机：Windows 没有授予此帐户关闭系统的权限，因此计算机在所选时刻将保持开启</translation>
-    </message>
-    <message>
-        <source>Windows does not give this account the right to shut the system down, so nothing will happen at the chosen moment</source>
-        <translation>Windows 未授予此帐户关闭系统的权限，因此在所选时刻不会执行任何操作</translation>
-    </message>
-    <message>
-        <source>Windows does not allow this on this computer</source>
-        <extracomment>Hint of sleep or hibernation where Windows&apos; power settings do not allow it</extracomment>
-        <translation>Windows 不允许在此电脑上执行此操作</translation>
-    </message>
-</context>
-<context>
-    <name>sd::SingleInstance</name>
-    <message>
-        <source>XDG_RUNTIME_DIR is not set</source>
-        <extracomment>Why the program does not look for a window it already has open (on the terminal)</extracomment>
-        <translation>未设置 XDG_RUNTIME_DIR</translation>
-    </message>
-    <message>
-        <source>%1 is a symbolic link</source>
-        <extracomment>%1 is a path</extracomment>
-        <translation>%1 是符号链接</translation>
-    </message>
-    <message>
-        <source>%1 is not a directory</source>
-        <extracomment>%1 is a path</extracomment>
-        <translation>%1 不是目录</translation>
-    </message>
-    <message>
-        <source>%1 belongs to user %2</source>
-        <extracomment>%1 is a path, %2 a user&apos;s number</extracomment>
-        <translation>%1 属于用户 %2</translation>
-    </message>
-    <message>
-        <source>%1 is open to other users (mode %2)</source>
-        <translation>%1 对其他用户开放（模式 %2）</translation>
-    </message>
-    <message>
-        <source>%1 is not a socket</source>
-        <translation>%1 不是套接字</translation>
-    </message>
-    <message>
-        <source>%1 is not a file</source>
-        <translation>%1 不是文件</translation>
-    </message>
-    <message>
-        <source>not checking for another window: %1</source>
-        <extracomment>On the terminal; %1 says why</extracomment>
-        <translation>不检查其他窗口：%1</translation>
-    </message>
-    <message>
-        <source>not checking for another window: cannot create %1</source>
-        <extracomment>On the terminal; %1 is a path</extracomment>
-        <translation>不检查其他窗口：无法创建 %1</translation>
-    </message>
-    <message>
-        <source>another window holds %1 but does not answer; opening one more</source>
-        <extracomment>On the terminal; %1 is a path</extracomment>
-        <translation>另一个窗口占用着 %1 但没有响应；将再打开一个窗口</translation>
-    </message>
-    <message>
-        <source>later starts cannot reach this window: %1</source>
-        <extracomment>On the terminal; %1 is the system&apos;s reason</extracomment>
-        <translation>之后的启动将无法联系到此窗口：%1</translation>
-    </message>
-    <message>
-        <source>empty request</source>
-        <extracomment>The running window&apos;s answer to a later start that sent nothing</extracomment>
-        <translation>空请求</translation>
-    </message>
-    <message>
-        <source>unknown request: %1</source>
-        <extracomment>The running window&apos;s answer to a request it does not know; %1 is its first word</extracomment>
-        <translation>未知请求：%1</translation>
     </message>
 </context>
 <context>
@@ -665,6 +692,11 @@ QGuiApplication 文档。</translation>
         <source>that moment has passed: %1</source>
         <extracomment>Sent back to the later start that asked, which shows it on the terminal; %1 is the moment, as 2026-12-24 18:00:00</extracomment>
         <translation>该时刻已经过去：%1</translation>
+    </message>
+    <message>
+        <source>too late: the computer is already shutting down</source>
+        <extracomment>Sent back to the later start that asked, which shows it on the terminal</extracomment>
+        <translation>太晚了：计算机正在关机</translation>
     </message>
 </context>
 </TS>
