@@ -186,6 +186,26 @@ läuft (--status, --stop).</translation>
         <extracomment>On the terminal, after a value an option cannot read; %1 is the other option with that value, as &quot;--in 15m&quot;</extracomment>
         <translation>meinten Sie %1?</translation>
     </message>
+    <message>
+        <source>action</source>
+        <extracomment>In --help, the value of --action, as in &quot;--action &lt;action&gt;&quot;: one word</extracomment>
+        <translation>Aktion</translation>
+    </message>
+    <message>
+        <source>With --at or --in: what happens then, one of %1; poweroff when not given.</source>
+        <extracomment>In --help, for --action; %1 lists the names it takes, which stay as they are. Keep --at, --in and poweroff</extracomment>
+        <translation>Mit --at oder --in: was dann geschieht, eines von %1; ohne Angabe poweroff.</translation>
+    </message>
+    <message>
+        <source>--action goes with --at or --in</source>
+        <extracomment>On the terminal. Keep --action, --at and --in</extracomment>
+        <translation>--action gehört zu --at oder --in</translation>
+    </message>
+    <message>
+        <source>--action %1: not an action; give one of %2</source>
+        <extracomment>On the terminal; %1 is the value given, %2 lists the names --action takes, which stay as they are</extracomment>
+        <translation>--action %1: keine Aktion; geben Sie eines von %2 an</translation>
+    </message>
 </context>
 <context>
     <name>sd::DesktopWarning</name>
@@ -240,6 +260,21 @@ läuft (--status, --stop).</translation>
         <extracomment>In an error box: the program could not reach the system&apos;s message bus (D-Bus)</extracomment>
         <translation>Keine Verbindung zum Systembus</translation>
     </message>
+    <message>
+        <source>The system does not offer this to programs here</source>
+        <extracomment>Hint of an action the system offers no program (restart, sleep, ...); also in an error box, which adds a full stop</extracomment>
+        <translation>Das System bietet dies hier keinem Programm an</translation>
+    </message>
+    <message>
+        <source>The system&apos;s rules do not allow this for this user</source>
+        <extracomment>Hint of an action the system&apos;s rules (polkit) refuse this user; also in an error box, which adds a full stop</extracomment>
+        <translation>Die Regeln des Systems erlauben dies diesem Benutzer nicht</translation>
+    </message>
+    <message>
+        <source>No session manager of a desktop runs that could log out</source>
+        <extracomment>Hint of &quot;Log out&quot; where no desktop session manager (GNOME&apos;s, KDE Plasma&apos;s, Xfce&apos;s) runs; also in an error box, which adds a full stop</extracomment>
+        <translation>Es läuft keine Sitzungsverwaltung einer Arbeitsumgebung, die abmelden könnte</translation>
+    </message>
 </context>
 <context>
     <name>sd::Notifier</name>
@@ -263,6 +298,15 @@ läuft (--status, --stop).</translation>
         <source>This user may not power the computer off: Windows does not give this account the right to shut the system down, so the computer will stay on at the chosen moment</source>
         <extracomment>In the error box at Go, on Windows</extracomment>
         <translation>Dieser Benutzer darf den Computer nicht ausschalten: Windows gibt diesem Konto nicht das Recht, das System auszuschalten, daher bleibt der Computer zum gewählten Zeitpunkt eingeschaltet</translation>
+    </message>
+    <message>
+        <source>Windows does not give this account the right to shut the system down, so nothing will happen at the chosen moment</source>
+        <translation>Windows gibt diesem Konto nicht das Recht, das System herunterzufahren, daher geschieht zum gewählten Zeitpunkt nichts</translation>
+    </message>
+    <message>
+        <source>Windows does not allow this on this computer</source>
+        <extracomment>Hint of sleep or hibernation where Windows&apos; power settings do not allow it</extracomment>
+        <translation>Windows erlaubt dies auf diesem Computer nicht</translation>
     </message>
 </context>
 <context>
@@ -415,6 +459,91 @@ läuft (--status, --stop).</translation>
         <extracomment>In a box after Go; %1 is the shutdown date and %2 the time the pickers show</extracomment>
         <translation>%1 %2 ist schon vorbei: Stellen Sie einen Zeitpunkt in der Zukunft ein und drücken Sie dann auf Los</translation>
     </message>
+    <message>
+        <source>Your computer will restart in:</source>
+        <extracomment>Bold, above the time that is left; it must wrap into three short lines (87 pixels wide)</extracomment>
+        <translation>Ihr Computer startet neu in:</translation>
+    </message>
+    <message>
+        <source>Your computer will go to sleep in:</source>
+        <extracomment>Bold, above the time that is left; it must wrap into three short lines (87 pixels wide)</extracomment>
+        <translation>Bereitschaft des Computers in:</translation>
+    </message>
+    <message>
+        <source>Your computer will hibernate in:</source>
+        <extracomment>Bold, above the time that is left; it must wrap into three short lines (87 pixels wide)</extracomment>
+        <translation>Ruhezustand des Computers in:</translation>
+    </message>
+    <message>
+        <source>You will be logged out in:</source>
+        <extracomment>Bold, above the time that is left; it must wrap into three short lines (87 pixels wide)</extracomment>
+        <translation>Sie werden abgemeldet in:</translation>
+    </message>
+    <message>
+        <source>Your screen will lock in:</source>
+        <extracomment>Bold, above the time that is left; it must wrap into three short lines (87 pixels wide)</extracomment>
+        <translation>Der Bildschirm wird gesperrt in:</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <extracomment>An entry of the drop-down of what happens at the moment (110 pixels wide at most)</extracomment>
+        <translation>Neu starten</translation>
+    </message>
+    <message>
+        <source>Sleep</source>
+        <extracomment>An entry of the drop-down of what happens at the moment: suspend to RAM</extracomment>
+        <translation>Bereitschaft</translation>
+    </message>
+    <message>
+        <source>Hibernate</source>
+        <extracomment>An entry of the drop-down of what happens at the moment: suspend to disk</extracomment>
+        <translation>Ruhezustand</translation>
+    </message>
+    <message>
+        <source>Log out</source>
+        <extracomment>An entry of the drop-down of what happens at the moment: end the desktop session</extracomment>
+        <translation>Abmelden</translation>
+    </message>
+    <message>
+        <source>Lock screen</source>
+        <extracomment>An entry of the drop-down of what happens at the moment: lock the screen</extracomment>
+        <translation>Bildschirm sperren</translation>
+    </message>
+    <message>
+        <source>The computer could not be restarted: %1</source>
+        <extracomment>%1 is the reason that the system or the login manager gave</extracomment>
+        <translation>Der Computer konnte nicht neu gestartet werden: %1</translation>
+    </message>
+    <message>
+        <source>The computer could not be put to sleep: %1</source>
+        <extracomment>%1 is the reason that the system or the login manager gave</extracomment>
+        <translation>Der Computer konnte nicht in Bereitschaft versetzt werden: %1</translation>
+    </message>
+    <message>
+        <source>The computer could not hibernate: %1</source>
+        <extracomment>%1 is the reason that the system or the login manager gave</extracomment>
+        <translation>Der Computer konnte nicht in den Ruhezustand versetzt werden: %1</translation>
+    </message>
+    <message>
+        <source>You could not be logged out: %1</source>
+        <extracomment>%1 is the reason that the desktop&apos;s session manager gave</extracomment>
+        <translation>Sie konnten nicht abgemeldet werden: %1</translation>
+    </message>
+    <message>
+        <source>The screen could not be locked: %1</source>
+        <extracomment>%1 is the reason that the system or the login manager gave</extracomment>
+        <translation>Der Bildschirm konnte nicht gesperrt werden: %1</translation>
+    </message>
+    <message>
+        <source>Ac&amp;tion:</source>
+        <extracomment>Above the drop-down of what happens at the moment; &amp; marks the access key, not the letter of Go, Stop or Analog</extracomment>
+        <translation>A&amp;ktion:</translation>
+    </message>
+    <message>
+        <source>What happens at the chosen moment</source>
+        <extracomment>Hint and accessible name of the drop-down of what happens at the moment</extracomment>
+        <translation>Was zum gewählten Zeitpunkt geschieht</translation>
+    </message>
 </context>
 <context>
     <name>sd::TimeWords</name>
@@ -479,6 +608,61 @@ läuft (--status, --stop).</translation>
         <source>The computer powers off in %1, on %2 at %3. Save your work in other programs, or choose Stop to keep the computer on.</source>
         <extracomment>The warning&apos;s text: %1 is the time left (&quot;5 minutes&quot;), %2 the date (&quot;Tuesday, 15 December 2026&quot;), %3 the time of day. Stop is the warning&apos;s button of that name.</extracomment>
         <translation>Der Computer schaltet sich in %1 aus, am %2 um %3. Speichern Sie Ihre Arbeit in anderen Programmen oder wählen Sie „Stopp“, damit er eingeschaltet bleibt.</translation>
+    </message>
+    <message>
+        <source>Restart at %1</source>
+        <extracomment>The warning&apos;s title, kept short; %1 is the time of day, as 22:30</extracomment>
+        <translation>Neustart um %1</translation>
+    </message>
+    <message>
+        <source>Sleep at %1</source>
+        <extracomment>The warning&apos;s title, kept short; %1 is the time of day, as 22:30</extracomment>
+        <translation>Bereitschaft um %1</translation>
+    </message>
+    <message>
+        <source>Hibernation at %1</source>
+        <extracomment>The warning&apos;s title, kept short; %1 is the time of day, as 22:30</extracomment>
+        <translation>Ruhezustand um %1</translation>
+    </message>
+    <message>
+        <source>Log out at %1</source>
+        <extracomment>The warning&apos;s title, kept short; %1 is the time of day, as 22:30</extracomment>
+        <translation>Abmelden um %1</translation>
+    </message>
+    <message>
+        <source>Screen lock at %1</source>
+        <extracomment>The warning&apos;s title, kept short; %1 is the time of day, as 22:30</extracomment>
+        <translation>Bildschirmsperre um %1</translation>
+    </message>
+    <message>
+        <source>The computer restarts in %1, on %2 at %3. Save your work in other programs, or choose Stop to keep it running.</source>
+        <extracomment>The warning&apos;s text: %1 is the time left (&quot;5 minutes&quot;), %2 the date (&quot;Tuesday, 15 December 2026&quot;), %3 the time of day. Stop is the warning&apos;s button of that name.</extracomment>
+        <translation>Der Computer startet in %1 neu, am %2 um %3. Speichern Sie Ihre Arbeit in anderen Programmen oder wählen Sie „Stopp“, damit er weiterläuft.</translation>
+    </message>
+    <message>
+        <source>The computer goes to sleep in %1, on %2 at %3. Choose Stop to keep it awake.</source>
+        <extracomment>The warning&apos;s text: %1 is the time left (&quot;5 minutes&quot;), %2 the date (&quot;Tuesday, 15 December 2026&quot;), %3 the time of day. Stop is the warning&apos;s button of that name.</extracomment>
+        <translation>Der Computer geht in %1 in Bereitschaft, am %2 um %3. Wählen Sie „Stopp“, damit er wach bleibt.</translation>
+    </message>
+    <message>
+        <source>The computer hibernates in %1, on %2 at %3. Choose Stop to keep it running.</source>
+        <extracomment>The warning&apos;s text: %1 is the time left (&quot;5 minutes&quot;), %2 the date (&quot;Tuesday, 15 December 2026&quot;), %3 the time of day. Stop is the warning&apos;s button of that name.</extracomment>
+        <translation>Der Computer geht in %1 in den Ruhezustand, am %2 um %3. Wählen Sie „Stopp“, damit er weiterläuft.</translation>
+    </message>
+    <message>
+        <source>You will be logged out in %1, on %2 at %3. Save your work in other programs, or choose Stop to stay logged in.</source>
+        <extracomment>The warning&apos;s text: %1 is the time left (&quot;5 minutes&quot;), %2 the date (&quot;Tuesday, 15 December 2026&quot;), %3 the time of day. Stop is the warning&apos;s button of that name.</extracomment>
+        <translation>Sie werden in %1 abgemeldet, am %2 um %3. Speichern Sie Ihre Arbeit in anderen Programmen oder wählen Sie „Stopp“, um angemeldet zu bleiben.</translation>
+    </message>
+    <message>
+        <source>The screen locks in %1, on %2 at %3. Choose Stop to keep it unlocked.</source>
+        <extracomment>The warning&apos;s text: %1 is the time left (&quot;5 minutes&quot;), %2 the date (&quot;Tuesday, 15 December 2026&quot;), %3 the time of day. Stop is the warning&apos;s button of that name.</extracomment>
+        <translation>Der Bildschirm wird in %1 gesperrt, am %2 um %3. Wählen Sie „Stopp“, damit er entsperrt bleibt.</translation>
+    </message>
+    <message>
+        <source>The system will ask for a password at that moment; without it nothing happens.</source>
+        <extracomment>Added to the warning&apos;s text when the system will ask for a password for the action (restart, sleep, ...) the warning names</extracomment>
+        <translation>Das System fragt dann nach einem Passwort; ohne das Passwort geschieht nichts.</translation>
     </message>
 </context>
 <context>

@@ -186,6 +186,26 @@ fenêtre ouverte (--status, --stop).</translation>
         <extracomment>On the terminal, after a value an option cannot read; %1 is the other option with that value, as &quot;--in 15m&quot;</extracomment>
         <translation>vouliez-vous dire %1 ?</translation>
     </message>
+    <message>
+        <source>action</source>
+        <extracomment>In --help, the value of --action, as in &quot;--action &lt;action&gt;&quot;: one word</extracomment>
+        <translation>action</translation>
+    </message>
+    <message>
+        <source>With --at or --in: what happens then, one of %1; poweroff when not given.</source>
+        <extracomment>In --help, for --action; %1 lists the names it takes, which stay as they are. Keep --at, --in and poweroff</extracomment>
+        <translation>Avec --at ou --in : ce qui se passe alors, parmi %1 ; poweroff par défaut.</translation>
+    </message>
+    <message>
+        <source>--action goes with --at or --in</source>
+        <extracomment>On the terminal. Keep --action, --at and --in</extracomment>
+        <translation>--action va avec --at ou --in</translation>
+    </message>
+    <message>
+        <source>--action %1: not an action; give one of %2</source>
+        <extracomment>On the terminal; %1 is the value given, %2 lists the names --action takes, which stay as they are</extracomment>
+        <translation>--action %1 : action inconnue ; choisissez parmi %2</translation>
+    </message>
 </context>
 <context>
     <name>sd::DesktopWarning</name>
@@ -240,6 +260,21 @@ fenêtre ouverte (--status, --stop).</translation>
         <extracomment>In an error box: the program could not reach the system&apos;s message bus (D-Bus)</extracomment>
         <translation>Aucune connexion au bus système</translation>
     </message>
+    <message>
+        <source>The system does not offer this to programs here</source>
+        <extracomment>Hint of an action the system offers no program (restart, sleep, ...); also in an error box, which adds a full stop</extracomment>
+        <translation>Le système n’offre pas cela aux programmes ici</translation>
+    </message>
+    <message>
+        <source>The system&apos;s rules do not allow this for this user</source>
+        <extracomment>Hint of an action the system&apos;s rules (polkit) refuse this user; also in an error box, which adds a full stop</extracomment>
+        <translation>Les règles du système ne le permettent pas à cet utilisateur</translation>
+    </message>
+    <message>
+        <source>No session manager of a desktop runs that could log out</source>
+        <extracomment>Hint of &quot;Log out&quot; where no desktop session manager (GNOME&apos;s, KDE Plasma&apos;s, Xfce&apos;s) runs; also in an error box, which adds a full stop</extracomment>
+        <translation>Aucun gestionnaire de session de bureau capable de fermer la session n’est lancé</translation>
+    </message>
 </context>
 <context>
     <name>sd::Notifier</name>
@@ -263,6 +298,15 @@ fenêtre ouverte (--status, --stop).</translation>
         <source>This user may not power the computer off: Windows does not give this account the right to shut the system down, so the computer will stay on at the chosen moment</source>
         <extracomment>In the error box at Go, on Windows</extracomment>
         <translation>Cet utilisateur ne peut pas éteindre l’ordinateur : Windows ne donne pas à ce compte le droit d’arrêter le système, l’ordinateur restera donc allumé au moment choisi</translation>
+    </message>
+    <message>
+        <source>Windows does not give this account the right to shut the system down, so nothing will happen at the chosen moment</source>
+        <translation>Windows ne donne pas à ce compte le droit d’arrêter le système ; rien ne se passera donc au moment choisi</translation>
+    </message>
+    <message>
+        <source>Windows does not allow this on this computer</source>
+        <extracomment>Hint of sleep or hibernation where Windows&apos; power settings do not allow it</extracomment>
+        <translation>Windows ne le permet pas sur cet ordinateur</translation>
     </message>
 </context>
 <context>
@@ -415,6 +459,91 @@ fenêtre ouverte (--status, --stop).</translation>
         <extracomment>In a box after Go; %1 is the shutdown date and %2 the time the pickers show</extracomment>
         <translation>%1 %2 est déjà passé : choisissez un moment à venir, puis appuyez sur Démarrer</translation>
     </message>
+    <message>
+        <source>Your computer will restart in:</source>
+        <extracomment>Bold, above the time that is left; it must wrap into three short lines (87 pixels wide)</extracomment>
+        <translation>Redémarrage de l’ordinateur dans :</translation>
+    </message>
+    <message>
+        <source>Your computer will go to sleep in:</source>
+        <extracomment>Bold, above the time that is left; it must wrap into three short lines (87 pixels wide)</extracomment>
+        <translation>Mise en veille de l’ordinateur dans :</translation>
+    </message>
+    <message>
+        <source>Your computer will hibernate in:</source>
+        <extracomment>Bold, above the time that is left; it must wrap into three short lines (87 pixels wide)</extracomment>
+        <translation>Veille prolongée de l’ordinateur dans :</translation>
+    </message>
+    <message>
+        <source>You will be logged out in:</source>
+        <extracomment>Bold, above the time that is left; it must wrap into three short lines (87 pixels wide)</extracomment>
+        <translation>Fermeture de la session dans :</translation>
+    </message>
+    <message>
+        <source>Your screen will lock in:</source>
+        <extracomment>Bold, above the time that is left; it must wrap into three short lines (87 pixels wide)</extracomment>
+        <translation>Verrouillage de l’écran dans :</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <extracomment>An entry of the drop-down of what happens at the moment (110 pixels wide at most)</extracomment>
+        <translation>Redémarrer</translation>
+    </message>
+    <message>
+        <source>Sleep</source>
+        <extracomment>An entry of the drop-down of what happens at the moment: suspend to RAM</extracomment>
+        <translation>Mettre en veille</translation>
+    </message>
+    <message>
+        <source>Hibernate</source>
+        <extracomment>An entry of the drop-down of what happens at the moment: suspend to disk</extracomment>
+        <translation>Veille prolongée</translation>
+    </message>
+    <message>
+        <source>Log out</source>
+        <extracomment>An entry of the drop-down of what happens at the moment: end the desktop session</extracomment>
+        <translation>Fermer la session</translation>
+    </message>
+    <message>
+        <source>Lock screen</source>
+        <extracomment>An entry of the drop-down of what happens at the moment: lock the screen</extracomment>
+        <translation>Verrouiller l’écran</translation>
+    </message>
+    <message>
+        <source>The computer could not be restarted: %1</source>
+        <extracomment>%1 is the reason that the system or the login manager gave</extracomment>
+        <translation>L’ordinateur n’a pas pu être redémarré : %1</translation>
+    </message>
+    <message>
+        <source>The computer could not be put to sleep: %1</source>
+        <extracomment>%1 is the reason that the system or the login manager gave</extracomment>
+        <translation>L’ordinateur n’a pas pu être mis en veille : %1</translation>
+    </message>
+    <message>
+        <source>The computer could not hibernate: %1</source>
+        <extracomment>%1 is the reason that the system or the login manager gave</extracomment>
+        <translation>L’ordinateur n’a pas pu être mis en veille prolongée : %1</translation>
+    </message>
+    <message>
+        <source>You could not be logged out: %1</source>
+        <extracomment>%1 is the reason that the desktop&apos;s session manager gave</extracomment>
+        <translation>La session n’a pas pu être fermée : %1</translation>
+    </message>
+    <message>
+        <source>The screen could not be locked: %1</source>
+        <extracomment>%1 is the reason that the system or the login manager gave</extracomment>
+        <translation>L’écran n’a pas pu être verrouillé : %1</translation>
+    </message>
+    <message>
+        <source>Ac&amp;tion:</source>
+        <extracomment>Above the drop-down of what happens at the moment; &amp; marks the access key, not the letter of Go, Stop or Analog</extracomment>
+        <translation>A&amp;ction :</translation>
+    </message>
+    <message>
+        <source>What happens at the chosen moment</source>
+        <extracomment>Hint and accessible name of the drop-down of what happens at the moment</extracomment>
+        <translation>Ce qui se passe au moment choisi</translation>
+    </message>
 </context>
 <context>
     <name>sd::TimeWords</name>
@@ -479,6 +608,61 @@ fenêtre ouverte (--status, --stop).</translation>
         <source>The computer powers off in %1, on %2 at %3. Save your work in other programs, or choose Stop to keep the computer on.</source>
         <extracomment>The warning&apos;s text: %1 is the time left (&quot;5 minutes&quot;), %2 the date (&quot;Tuesday, 15 December 2026&quot;), %3 the time of day. Stop is the warning&apos;s button of that name.</extracomment>
         <translation>L’ordinateur s’éteint dans %1, le %2 à %3. Enregistrez votre travail dans les autres programmes, ou choisissez «&#xa0;Arrêter&#xa0;» pour le garder allumé.</translation>
+    </message>
+    <message>
+        <source>Restart at %1</source>
+        <extracomment>The warning&apos;s title, kept short; %1 is the time of day, as 22:30</extracomment>
+        <translation>Redémarrage à %1</translation>
+    </message>
+    <message>
+        <source>Sleep at %1</source>
+        <extracomment>The warning&apos;s title, kept short; %1 is the time of day, as 22:30</extracomment>
+        <translation>Mise en veille à %1</translation>
+    </message>
+    <message>
+        <source>Hibernation at %1</source>
+        <extracomment>The warning&apos;s title, kept short; %1 is the time of day, as 22:30</extracomment>
+        <translation>Veille prolongée à %1</translation>
+    </message>
+    <message>
+        <source>Log out at %1</source>
+        <extracomment>The warning&apos;s title, kept short; %1 is the time of day, as 22:30</extracomment>
+        <translation>Fermeture de session à %1</translation>
+    </message>
+    <message>
+        <source>Screen lock at %1</source>
+        <extracomment>The warning&apos;s title, kept short; %1 is the time of day, as 22:30</extracomment>
+        <translation>Verrouillage à %1</translation>
+    </message>
+    <message>
+        <source>The computer restarts in %1, on %2 at %3. Save your work in other programs, or choose Stop to keep it running.</source>
+        <extracomment>The warning&apos;s text: %1 is the time left (&quot;5 minutes&quot;), %2 the date (&quot;Tuesday, 15 December 2026&quot;), %3 the time of day. Stop is the warning&apos;s button of that name.</extracomment>
+        <translation>L’ordinateur redémarre dans %1, le %2 à %3. Enregistrez votre travail dans les autres programmes, ou choisissez « Arrêter » pour le laisser tourner.</translation>
+    </message>
+    <message>
+        <source>The computer goes to sleep in %1, on %2 at %3. Choose Stop to keep it awake.</source>
+        <extracomment>The warning&apos;s text: %1 is the time left (&quot;5 minutes&quot;), %2 the date (&quot;Tuesday, 15 December 2026&quot;), %3 the time of day. Stop is the warning&apos;s button of that name.</extracomment>
+        <translation>L’ordinateur se met en veille dans %1, le %2 à %3. Choisissez « Arrêter » pour le garder éveillé.</translation>
+    </message>
+    <message>
+        <source>The computer hibernates in %1, on %2 at %3. Choose Stop to keep it running.</source>
+        <extracomment>The warning&apos;s text: %1 is the time left (&quot;5 minutes&quot;), %2 the date (&quot;Tuesday, 15 December 2026&quot;), %3 the time of day. Stop is the warning&apos;s button of that name.</extracomment>
+        <translation>L’ordinateur passe en veille prolongée dans %1, le %2 à %3. Choisissez « Arrêter » pour le laisser tourner.</translation>
+    </message>
+    <message>
+        <source>You will be logged out in %1, on %2 at %3. Save your work in other programs, or choose Stop to stay logged in.</source>
+        <extracomment>The warning&apos;s text: %1 is the time left (&quot;5 minutes&quot;), %2 the date (&quot;Tuesday, 15 December 2026&quot;), %3 the time of day. Stop is the warning&apos;s button of that name.</extracomment>
+        <translation>Votre session sera fermée dans %1, le %2 à %3. Enregistrez votre travail dans les autres programmes, ou choisissez « Arrêter » pour rester connecté.</translation>
+    </message>
+    <message>
+        <source>The screen locks in %1, on %2 at %3. Choose Stop to keep it unlocked.</source>
+        <extracomment>The warning&apos;s text: %1 is the time left (&quot;5 minutes&quot;), %2 the date (&quot;Tuesday, 15 December 2026&quot;), %3 the time of day. Stop is the warning&apos;s button of that name.</extracomment>
+        <translation>L’écran se verrouille dans %1, le %2 à %3. Choisissez « Arrêter » pour le garder déverrouillé.</translation>
+    </message>
+    <message>
+        <source>The system will ask for a password at that moment; without it nothing happens.</source>
+        <extracomment>Added to the warning&apos;s text when the system will ask for a password for the action (restart, sleep, ...) the warning names</extracomment>
+        <translation>Le système demandera alors un mot de passe ; sans lui, rien ne se passe.</translation>
     </message>
 </context>
 <context>

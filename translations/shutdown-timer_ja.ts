@@ -192,6 +192,27 @@ QApplication と QGuiApplication のドキュメントを参照してくださ�
         <extracomment>On the terminal, after a value an option cannot read; %1 is the other option with that value, as &quot;--in 15m&quot;</extracomment>
         <translation>%1 のことですか?</translation>
     </message>
+    <message>
+        <source>action</source>
+        <extracomment>In --help, the value of --action, as in &quot;--action &lt;action&gt;&quot;: one word</extracomment>
+        <translation>動作</translation>
+    </message>
+    <message>
+        <source>With --at or --in: what happens then, one of %1; poweroff when not given.</source>
+        <extracomment>In --help, for --action; %1 lists the names it takes, which stay as they are. Keep --at, --in and poweroff</extracomment>
+        <translation>%1 の一つ。
+--at か --in と共に指定し、省略時は poweroff。</translation>
+    </message>
+    <message>
+        <source>--action goes with --at or --in</source>
+        <extracomment>On the terminal. Keep --action, --at and --in</extracomment>
+        <translation>--action は --at か --in と共に指定します</translation>
+    </message>
+    <message>
+        <source>--action %1: not an action; give one of %2</source>
+        <extracomment>On the terminal; %1 is the value given, %2 lists the names --action takes, which stay as they are</extracomment>
+        <translation>--action %1: 動作ではありません。%2 のいずれかを指定してください</translation>
+    </message>
 </context>
 <context>
     <name>sd::DesktopWarning</name>
@@ -246,6 +267,21 @@ QApplication と QGuiApplication のドキュメントを参照してくださ�
         <extracomment>In an error box: the program could not reach the system&apos;s message bus (D-Bus)</extracomment>
         <translation>システムバスに接続できません</translation>
     </message>
+    <message>
+        <source>The system does not offer this to programs here</source>
+        <extracomment>Hint of an action the system offers no program (restart, sleep, ...); also in an error box, which adds a full stop</extracomment>
+        <translation>このシステムはプログラムにこの操作を提供していません</translation>
+    </message>
+    <message>
+        <source>The system&apos;s rules do not allow this for this user</source>
+        <extracomment>Hint of an action the system&apos;s rules (polkit) refuse this user; also in an error box, which adds a full stop</extracomment>
+        <translation>システムの規則により、このユーザーにはこの操作が許可されていません</translation>
+    </message>
+    <message>
+        <source>No session manager of a desktop runs that could log out</source>
+        <extracomment>Hint of &quot;Log out&quot; where no desktop session manager (GNOME&apos;s, KDE Plasma&apos;s, Xfce&apos;s) runs; also in an error box, which adds a full stop</extracomment>
+        <translation>ログアウトできるデスクトップのセッションマネージャーが動いていません</translation>
+    </message>
 </context>
 <context>
     <name>sd::Notifier</name>
@@ -269,6 +305,15 @@ QApplication と QGuiApplication のドキュメントを参照してくださ�
         <source>This user may not power the computer off: Windows does not give this account the right to shut the system down, so the computer will stay on at the chosen moment</source>
         <extracomment>In the error box at Go, on Windows</extracomment>
         <translation>このユーザーはコンピューターの電源を切れません。Windows がこのアカウントにシステムをシャットダウンする権利を与えていないため、選んだ時刻になってもコンピューターは電源が入ったままです</translation>
+    </message>
+    <message>
+        <source>Windows does not give this account the right to shut the system down, so nothing will happen at the chosen moment</source>
+        <translation>Windows がこのアカウントにシステムをシャットダウンする権利を与えていないため、選んだ時刻には何も起きません</translation>
+    </message>
+    <message>
+        <source>Windows does not allow this on this computer</source>
+        <extracomment>Hint of sleep or hibernation where Windows&apos; power settings do not allow it</extracomment>
+        <translation>このコンピューターでは Windows がこれを許可していません</translation>
     </message>
 </context>
 <context>
@@ -421,6 +466,91 @@ QApplication と QGuiApplication のドキュメントを参照してくださ�
         <extracomment>In a box after Go; %1 is the shutdown date and %2 the time the pickers show</extracomment>
         <translation>%1 %2 はすでに過ぎています: これから先の時点を設定してから開始を押してください</translation>
     </message>
+    <message>
+        <source>Your computer will restart in:</source>
+        <extracomment>Bold, above the time that is left; it must wrap into three short lines (87 pixels wide)</extracomment>
+        <translation>再起動まで残り：</translation>
+    </message>
+    <message>
+        <source>Your computer will go to sleep in:</source>
+        <extracomment>Bold, above the time that is left; it must wrap into three short lines (87 pixels wide)</extracomment>
+        <translation>スリープまで残り：</translation>
+    </message>
+    <message>
+        <source>Your computer will hibernate in:</source>
+        <extracomment>Bold, above the time that is left; it must wrap into three short lines (87 pixels wide)</extracomment>
+        <translation>休止状態まで残り：</translation>
+    </message>
+    <message>
+        <source>You will be logged out in:</source>
+        <extracomment>Bold, above the time that is left; it must wrap into three short lines (87 pixels wide)</extracomment>
+        <translation>ログアウトまで残り：</translation>
+    </message>
+    <message>
+        <source>Your screen will lock in:</source>
+        <extracomment>Bold, above the time that is left; it must wrap into three short lines (87 pixels wide)</extracomment>
+        <translation>画面ロックまで残り：</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <extracomment>An entry of the drop-down of what happens at the moment (110 pixels wide at most)</extracomment>
+        <translation>再起動</translation>
+    </message>
+    <message>
+        <source>Sleep</source>
+        <extracomment>An entry of the drop-down of what happens at the moment: suspend to RAM</extracomment>
+        <translation>スリープ</translation>
+    </message>
+    <message>
+        <source>Hibernate</source>
+        <extracomment>An entry of the drop-down of what happens at the moment: suspend to disk</extracomment>
+        <translation>休止状態</translation>
+    </message>
+    <message>
+        <source>Log out</source>
+        <extracomment>An entry of the drop-down of what happens at the moment: end the desktop session</extracomment>
+        <translation>ログアウト</translation>
+    </message>
+    <message>
+        <source>Lock screen</source>
+        <extracomment>An entry of the drop-down of what happens at the moment: lock the screen</extracomment>
+        <translation>画面をロック</translation>
+    </message>
+    <message>
+        <source>The computer could not be restarted: %1</source>
+        <extracomment>%1 is the reason that the system or the login manager gave</extracomment>
+        <translation>コンピューターを再起動できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The computer could not be put to sleep: %1</source>
+        <extracomment>%1 is the reason that the system or the login manager gave</extracomment>
+        <translation>コンピューターをスリープできませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The computer could not hibernate: %1</source>
+        <extracomment>%1 is the reason that the system or the login manager gave</extracomment>
+        <translation>コンピューターを休止状態にできませんでした: %1</translation>
+    </message>
+    <message>
+        <source>You could not be logged out: %1</source>
+        <extracomment>%1 is the reason that the desktop&apos;s session manager gave</extracomment>
+        <translation>ログアウトできませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The screen could not be locked: %1</source>
+        <extracomment>%1 is the reason that the system or the login manager gave</extracomment>
+        <translation>画面をロックできませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Ac&amp;tion:</source>
+        <extracomment>Above the drop-down of what happens at the moment; &amp; marks the access key, not the letter of Go, Stop or Analog</extracomment>
+        <translation>動作(&amp;T):</translation>
+    </message>
+    <message>
+        <source>What happens at the chosen moment</source>
+        <extracomment>Hint and accessible name of the drop-down of what happens at the moment</extracomment>
+        <translation>選んだ時刻に行う動作</translation>
+    </message>
 </context>
 <context>
     <name>sd::TimeWords</name>
@@ -482,6 +612,61 @@ QApplication と QGuiApplication のドキュメントを参照してくださ�
         <source>The computer powers off in %1, on %2 at %3. Save your work in other programs, or choose Stop to keep the computer on.</source>
         <extracomment>The warning&apos;s text: %1 is the time left (&quot;5 minutes&quot;), %2 the date (&quot;Tuesday, 15 December 2026&quot;), %3 the time of day. Stop is the warning&apos;s button of that name.</extracomment>
         <translation>%1後の %2 %3 にコンピューターの電源が切れます。ほかのプログラムで作業中のデータを保存してください。電源を入れたままにするには「停止」を選んでください。</translation>
+    </message>
+    <message>
+        <source>Restart at %1</source>
+        <extracomment>The warning&apos;s title, kept short; %1 is the time of day, as 22:30</extracomment>
+        <translation>%1 に再起動</translation>
+    </message>
+    <message>
+        <source>Sleep at %1</source>
+        <extracomment>The warning&apos;s title, kept short; %1 is the time of day, as 22:30</extracomment>
+        <translation>%1 にスリープ</translation>
+    </message>
+    <message>
+        <source>Hibernation at %1</source>
+        <extracomment>The warning&apos;s title, kept short; %1 is the time of day, as 22:30</extracomment>
+        <translation>%1 に休止状態</translation>
+    </message>
+    <message>
+        <source>Log out at %1</source>
+        <extracomment>The warning&apos;s title, kept short; %1 is the time of day, as 22:30</extracomment>
+        <translation>%1 にログアウト</translation>
+    </message>
+    <message>
+        <source>Screen lock at %1</source>
+        <extracomment>The warning&apos;s title, kept short; %1 is the time of day, as 22:30</extracomment>
+        <translation>%1 に画面ロック</translation>
+    </message>
+    <message>
+        <source>The computer restarts in %1, on %2 at %3. Save your work in other programs, or choose Stop to keep it running.</source>
+        <extracomment>The warning&apos;s text: %1 is the time left (&quot;5 minutes&quot;), %2 the date (&quot;Tuesday, 15 December 2026&quot;), %3 the time of day. Stop is the warning&apos;s button of that name.</extracomment>
+        <translation>%1後の %2 %3 にコンピューターが再起動します。ほかのプログラムで作業中のデータを保存してください。動かし続けるには「停止」を選んでください。</translation>
+    </message>
+    <message>
+        <source>The computer goes to sleep in %1, on %2 at %3. Choose Stop to keep it awake.</source>
+        <extracomment>The warning&apos;s text: %1 is the time left (&quot;5 minutes&quot;), %2 the date (&quot;Tuesday, 15 December 2026&quot;), %3 the time of day. Stop is the warning&apos;s button of that name.</extracomment>
+        <translation>%1後の %2 %3 にコンピューターがスリープします。起きたままにするには「停止」を選んでください。</translation>
+    </message>
+    <message>
+        <source>The computer hibernates in %1, on %2 at %3. Choose Stop to keep it running.</source>
+        <extracomment>The warning&apos;s text: %1 is the time left (&quot;5 minutes&quot;), %2 the date (&quot;Tuesday, 15 December 2026&quot;), %3 the time of day. Stop is the warning&apos;s button of that name.</extracomment>
+        <translation>%1後の %2 %3 にコンピューターが休止状態になります。動かし続けるには「停止」を選んでください。</translation>
+    </message>
+    <message>
+        <source>You will be logged out in %1, on %2 at %3. Save your work in other programs, or choose Stop to stay logged in.</source>
+        <extracomment>The warning&apos;s text: %1 is the time left (&quot;5 minutes&quot;), %2 the date (&quot;Tuesday, 15 December 2026&quot;), %3 the time of day. Stop is the warning&apos;s button of that name.</extracomment>
+        <translation>%1後の %2 %3 にログアウトします。ほかのプログラムで作業中のデータを保存してください。ログインしたままにするには「停止」を選んでください。</translation>
+    </message>
+    <message>
+        <source>The screen locks in %1, on %2 at %3. Choose Stop to keep it unlocked.</source>
+        <extracomment>The warning&apos;s text: %1 is the time left (&quot;5 minutes&quot;), %2 the date (&quot;Tuesday, 15 December 2026&quot;), %3 the time of day. Stop is the warning&apos;s button of that name.</extracomment>
+        <translation>%1後の %2 %3 に画面がロックされます。ロックしないままにするには「停止」を選んでください。</translation>
+    </message>
+    <message>
+        <source>The system will ask for a password at that moment; without it nothing happens.</source>
+        <extracomment>Added to the warning&apos;s text when the system will ask for a password for the action (restart, sleep, ...) the warning names</extracomment>
+        <translation>その時点でシステムがパスワードを求めます。入力しないと何も起きません。</translation>
     </message>
 </context>
 <context>

@@ -186,6 +186,26 @@ aberta (--status, --stop).</translation>
         <extracomment>On the terminal, after a value an option cannot read; %1 is the other option with that value, as &quot;--in 15m&quot;</extracomment>
         <translation>você quis dizer %1?</translation>
     </message>
+    <message>
+        <source>action</source>
+        <extracomment>In --help, the value of --action, as in &quot;--action &lt;action&gt;&quot;: one word</extracomment>
+        <translation>ação</translation>
+    </message>
+    <message>
+        <source>With --at or --in: what happens then, one of %1; poweroff when not given.</source>
+        <extracomment>In --help, for --action; %1 lists the names it takes, which stay as they are. Keep --at, --in and poweroff</extracomment>
+        <translation>Com --at ou --in: o que acontece então, um de %1; poweroff se omitido.</translation>
+    </message>
+    <message>
+        <source>--action goes with --at or --in</source>
+        <extracomment>On the terminal. Keep --action, --at and --in</extracomment>
+        <translation>--action acompanha --at ou --in</translation>
+    </message>
+    <message>
+        <source>--action %1: not an action; give one of %2</source>
+        <extracomment>On the terminal; %1 is the value given, %2 lists the names --action takes, which stay as they are</extracomment>
+        <translation>--action %1: não é uma ação; informe um de %2</translation>
+    </message>
 </context>
 <context>
     <name>sd::DesktopWarning</name>
@@ -240,6 +260,21 @@ aberta (--status, --stop).</translation>
         <extracomment>In an error box: the program could not reach the system&apos;s message bus (D-Bus)</extracomment>
         <translation>Sem conexão com o barramento do sistema</translation>
     </message>
+    <message>
+        <source>The system does not offer this to programs here</source>
+        <extracomment>Hint of an action the system offers no program (restart, sleep, ...); also in an error box, which adds a full stop</extracomment>
+        <translation>O sistema não oferece isto aos programas aqui</translation>
+    </message>
+    <message>
+        <source>The system&apos;s rules do not allow this for this user</source>
+        <extracomment>Hint of an action the system&apos;s rules (polkit) refuse this user; also in an error box, which adds a full stop</extracomment>
+        <translation>As regras do sistema não permitem isto a este usuário</translation>
+    </message>
+    <message>
+        <source>No session manager of a desktop runs that could log out</source>
+        <extracomment>Hint of &quot;Log out&quot; where no desktop session manager (GNOME&apos;s, KDE Plasma&apos;s, Xfce&apos;s) runs; also in an error box, which adds a full stop</extracomment>
+        <translation>Nenhum gerenciador de sessão de área de trabalho que possa encerrar a sessão está em execução</translation>
+    </message>
 </context>
 <context>
     <name>sd::Notifier</name>
@@ -263,6 +298,15 @@ aberta (--status, --stop).</translation>
         <source>This user may not power the computer off: Windows does not give this account the right to shut the system down, so the computer will stay on at the chosen moment</source>
         <extracomment>In the error box at Go, on Windows</extracomment>
         <translation>Este usuário não pode desligar o computador: o Windows não dá a esta conta o direito de desligar o sistema, então o computador continuará ligado no momento escolhido</translation>
+    </message>
+    <message>
+        <source>Windows does not give this account the right to shut the system down, so nothing will happen at the chosen moment</source>
+        <translation>O Windows não dá a esta conta o direito de desligar o sistema, então nada acontecerá no momento escolhido</translation>
+    </message>
+    <message>
+        <source>Windows does not allow this on this computer</source>
+        <extracomment>Hint of sleep or hibernation where Windows&apos; power settings do not allow it</extracomment>
+        <translation>O Windows não permite isto neste computador</translation>
     </message>
 </context>
 <context>
@@ -415,6 +459,91 @@ aberta (--status, --stop).</translation>
         <extracomment>In a box after Go; %1 is the shutdown date and %2 the time the pickers show</extracomment>
         <translation>%1 %2 já passou: defina um momento futuro e depois pressione Iniciar</translation>
     </message>
+    <message>
+        <source>Your computer will restart in:</source>
+        <extracomment>Bold, above the time that is left; it must wrap into three short lines (87 pixels wide)</extracomment>
+        <translation>O computador será reiniciado em:</translation>
+    </message>
+    <message>
+        <source>Your computer will go to sleep in:</source>
+        <extracomment>Bold, above the time that is left; it must wrap into three short lines (87 pixels wide)</extracomment>
+        <translation>O computador vai suspender em:</translation>
+    </message>
+    <message>
+        <source>Your computer will hibernate in:</source>
+        <extracomment>Bold, above the time that is left; it must wrap into three short lines (87 pixels wide)</extracomment>
+        <translation>O computador vai hibernar em:</translation>
+    </message>
+    <message>
+        <source>You will be logged out in:</source>
+        <extracomment>Bold, above the time that is left; it must wrap into three short lines (87 pixels wide)</extracomment>
+        <translation>A sessão será encerrada em:</translation>
+    </message>
+    <message>
+        <source>Your screen will lock in:</source>
+        <extracomment>Bold, above the time that is left; it must wrap into three short lines (87 pixels wide)</extracomment>
+        <translation>A tela será bloqueada em:</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <extracomment>An entry of the drop-down of what happens at the moment (110 pixels wide at most)</extracomment>
+        <translation>Reiniciar</translation>
+    </message>
+    <message>
+        <source>Sleep</source>
+        <extracomment>An entry of the drop-down of what happens at the moment: suspend to RAM</extracomment>
+        <translation>Suspender</translation>
+    </message>
+    <message>
+        <source>Hibernate</source>
+        <extracomment>An entry of the drop-down of what happens at the moment: suspend to disk</extracomment>
+        <translation>Hibernar</translation>
+    </message>
+    <message>
+        <source>Log out</source>
+        <extracomment>An entry of the drop-down of what happens at the moment: end the desktop session</extracomment>
+        <translation>Encerrar sessão</translation>
+    </message>
+    <message>
+        <source>Lock screen</source>
+        <extracomment>An entry of the drop-down of what happens at the moment: lock the screen</extracomment>
+        <translation>Bloquear tela</translation>
+    </message>
+    <message>
+        <source>The computer could not be restarted: %1</source>
+        <extracomment>%1 is the reason that the system or the login manager gave</extracomment>
+        <translation>Não foi possível reiniciar o computador: %1</translation>
+    </message>
+    <message>
+        <source>The computer could not be put to sleep: %1</source>
+        <extracomment>%1 is the reason that the system or the login manager gave</extracomment>
+        <translation>Não foi possível suspender o computador: %1</translation>
+    </message>
+    <message>
+        <source>The computer could not hibernate: %1</source>
+        <extracomment>%1 is the reason that the system or the login manager gave</extracomment>
+        <translation>Não foi possível hibernar o computador: %1</translation>
+    </message>
+    <message>
+        <source>You could not be logged out: %1</source>
+        <extracomment>%1 is the reason that the desktop&apos;s session manager gave</extracomment>
+        <translation>Não foi possível encerrar a sessão: %1</translation>
+    </message>
+    <message>
+        <source>The screen could not be locked: %1</source>
+        <extracomment>%1 is the reason that the system or the login manager gave</extracomment>
+        <translation>Não foi possível bloquear a tela: %1</translation>
+    </message>
+    <message>
+        <source>Ac&amp;tion:</source>
+        <extracomment>Above the drop-down of what happens at the moment; &amp; marks the access key, not the letter of Go, Stop or Analog</extracomment>
+        <translation>Açã&amp;o:</translation>
+    </message>
+    <message>
+        <source>What happens at the chosen moment</source>
+        <extracomment>Hint and accessible name of the drop-down of what happens at the moment</extracomment>
+        <translation>O que acontece no momento escolhido</translation>
+    </message>
 </context>
 <context>
     <name>sd::TimeWords</name>
@@ -479,6 +608,61 @@ aberta (--status, --stop).</translation>
         <source>The computer powers off in %1, on %2 at %3. Save your work in other programs, or choose Stop to keep the computer on.</source>
         <extracomment>The warning&apos;s text: %1 is the time left (&quot;5 minutes&quot;), %2 the date (&quot;Tuesday, 15 December 2026&quot;), %3 the time of day. Stop is the warning&apos;s button of that name.</extracomment>
         <translation>O computador será desligado em %1 (%2, às %3). Salve seu trabalho nos outros programas ou escolha “Parar” para mantê-lo ligado.</translation>
+    </message>
+    <message>
+        <source>Restart at %1</source>
+        <extracomment>The warning&apos;s title, kept short; %1 is the time of day, as 22:30</extracomment>
+        <translation>Reinício às %1</translation>
+    </message>
+    <message>
+        <source>Sleep at %1</source>
+        <extracomment>The warning&apos;s title, kept short; %1 is the time of day, as 22:30</extracomment>
+        <translation>Suspensão às %1</translation>
+    </message>
+    <message>
+        <source>Hibernation at %1</source>
+        <extracomment>The warning&apos;s title, kept short; %1 is the time of day, as 22:30</extracomment>
+        <translation>Hibernação às %1</translation>
+    </message>
+    <message>
+        <source>Log out at %1</source>
+        <extracomment>The warning&apos;s title, kept short; %1 is the time of day, as 22:30</extracomment>
+        <translation>Encerramento da sessão às %1</translation>
+    </message>
+    <message>
+        <source>Screen lock at %1</source>
+        <extracomment>The warning&apos;s title, kept short; %1 is the time of day, as 22:30</extracomment>
+        <translation>Bloqueio da tela às %1</translation>
+    </message>
+    <message>
+        <source>The computer restarts in %1, on %2 at %3. Save your work in other programs, or choose Stop to keep it running.</source>
+        <extracomment>The warning&apos;s text: %1 is the time left (&quot;5 minutes&quot;), %2 the date (&quot;Tuesday, 15 December 2026&quot;), %3 the time of day. Stop is the warning&apos;s button of that name.</extracomment>
+        <translation>O computador será reiniciado em %1 (%2, às %3). Salve seu trabalho nos outros programas ou escolha “Parar” para mantê-lo funcionando.</translation>
+    </message>
+    <message>
+        <source>The computer goes to sleep in %1, on %2 at %3. Choose Stop to keep it awake.</source>
+        <extracomment>The warning&apos;s text: %1 is the time left (&quot;5 minutes&quot;), %2 the date (&quot;Tuesday, 15 December 2026&quot;), %3 the time of day. Stop is the warning&apos;s button of that name.</extracomment>
+        <translation>O computador vai suspender em %1 (%2, às %3). Escolha “Parar” para mantê-lo ativo.</translation>
+    </message>
+    <message>
+        <source>The computer hibernates in %1, on %2 at %3. Choose Stop to keep it running.</source>
+        <extracomment>The warning&apos;s text: %1 is the time left (&quot;5 minutes&quot;), %2 the date (&quot;Tuesday, 15 December 2026&quot;), %3 the time of day. Stop is the warning&apos;s button of that name.</extracomment>
+        <translation>O computador vai hibernar em %1 (%2, às %3). Escolha “Parar” para mantê-lo funcionando.</translation>
+    </message>
+    <message>
+        <source>You will be logged out in %1, on %2 at %3. Save your work in other programs, or choose Stop to stay logged in.</source>
+        <extracomment>The warning&apos;s text: %1 is the time left (&quot;5 minutes&quot;), %2 the date (&quot;Tuesday, 15 December 2026&quot;), %3 the time of day. Stop is the warning&apos;s button of that name.</extracomment>
+        <translation>Sua sessão será encerrada em %1 (%2, às %3). Salve seu trabalho nos outros programas ou escolha “Parar” para continuar conectado.</translation>
+    </message>
+    <message>
+        <source>The screen locks in %1, on %2 at %3. Choose Stop to keep it unlocked.</source>
+        <extracomment>The warning&apos;s text: %1 is the time left (&quot;5 minutes&quot;), %2 the date (&quot;Tuesday, 15 December 2026&quot;), %3 the time of day. Stop is the warning&apos;s button of that name.</extracomment>
+        <translation>A tela será bloqueada em %1 (%2, às %3). Escolha “Parar” para mantê-la desbloqueada.</translation>
+    </message>
+    <message>
+        <source>The system will ask for a password at that moment; without it nothing happens.</source>
+        <extracomment>Added to the warning&apos;s text when the system will ask for a password for the action (restart, sleep, ...) the warning names</extracomment>
+        <translation>Nesse momento o sistema pedirá uma senha; sem ela, nada acontece.</translation>
     </message>
 </context>
 <context>

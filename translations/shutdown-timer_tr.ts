@@ -186,6 +186,26 @@ reddetti; 2 komut satırında hata, hiçbir şey gönderilmedi; 3 açık pencere
         <extracomment>On the terminal, after a value an option cannot read; %1 is the other option with that value, as &quot;--in 15m&quot;</extracomment>
         <translation>%1 mi demek istediniz?</translation>
     </message>
+    <message>
+        <source>action</source>
+        <extracomment>In --help, the value of --action, as in &quot;--action &lt;action&gt;&quot;: one word</extracomment>
+        <translation>eylem</translation>
+    </message>
+    <message>
+        <source>With --at or --in: what happens then, one of %1; poweroff when not given.</source>
+        <extracomment>In --help, for --action; %1 lists the names it takes, which stay as they are. Keep --at, --in and poweroff</extracomment>
+        <translation>--at ya da --in ile: o anda ne olacağı, şunlardan biri: %1; verilmezse poweroff.</translation>
+    </message>
+    <message>
+        <source>--action goes with --at or --in</source>
+        <extracomment>On the terminal. Keep --action, --at and --in</extracomment>
+        <translation>--action, --at ya da --in ile birlikte verilir</translation>
+    </message>
+    <message>
+        <source>--action %1: not an action; give one of %2</source>
+        <extracomment>On the terminal; %1 is the value given, %2 lists the names --action takes, which stay as they are</extracomment>
+        <translation>--action %1: bir eylem değil; şunlardan birini verin: %2</translation>
+    </message>
 </context>
 <context>
     <name>sd::DesktopWarning</name>
@@ -240,6 +260,21 @@ reddetti; 2 komut satırında hata, hiçbir şey gönderilmedi; 3 açık pencere
         <extracomment>In an error box: the program could not reach the system&apos;s message bus (D-Bus)</extracomment>
         <translation>Sistem veri yoluna bağlantı yok</translation>
     </message>
+    <message>
+        <source>The system does not offer this to programs here</source>
+        <extracomment>Hint of an action the system offers no program (restart, sleep, ...); also in an error box, which adds a full stop</extracomment>
+        <translation>Sistem bunu burada programlara sunmuyor</translation>
+    </message>
+    <message>
+        <source>The system&apos;s rules do not allow this for this user</source>
+        <extracomment>Hint of an action the system&apos;s rules (polkit) refuse this user; also in an error box, which adds a full stop</extracomment>
+        <translation>Sistemin kuralları bu kullanıcıya buna izin vermiyor</translation>
+    </message>
+    <message>
+        <source>No session manager of a desktop runs that could log out</source>
+        <extracomment>Hint of &quot;Log out&quot; where no desktop session manager (GNOME&apos;s, KDE Plasma&apos;s, Xfce&apos;s) runs; also in an error box, which adds a full stop</extracomment>
+        <translation>Oturumu kapatabilecek bir masaüstü oturum yöneticisi çalışmıyor</translation>
+    </message>
 </context>
 <context>
     <name>sd::Notifier</name>
@@ -263,6 +298,15 @@ reddetti; 2 komut satırında hata, hiçbir şey gönderilmedi; 3 açık pencere
         <source>This user may not power the computer off: Windows does not give this account the right to shut the system down, so the computer will stay on at the chosen moment</source>
         <extracomment>In the error box at Go, on Windows</extracomment>
         <translation>Bu kullanıcı bilgisayarı kapatamaz: Windows bu hesaba sistemi kapatma hakkı vermiyor, bu yüzden bilgisayar seçilen anda açık kalacak</translation>
+    </message>
+    <message>
+        <source>Windows does not give this account the right to shut the system down, so nothing will happen at the chosen moment</source>
+        <translation>Windows bu hesaba sistemi kapatma hakkı vermiyor, bu yüzden seçilen anda hiçbir şey olmayacak</translation>
+    </message>
+    <message>
+        <source>Windows does not allow this on this computer</source>
+        <extracomment>Hint of sleep or hibernation where Windows&apos; power settings do not allow it</extracomment>
+        <translation>Windows bu bilgisayarda buna izin vermiyor</translation>
     </message>
 </context>
 <context>
@@ -415,6 +459,91 @@ reddetti; 2 komut satırında hata, hiçbir şey gönderilmedi; 3 açık pencere
         <extracomment>In a box after Go; %1 is the shutdown date and %2 the time the pickers show</extracomment>
         <translation>%1 %2 geçti: ileride bir an ayarlayın, sonra Başlat&apos;a basın</translation>
     </message>
+    <message>
+        <source>Your computer will restart in:</source>
+        <extracomment>Bold, above the time that is left; it must wrap into three short lines (87 pixels wide)</extracomment>
+        <translation>Yeniden başlatmaya kalan süre:</translation>
+    </message>
+    <message>
+        <source>Your computer will go to sleep in:</source>
+        <extracomment>Bold, above the time that is left; it must wrap into three short lines (87 pixels wide)</extracomment>
+        <translation>Uyku moduna kalan süre:</translation>
+    </message>
+    <message>
+        <source>Your computer will hibernate in:</source>
+        <extracomment>Bold, above the time that is left; it must wrap into three short lines (87 pixels wide)</extracomment>
+        <translation>Hazırda bekletmeye kalan süre:</translation>
+    </message>
+    <message>
+        <source>You will be logged out in:</source>
+        <extracomment>Bold, above the time that is left; it must wrap into three short lines (87 pixels wide)</extracomment>
+        <translation>Oturumun kapanmasına kalan süre:</translation>
+    </message>
+    <message>
+        <source>Your screen will lock in:</source>
+        <extracomment>Bold, above the time that is left; it must wrap into three short lines (87 pixels wide)</extracomment>
+        <translation>Ekran kilidine kalan süre:</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <extracomment>An entry of the drop-down of what happens at the moment (110 pixels wide at most)</extracomment>
+        <translation>Yeniden Başlat</translation>
+    </message>
+    <message>
+        <source>Sleep</source>
+        <extracomment>An entry of the drop-down of what happens at the moment: suspend to RAM</extracomment>
+        <translation>Uyku</translation>
+    </message>
+    <message>
+        <source>Hibernate</source>
+        <extracomment>An entry of the drop-down of what happens at the moment: suspend to disk</extracomment>
+        <translation>Hazırda Beklet</translation>
+    </message>
+    <message>
+        <source>Log out</source>
+        <extracomment>An entry of the drop-down of what happens at the moment: end the desktop session</extracomment>
+        <translation>Oturumu Kapat</translation>
+    </message>
+    <message>
+        <source>Lock screen</source>
+        <extracomment>An entry of the drop-down of what happens at the moment: lock the screen</extracomment>
+        <translation>Ekranı Kilitle</translation>
+    </message>
+    <message>
+        <source>The computer could not be restarted: %1</source>
+        <extracomment>%1 is the reason that the system or the login manager gave</extracomment>
+        <translation>Bilgisayar yeniden başlatılamadı: %1</translation>
+    </message>
+    <message>
+        <source>The computer could not be put to sleep: %1</source>
+        <extracomment>%1 is the reason that the system or the login manager gave</extracomment>
+        <translation>Bilgisayar uyku moduna geçirilemedi: %1</translation>
+    </message>
+    <message>
+        <source>The computer could not hibernate: %1</source>
+        <extracomment>%1 is the reason that the system or the login manager gave</extracomment>
+        <translation>Bilgisayar hazırda bekletilemedi: %1</translation>
+    </message>
+    <message>
+        <source>You could not be logged out: %1</source>
+        <extracomment>%1 is the reason that the desktop&apos;s session manager gave</extracomment>
+        <translation>Oturum kapatılamadı: %1</translation>
+    </message>
+    <message>
+        <source>The screen could not be locked: %1</source>
+        <extracomment>%1 is the reason that the system or the login manager gave</extracomment>
+        <translation>Ekran kilitlenemedi: %1</translation>
+    </message>
+    <message>
+        <source>Ac&amp;tion:</source>
+        <extracomment>Above the drop-down of what happens at the moment; &amp; marks the access key, not the letter of Go, Stop or Analog</extracomment>
+        <translation>&amp;Eylem:</translation>
+    </message>
+    <message>
+        <source>What happens at the chosen moment</source>
+        <extracomment>Hint and accessible name of the drop-down of what happens at the moment</extracomment>
+        <translation>Seçilen anda ne olacağı</translation>
+    </message>
 </context>
 <context>
     <name>sd::TimeWords</name>
@@ -476,6 +605,61 @@ reddetti; 2 komut satırında hata, hiçbir şey gönderilmedi; 3 açık pencere
         <source>The computer powers off in %1, on %2 at %3. Save your work in other programs, or choose Stop to keep the computer on.</source>
         <extracomment>The warning&apos;s text: %1 is the time left (&quot;5 minutes&quot;), %2 the date (&quot;Tuesday, 15 December 2026&quot;), %3 the time of day. Stop is the warning&apos;s button of that name.</extracomment>
         <translation>Bilgisayar %1 sonra kapanacak (%2, saat %3). Diğer programlardaki çalışmanızı kaydedin ya da bilgisayarın açık kalması için “Durdur”u seçin.</translation>
+    </message>
+    <message>
+        <source>Restart at %1</source>
+        <extracomment>The warning&apos;s title, kept short; %1 is the time of day, as 22:30</extracomment>
+        <translation>Yeniden başlatma saati: %1</translation>
+    </message>
+    <message>
+        <source>Sleep at %1</source>
+        <extracomment>The warning&apos;s title, kept short; %1 is the time of day, as 22:30</extracomment>
+        <translation>Uyku saati: %1</translation>
+    </message>
+    <message>
+        <source>Hibernation at %1</source>
+        <extracomment>The warning&apos;s title, kept short; %1 is the time of day, as 22:30</extracomment>
+        <translation>Hazırda bekletme saati: %1</translation>
+    </message>
+    <message>
+        <source>Log out at %1</source>
+        <extracomment>The warning&apos;s title, kept short; %1 is the time of day, as 22:30</extracomment>
+        <translation>Oturum kapatma saati: %1</translation>
+    </message>
+    <message>
+        <source>Screen lock at %1</source>
+        <extracomment>The warning&apos;s title, kept short; %1 is the time of day, as 22:30</extracomment>
+        <translation>Ekran kilidi saati: %1</translation>
+    </message>
+    <message>
+        <source>The computer restarts in %1, on %2 at %3. Save your work in other programs, or choose Stop to keep it running.</source>
+        <extracomment>The warning&apos;s text: %1 is the time left (&quot;5 minutes&quot;), %2 the date (&quot;Tuesday, 15 December 2026&quot;), %3 the time of day. Stop is the warning&apos;s button of that name.</extracomment>
+        <translation>Bilgisayar %1 sonra yeniden başlayacak (%2, saat %3). Diğer programlardaki çalışmanızı kaydedin ya da çalışmaya devam etmesi için “Durdur”u seçin.</translation>
+    </message>
+    <message>
+        <source>The computer goes to sleep in %1, on %2 at %3. Choose Stop to keep it awake.</source>
+        <extracomment>The warning&apos;s text: %1 is the time left (&quot;5 minutes&quot;), %2 the date (&quot;Tuesday, 15 December 2026&quot;), %3 the time of day. Stop is the warning&apos;s button of that name.</extracomment>
+        <translation>Bilgisayar %1 sonra uyku moduna geçecek (%2, saat %3). Uyanık kalması için “Durdur”u seçin.</translation>
+    </message>
+    <message>
+        <source>The computer hibernates in %1, on %2 at %3. Choose Stop to keep it running.</source>
+        <extracomment>The warning&apos;s text: %1 is the time left (&quot;5 minutes&quot;), %2 the date (&quot;Tuesday, 15 December 2026&quot;), %3 the time of day. Stop is the warning&apos;s button of that name.</extracomment>
+        <translation>Bilgisayar %1 sonra hazırda bekletmeye geçecek (%2, saat %3). Çalışmaya devam etmesi için “Durdur”u seçin.</translation>
+    </message>
+    <message>
+        <source>You will be logged out in %1, on %2 at %3. Save your work in other programs, or choose Stop to stay logged in.</source>
+        <extracomment>The warning&apos;s text: %1 is the time left (&quot;5 minutes&quot;), %2 the date (&quot;Tuesday, 15 December 2026&quot;), %3 the time of day. Stop is the warning&apos;s button of that name.</extracomment>
+        <translation>Oturumunuz %1 sonra kapanacak (%2, saat %3). Diğer programlardaki çalışmanızı kaydedin ya da oturumda kalmak için “Durdur”u seçin.</translation>
+    </message>
+    <message>
+        <source>The screen locks in %1, on %2 at %3. Choose Stop to keep it unlocked.</source>
+        <extracomment>The warning&apos;s text: %1 is the time left (&quot;5 minutes&quot;), %2 the date (&quot;Tuesday, 15 December 2026&quot;), %3 the time of day. Stop is the warning&apos;s button of that name.</extracomment>
+        <translation>Ekran %1 sonra kilitlenecek (%2, saat %3). Kilitsiz kalması için “Durdur”u seçin.</translation>
+    </message>
+    <message>
+        <source>The system will ask for a password at that moment; without it nothing happens.</source>
+        <extracomment>Added to the warning&apos;s text when the system will ask for a password for the action (restart, sleep, ...) the warning names</extracomment>
+        <translation>Sistem o anda parola isteyecek; parola girilmezse hiçbir şey olmaz.</translation>
     </message>
 </context>
 <context>

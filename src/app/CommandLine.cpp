@@ -19,6 +19,7 @@ const QString In = QStringLiteral("in");
 const QString Stop = QStringLiteral("stop");
 const QString Show = QStringLiteral("show");
 const QString Status = QStringLiteral("status");
+const QString Action = QStringLiteral("action");
 const QString HelpAll = QStringLiteral("help-all");
 
 // The command line's own texts for the translations: --help, and the
@@ -177,6 +178,11 @@ CommandLine readCommandLine(const QStringList& arguments, const DateServices& da
     const QString time = Text::tr("time");
     //: In --help, the value of --in, as in "--in <span>": one word
     const QString span = Text::tr("span");
+    //: In --help, the value of --action, as in "--action <action>": one word
+    const QString actionValue = Text::tr("action");
+    QStringList actionNames;
+    for (PowerAction action : AllPowerActions)
+        actionNames << QString::fromLatin1(actionName(action));
     parser.addOptions({
         {At,
          //: In --help; <%1> is the value of --at, <time>. Keep hh:mm, hh:mm:ss and
@@ -194,6 +200,12 @@ CommandLine readCommandLine(const QStringList& arguments, const DateServices& da
              "or a number of minutes (90).")
              .arg(span),
          span},
+        {Action,
+         //: In --help, for --action; %1 lists the names it takes, which stay as they are. Keep
+         //: --at, --in and poweroff
+         Text::tr("With --at or --in: what happens then, one of %1; poweroff when not given.")
+             .arg(actionNames.join(QStringLiteral(", "))),
+         actionValue},
         //: In --help, for --stop
         {QStringList{QStringLiteral("c"), Stop}, Text::tr("Disarms the countdown.")},
         //: In --help, for --show
@@ -266,15 +278,29 @@ CommandLine readCommandLine(const QStringList& arguments, const DateServices& da
         //: On the terminal; %1 lists the options given, as "--at, --stop". Keep the options
         return mistake(Text::tr("%1: give one of --at, --in, --stop, --show and --status")
                            .arg(given.join(QStringLiteral(", "))));
-    for (const QString& name : {At, In}) {
+    for (const QString& name : {At, In, Action}) {
         if (parser.values(name).size() > 1)
             //: On the terminal; --%1 is an option given twice, --at or --in
             return mistake(Text::tr("give --%1 once").arg(name));
     }
 
+    PowerAction action = PowerAction::PowerOff;
+    if (parser.isSet(Action)) {
+        if (!parser.isSet(At) && !parser.isSet(In) && !bare)
+            //: On the terminal. Keep --action, --at and --in
+            return mistake(Text::tr("--action goes with --at or --in"));
+        const std::optional<PowerAction> named = actionNamed(parser.value(Action).toStdString());
+        if (!named)
+            //: On the terminal; %1 is the value given, %2 lists the names --action takes, which
+            //: stay as they are
+            return mistake(Text::tr("--action %1: not an action; give one of %2")
+                               .arg(parser.value(Action), actionNames.join(QStringLiteral(", "))));
+        action = *named;
+    }
+
     using Kind = Command::Kind;
     if (bare && bare->first == In && bare->second.isEmpty()) {
-        line.command = {Kind::Arm, momentNow(dates.now())};
+        line.command = {Kind::Arm, momentNow(dates.now()), action};
         return line;
     }
     for (const QString& name : {At, In}) {
@@ -292,7 +318,7 @@ CommandLine readCommandLine(const QStringList& arguments, const DateServices& da
             }
             return mistake(said);
         }
-        line.command = {Kind::Arm, std::get<UtcTime>(moment)};
+        line.command = {Kind::Arm, std::get<UtcTime>(moment), action};
     }
     if (parser.isSet(Stop))
         line.command.kind = Kind::Stop;
@@ -306,8 +332,14 @@ CommandLine readCommandLine(const QStringList& arguments, const DateServices& da
 WindowRequest requestFor(const Command& command)
 {
     switch (command.kind) {
-    case Command::Kind::Arm:
-        return {WindowVerb::Arm, QByteArray::fromStdString(instantText(command.moment))};
+    case Command::Kind::Arm: {
+        QByteArray arguments = QByteArray::fromStdString(instantText(command.moment));
+        // Power off adds nothing, so a window of an earlier version still understands it.
+        if (command.action != PowerAction::PowerOff)
+            arguments += ' ' + QByteArray(actionName(command.action).data(),
+                                          qsizetype(actionName(command.action).size()));
+        return {WindowVerb::Arm, arguments};
+    }
     case Command::Kind::Stop:
         return {WindowVerb::Stop, {}};
     case Command::Kind::Status:
@@ -317,6 +349,17 @@ WindowRequest requestFor(const Command& command)
         break;
     }
     return {WindowVerb::Raise, {}};
+}
+
+ArmArguments readArmArguments(const QByteArray& arguments)
+{
+    const qsizetype space = arguments.lastIndexOf(' ');
+    if (space >= 0) {
+        const QByteArray last = arguments.mid(space + 1);
+        if (const auto action = actionNamed(std::string_view(last.constData(), last.size())))
+            return {arguments.left(space), *action};
+    }
+    return {arguments, PowerAction::PowerOff};
 }
 
 QString printable(const QByteArray& text)

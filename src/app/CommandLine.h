@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/core/DateTime.h"
+#include "platform/core/PowerAction.h"
 
 #include <QByteArray>
 #include <QString>
@@ -46,6 +47,8 @@ struct Command
     Kind kind = Kind::Open;
     // Arm: the moment, to the second.
     UtcTime moment;
+    // Arm: what happens then.
+    PowerAction action = PowerAction::PowerOff;
 };
 
 struct CommandLine
@@ -67,7 +70,9 @@ CommandLine readCommandLine(const QStringList& arguments, const DateServices& da
 // What a command asks of the running window, as one request of the
 // one-instance channel: "arm 2026-12-24T17:00:00Z", "stop", "status", "raise".
 // The moment goes as an instant, so that a window in another time zone, or
-// one whose zone has changed since, arms the moment that was meant.
+// one whose zone has changed since, arms the moment that was meant. An action
+// other than power off follows it as one more word:
+// "arm 2026-12-24T17:00:00Z reboot".
 struct WindowRequest
 {
     QByteArray verb;
@@ -80,6 +85,14 @@ constexpr const char* Status = "status";
 constexpr const char* Raise = "raise";
 } // namespace WindowVerb
 WindowRequest requestFor(const Command& command);
+// The arm request's arguments taken apart again: the moment's text and the
+// action, power off where no action's name ends them.
+struct ArmArguments
+{
+    QByteArray moment;
+    PowerAction action = PowerAction::PowerOff;
+};
+ArmArguments readArmArguments(const QByteArray& arguments);
 
 // text as it may stand on a terminal: control characters, NUL among them,
 // written as \xNN, so that what another program sent cannot steer it.

@@ -18,12 +18,13 @@ std::optional<WindowCommands::Reply> WindowCommands::answer(const QByteArray& ve
                                                             const QByteArray& arguments)
 {
     if (verb == WindowVerb::Arm) {
-        const std::optional<UtcTime> moment = parseInstantText(arguments.toStdString());
+        const ArmArguments given = readArmArguments(arguments);
+        const std::optional<UtcTime> moment = parseInstantText(given.moment.toStdString());
         if (!moment)
             //: Sent back to the later start that asked, which shows it on the terminal; %1
             //: is what it gave for the moment
             return Reply{false, tr("not a moment: %1").arg(printable(arguments)).toUtf8()};
-        if (const std::optional<QByteArray> refusal = arm(*moment))
+        if (const std::optional<QByteArray> refusal = arm(*moment, given.action))
             return Reply{false, *refusal};
         return Reply{true, status()};
     }
@@ -42,7 +43,7 @@ int WindowCommands::carryOut(const Command& command)
         return ExitStatus::Done;
     // The window may have taken long enough to open for a moment close ahead
     // to have passed.
-    if (const std::optional<QByteArray> refusal = arm(command.moment)) {
+    if (const std::optional<QByteArray> refusal = arm(command.moment, command.action)) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
                      refusal->constData());
         std::fflush(stderr);
@@ -54,7 +55,7 @@ int WindowCommands::carryOut(const Command& command)
     return ExitStatus::Done;
 }
 
-std::optional<QByteArray> WindowCommands::arm(UtcTime moment)
+std::optional<QByteArray> WindowCommands::arm(UtcTime moment, PowerAction action)
 {
     if (m_countdown.isRequested())
         //: Sent back to the later start that asked, which shows it on the terminal
@@ -65,7 +66,7 @@ std::optional<QByteArray> WindowCommands::arm(UtcTime moment)
         return tr("that moment has passed: %1")
             .arg(QString::fromStdString(momentText(m_dates.wallAt(moment))))
             .toUtf8();
-    m_countdown.armAt(moment, PowerAction::PowerOff);
+    m_countdown.armAt(moment, action);
     return std::nullopt;
 }
 

@@ -41,7 +41,7 @@ public:
 private:
     // Arms for moment, or says why not: a moment that has passed would never
     // be acted on.
-    std::optional<QByteArray> arm(UtcTime moment);
+    std::optional<QByteArray> arm(UtcTime moment, PowerAction action);
 
     Countdown& m_countdown;
     const DateServices& m_dates;

@@ -44,6 +44,7 @@ Countdown::Countdown(const DateServices& dates, ShutdownRequest& request, Shutdo
         emit failed(reason);
     });
     connect(&m_request, &ShutdownRequest::notPermitted, this, &Countdown::notPermitted);
+    connect(&m_request, &ShutdownRequest::unavailable, this, &Countdown::unavailable);
     connect(&m_warning, &ShutdownWarning::stopChosen, this, &Countdown::disarm);
     connect(&m_warning, &ShutdownWarning::laterChosen, this, &Countdown::postpone);
 }
@@ -69,7 +70,15 @@ void Countdown::setMoment(UtcTime moment)
 
 void Countdown::setAction(PowerAction action)
 {
+    if (action == m_action)
+        return;
     m_action = action;
+    emit actionChanged(action);
+}
+
+void Countdown::askAvailable()
+{
+    m_request.askAvailable();
 }
 
 bool Countdown::hasMissed() const
@@ -163,7 +172,9 @@ void Countdown::tick()
 
     switch (m_schedule.tick(now, target)) {
     case WarningSchedule::Action::Show:
-        if (m_schedule.stage() == WarningStage::Last) {
+        // Only what powers off or restarts is held back by the blockers asked about.
+        if (m_schedule.stage() == WarningStage::Last &&
+            (m_action == PowerAction::PowerOff || m_action == PowerAction::Reboot)) {
             // The last warning names what will hold the action back.
             m_blockersAskedFor = target;
             m_blockers.clear();
@@ -191,6 +202,16 @@ void Countdown::tick()
         // The request first: taking a window away may keep the thread a while.
         m_request.request(m_action);
         m_warning.withdraw();
+        if (sessionGoesOn(m_action)) {
+            // The answer to the request still counts: no forgetPending here.
+            // Back from it, Go and --at arm anew.
+            m_requested = false;
+            m_remaining = {};
+            emit remainingChanged(m_remaining);
+            m_schedule.disarm();
+            setArmed(false);
+            return;
+        }
     }
     emit remainingChanged(m_remaining);
 }

@@ -60,6 +60,9 @@ public:
     // whether the system will allow the action. False, and nothing armed,
     // for a moment that has passed: it would never be acted on.
     bool arm();
+    // Asks the system which actions it cannot carry out; they come as unavailable.
+    void askAvailable();
+
     // Stop when armed, then a new armed period for moment and action. False
     // where it is too late to stop, or the moment has passed.
     bool armAt(UtcTime moment, PowerAction action);
@@ -71,13 +74,15 @@ public:
     void postpone();
 
     // One tick at the clock's present reading; the timer calls it once a
-    // second. Warns when it is time, asks for the action in the due second and
-    // says what is left.
+    // second. Warns when it is time, asks for the action when it is due and
+    // says what is left. After an action the session outlives (sleep, the lock)
+    // the countdown is idle: on waking it shows nothing left and asks nothing.
     void tick();
 
 signals:
     void armedChanged(bool armed);
     void momentChanged(sd::UtcTime moment);
+    void actionChanged(sd::PowerAction action);
     // Every tick, armed or not: the clock has turned.
     void ticked();
     // Every armed tick, after the request where it went out.
@@ -88,6 +93,8 @@ signals:
     void notPermitted(const QString& reason);
     // Stop, "10 more minutes" or a new moment came after the request went out.
     void tooLate();
+    // The system cannot carry the action out here; why says so for people.
+    void unavailable(sd::PowerAction action, const QString& why);
 
 private:
     void setArmed(bool armed);

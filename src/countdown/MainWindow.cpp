@@ -13,12 +13,14 @@
 #include "platform/widgets/WindowFont.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QWindow>
 
 namespace sd {
@@ -47,6 +49,83 @@ void setPickerHint(DateTimePicker* picker, const QString& hint)
     picker->setAccessibleName(hint);
 }
 
+QString titleFor(PowerAction action)
+{
+    switch (action) {
+    case PowerAction::PowerOff:
+        break;
+    case PowerAction::Reboot:
+        //: Bold, above the time that is left; it must wrap into three short lines (87 pixels wide)
+        return MainWindow::tr("Your computer will restart in:");
+    case PowerAction::Suspend:
+        //: Bold, above the time that is left; it must wrap into three short lines (87 pixels wide)
+        return MainWindow::tr("Your computer will go to sleep in:");
+    case PowerAction::Hibernate:
+        //: Bold, above the time that is left; it must wrap into three short lines (87 pixels wide)
+        return MainWindow::tr("Your computer will hibernate in:");
+    case PowerAction::LogOut:
+        //: Bold, above the time that is left; it must wrap into three short lines (87 pixels wide)
+        return MainWindow::tr("You will be logged out in:");
+    case PowerAction::Lock:
+        //: Bold, above the time that is left; it must wrap into three short lines (87 pixels wide)
+        return MainWindow::tr("Your screen will lock in:");
+    }
+    //: Bold, above the time that is left; it must wrap into three short lines (87 pixels wide)
+    return MainWindow::tr("Your computer will shut down for:");
+}
+
+// The action's entry in the window's drop-down, 110 pixels wide at most.
+QString choiceFor(PowerAction action)
+{
+    switch (action) {
+    case PowerAction::PowerOff:
+        break;
+    case PowerAction::Reboot:
+        //: An entry of the drop-down of what happens at the moment (110 pixels wide at most)
+        return MainWindow::tr("Restart");
+    case PowerAction::Suspend:
+        //: An entry of the drop-down of what happens at the moment: suspend to RAM
+        return MainWindow::tr("Sleep");
+    case PowerAction::Hibernate:
+        //: An entry of the drop-down of what happens at the moment: suspend to disk
+        return MainWindow::tr("Hibernate");
+    case PowerAction::LogOut:
+        //: An entry of the drop-down of what happens at the moment: end the desktop session
+        return MainWindow::tr("Log out");
+    case PowerAction::Lock:
+        //: An entry of the drop-down of what happens at the moment: lock the screen
+        return MainWindow::tr("Lock screen");
+    }
+    //: The main window's caption; also the first entry of the drop-down of what happens at the
+    //: moment. The program's name ("Shut Down") is translated apart.
+    return MainWindow::tr("Shut down");
+}
+
+QString failureFor(PowerAction action, const QString& reason)
+{
+    switch (action) {
+    case PowerAction::PowerOff:
+        break;
+    case PowerAction::Reboot:
+        //: %1 is the reason that the system or the login manager gave
+        return MainWindow::tr("The computer could not be restarted: %1").arg(reason);
+    case PowerAction::Suspend:
+        //: %1 is the reason that the system or the login manager gave
+        return MainWindow::tr("The computer could not be put to sleep: %1").arg(reason);
+    case PowerAction::Hibernate:
+        //: %1 is the reason that the system or the login manager gave
+        return MainWindow::tr("The computer could not hibernate: %1").arg(reason);
+    case PowerAction::LogOut:
+        //: %1 is the reason that the desktop's session manager gave
+        return MainWindow::tr("You could not be logged out: %1").arg(reason);
+    case PowerAction::Lock:
+        //: %1 is the reason that the system or the login manager gave
+        return MainWindow::tr("The screen could not be locked: %1").arg(reason);
+    }
+    //: %1 is the reason that the system or the login manager gave
+    return MainWindow::tr("The computer could not be shut down: %1").arg(reason);
+}
+
 } // namespace
 
 MainWindow::MainWindow(const DateServices& dates, Countdown& countdown, ShutdownWarning& warning,
@@ -55,13 +134,13 @@ MainWindow::MainWindow(const DateServices& dates, Countdown& countdown, Shutdown
       m_dial(StoredLayout::DialRadius, StoredLayout::DialCenterX, StoredLayout::DialCenterY)
 {
     setObjectName(QStringLiteral("MainWindow"));
-    //: The main window's caption. The program's name ("Shut Down") is translated apart.
-    setWindowTitle(tr("Shut down"));
+    setWindowTitle(choiceFor(PowerAction::PowerOff));
     // What the task bar shows for the window.
     setWindowIconText(applicationTitle());
     setFont(windowFont());
     createControls();
     connectCountdown();
+    m_countdown.askAvailable();
     connect(&warning, &ShutdownWarning::showChosen, this, &MainWindow::bringToFront);
     warning.setMainWindow(this);
     m_timeSeparator = timeSeparator(QLocale()).toStdString();
@@ -85,8 +164,7 @@ void MainWindow::createControls()
     // while 11 pixels wraps to the stored 87 x 39 box.
     m_title = makeLabel(windowFont(true), this);
     m_title->setObjectName(QStringLiteral("title"));
-    //: Bold, above the time that is left; it must wrap into three short lines (87 pixels wide)
-    m_title->setText(tr("Your computer will shut down for:"));
+    m_title->setText(titleFor(m_countdown.action()));
     m_title->setWordWrap(true);
     m_timeLeft = makeLabel(windowFont(), this);
     m_timeLeft->setObjectName(QStringLiteral("timeLeft"));
@@ -133,6 +211,19 @@ void MainWindow::createControls()
     m_analogBox->setObjectName(QStringLiteral("analogBox"));
     m_analogBox->setHidden(true);
 
+    //: Above the drop-down of what happens at the moment; & marks the access key, not the
+    //: letter of Go, Stop or Analog
+    m_actionLabel = new QLabel(tr("Ac&tion:"), this);
+    m_actionLabel->setObjectName(QStringLiteral("actionLabel"));
+    m_actionBox = new QComboBox(this);
+    m_actionBox->setObjectName(QStringLiteral("actionBox"));
+    m_actionLabel->setBuddy(m_actionBox);
+    //: Hint and accessible name of the drop-down of what happens at the moment
+    const QString actionHint = tr("What happens at the chosen moment");
+    setHint(m_actionBox, actionHint);
+    m_actionBox->setAccessibleName(actionHint);
+    fillActionBox();
+
     m_dialSpot = new DialSpot(this);
     using namespace StoredLayout;
     m_dialSpot->setGeometry(DialCenterX - DialRadius, DialCenterY - DialRadius, 2 * DialRadius + 1,
@@ -148,13 +239,16 @@ void MainWindow::createControls()
     m_anchors.add(m_goButton, {0, 0, 125, 17}, Left | Top | Right);
     m_anchors.add(m_stopButton, {0, 16, 125, 17}, Left | Top | Right);
     m_anchors.add(m_analogBox, {0, 176, 96, 17}, Left | Right | Bottom);
+    // Idle, the title and what is left give their room to the action.
+    m_anchors.add(m_actionLabel, {2, 98, 123, 13}, Left | Top | Right);
+    m_anchors.add(m_actionBox, {0, 112, 125, 21}, Left | Top | Right);
 
     // A disabled picker counts as part of the window, whose hints are off.
     for (DateTimePicker* picker : {m_shutdownTime, m_shutdownDate, m_today, m_timeNow})
         picker->installEventFilter(this);
 
-    QWidget* order[] = {m_shutdownTime, m_shutdownDate, m_today,    m_timeNow,
-                        m_goButton,     m_stopButton,   m_analogBox};
+    QWidget* order[] = {m_shutdownTime, m_shutdownDate, m_actionBox,  m_today,
+                        m_timeNow,      m_goButton,     m_stopButton, m_analogBox};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
@@ -164,6 +258,15 @@ void MainWindow::createControls()
     connect(m_analogBox, &QCheckBox::toggled, this, guarded([this] { onAnalogToggled(); }));
     for (DateTimePicker* picker : {m_shutdownTime, m_shutdownDate})
         connect(picker, &DateTimePicker::edited, this, [this] { onShutdownEdited(); });
+    connect(m_actionBox, &QComboBox::currentIndexChanged, this,
+            guarded([this] { onActionChosen(); }));
+}
+
+void MainWindow::fillActionBox()
+{
+    for (PowerAction action : AllPowerActions)
+        m_actionBox->addItem(choiceFor(action), static_cast<int>(action));
+    m_actionBox->setCurrentIndex(m_actionBox->findData(static_cast<int>(m_countdown.action())));
 }
 
 void MainWindow::fitTitle()
@@ -192,6 +295,8 @@ void MainWindow::connectCountdown()
     connect(&m_countdown, &Countdown::momentChanged, this, &MainWindow::onMomentChanged);
     connect(&m_countdown, &Countdown::remainingChanged, this, &MainWindow::onRemainingChanged);
     connect(&m_countdown, &Countdown::failed, this, &MainWindow::onFailed);
+    connect(&m_countdown, &Countdown::actionChanged, this, &MainWindow::onActionChanged);
+    connect(&m_countdown, &Countdown::unavailable, this, &MainWindow::onUnavailable);
     connect(&m_countdown, &Countdown::notPermitted, this,
             [](const QString& reason) { showErrorBox(reason); });
     connect(&m_countdown, &Countdown::tooLate, this, [] {
@@ -224,6 +329,12 @@ void MainWindow::onArmedChanged(bool armed)
 {
     m_goButton->setEnabled(!armed);
     m_stopButton->setEnabled(armed);
+    if (armed) {
+        m_title->setText(titleFor(m_countdown.action()));
+        fitTitle();
+    }
+    m_actionLabel->setVisible(!armed);
+    m_actionBox->setVisible(!armed);
     m_title->setVisible(armed);
     m_dateLeft->setVisible(armed);
     m_timeLeft->setVisible(armed && !m_analogBox->isChecked());
@@ -330,8 +441,30 @@ bool MainWindow::dialShown() const
 
 void MainWindow::onFailed(const QString& reason)
 {
-    //: %1 is the reason that the system or the login manager gave
-    showErrorBox(tr("The computer could not be shut down: %1").arg(reason));
+    showErrorBox(failureFor(m_countdown.action(), reason));
+}
+
+void MainWindow::onActionChosen()
+{
+    const QVariant chosen = m_actionBox->currentData();
+    if (chosen.isValid())
+        m_countdown.setAction(static_cast<PowerAction>(chosen.toInt()));
+}
+
+void MainWindow::onActionChanged(PowerAction action)
+{
+    m_actionBox->setCurrentIndex(m_actionBox->findData(static_cast<int>(action)));
+}
+
+void MainWindow::onUnavailable(PowerAction action, const QString& why)
+{
+    auto* model = qobject_cast<QStandardItemModel*>(m_actionBox->model());
+    QStandardItem* item =
+        model ? model->item(m_actionBox->findData(static_cast<int>(action))) : nullptr;
+    if (!item)
+        return;
+    item->setEnabled(false);
+    item->setToolTip(why);
 }
 
 void MainWindow::repaintNow()

@@ -1,5 +1,6 @@
 // The main window: pickers for the shutdown time and date, Go and Stop, the
-// current time and date, and what is left once the countdown is armed. It
+// current time and date, the action while idle, and what is left once the
+// countdown is armed. It
 // shows the countdown it is given and tells it what the person asks for.
 #pragma once
 
@@ -13,6 +14,7 @@
 #include <string>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QPushButton;
 
@@ -59,6 +61,7 @@ protected:
 private:
     void createControls();
     void fitTitle();
+    void fillActionBox();
     void connectCountdown();
 
     void onGo();
@@ -69,6 +72,9 @@ private:
     void onMomentChanged(UtcTime moment);
     void onRemainingChanged(const Remaining& left);
     void onFailed(const QString& reason);
+    void onActionChosen();
+    void onActionChanged(PowerAction action);
+    void onUnavailable(PowerAction action, const QString& why);
 
     void showToday();
     void showShutdownMoment(UtcTime moment);
@@ -104,6 +110,8 @@ private:
     QLabel* m_timeLeft = nullptr;
     QLabel* m_dateLeft = nullptr;
     QCheckBox* m_analogBox = nullptr;
+    QLabel* m_actionLabel = nullptr;
+    QComboBox* m_actionBox = nullptr;
     DialSpot* m_dialSpot = nullptr;
 };
 

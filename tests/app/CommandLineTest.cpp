@@ -48,6 +48,7 @@ struct Asked
     QStringList options;
     Kind kind;
     WallTime moment = {};
+    PowerAction action = PowerAction::PowerOff;
 };
 
 void PrintTo(const Asked& c, std::ostream* os)
@@ -66,6 +67,7 @@ TEST_P(Commands, AreReadWithTheirMoment)
     EXPECT_EQ(line.command.kind, GetParam().kind);
     if (GetParam().kind == Kind::Arm) {
         EXPECT_EQ(dates.wallAt(line.command.moment), GetParam().moment);
+        EXPECT_EQ(line.command.action, GetParam().action);
     }
 }
 
@@ -91,6 +93,37 @@ const Asked AskedCases[] = {
     {"Stop", {"--stop"}, Kind::Stop},
     {"Show", {"--show"}, Kind::Show},
     {"Status", {"--status"}, Kind::Status},
+    // The names systemctl gives its verbs, and two of the program's own.
+    {"ActionPowerOff",
+     {"--in", "90", "--action", "poweroff"},
+     Kind::Arm,
+     wall(2026, 12, 15, 11, 30),
+     PowerAction::PowerOff},
+    {"ActionReboot",
+     {"--at", "23:30", "--action", "reboot"},
+     Kind::Arm,
+     wall(2026, 12, 15, 23, 30),
+     PowerAction::Reboot},
+    {"ActionSuspend",
+     {"--action=suspend", "--in", "90"},
+     Kind::Arm,
+     wall(2026, 12, 15, 11, 30),
+     PowerAction::Suspend},
+    {"ActionHibernate",
+     {"--in", "90", "--action", "hibernate"},
+     Kind::Arm,
+     wall(2026, 12, 15, 11, 30),
+     PowerAction::Hibernate},
+    {"ActionLogOut",
+     {"--in", "90", "--action", "logout"},
+     Kind::Arm,
+     wall(2026, 12, 15, 11, 30),
+     PowerAction::LogOut},
+    {"ActionLock",
+     {"--in", "90", "--action", "lock"},
+     Kind::Arm,
+     wall(2026, 12, 15, 11, 30),
+     PowerAction::Lock},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, Commands, ::testing::ValuesIn(AskedCases),
@@ -160,6 +193,15 @@ const Mistake MistakeCases[] = {
      "--at 15m: not a time; give hh:mm or hh:mm:ss, or a date and "
      "time as \"YYYY-MM-DD hh:mm[:ss]\"; did you mean --in 15m?"},
     {"SpanPiecesThatAreNot", {"--in", "1h", "soon"}, "--in, soon: give one of"},
+    {"UnknownAction",
+     {"--in", "5m", "--action", "shutdown"},
+     "--action shutdown: not an action; give one of poweroff, reboot, suspend, hibernate, "
+     "logout, lock"},
+    {"ActionInCapitals", {"--in", "5m", "--action", "Reboot"}, "--action Reboot: not an action"},
+    {"EmptyAction", {"--in", "5m", "--action", ""}, "--action : not an action"},
+    {"ActionAlone", {"--action", "reboot"}, "--action goes with --at or --in"},
+    {"ActionWithStop", {"--stop", "--action", "reboot"}, "--action goes with --at or --in"},
+    {"ActionTwice", {"--in", "5m", "--action", "reboot", "--action", "lock"}, "give --action once"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, Mistakes, ::testing::ValuesIn(MistakeCases),
@@ -199,8 +241,8 @@ TEST_F(CommandLineTest, HelpAndVersionEndTheStartOnStandardOutput)
         const CommandLine line = read({help});
         EXPECT_EQ(line.exitStatus, ExitStatus::Done) << help;
         EXPECT_TRUE(line.error.isEmpty()) << help;
-        for (const char* option : {"--at <time>", "--in <span>", "--stop", "--show", "--status",
-                                   "--version", "Exit status: 0"})
+        for (const char* option : {"--at <time>", "--in <span>", "--action <action>", "--stop",
+                                   "--show", "--status", "--version", "Exit status: 0"})
             EXPECT_TRUE(line.output.contains(QLatin1String(option)))
                 << help << " does not tell " << option;
     }
@@ -216,6 +258,18 @@ TEST_F(CommandLineTest, ARequestCarriesTheMomentToTheSecond)
     const WindowRequest request = requestFor(line.command);
     EXPECT_EQ(request.verb, QByteArray(WindowVerb::Arm));
     EXPECT_EQ(request.arguments, QByteArray("2026-12-24T17:00:00Z")) << "an instant, in UTC";
+    // Power off adds no word, which a window of an earlier version would not read.
+    for (PowerAction action : AllPowerActions) {
+        const CommandLine with =
+            read({"--at", "2026-12-24 18:00", "--action", QString::fromLatin1(actionName(action))});
+        const QByteArray arguments = requestFor(with.command).arguments;
+        EXPECT_EQ(arguments, action == PowerAction::PowerOff
+                                 ? QByteArray("2026-12-24T17:00:00Z")
+                                 : "2026-12-24T17:00:00Z " + QByteArray(actionName(action).data()));
+        const ArmArguments back = readArmArguments(arguments);
+        EXPECT_EQ(back.moment, QByteArray("2026-12-24T17:00:00Z"));
+        EXPECT_EQ(back.action, action);
+    }
     EXPECT_EQ(requestFor({Kind::Show, {}}).verb, QByteArray(WindowVerb::Raise));
     EXPECT_EQ(requestFor({Kind::Stop, {}}).verb, QByteArray(WindowVerb::Stop));
     EXPECT_EQ(requestFor({Kind::Status, {}}).verb, QByteArray(WindowVerb::Status));

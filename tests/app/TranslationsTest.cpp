@@ -17,6 +17,7 @@
 #include "support/WindowFixture.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFontDatabase>
@@ -144,15 +145,27 @@ TEST(ProgramTranslations, EveryTextOfTheWindowAndTheWarningIsTranslated)
     auto* dial = w.findChild<QWidget*>(QStringLiteral("Dial"));
     ASSERT_NE(dial, nullptr);
     texts << dial->accessibleName();
+    texts << actionLabelOf(w)->text() << actionBoxOf(w)->toolTip()
+          << actionBoxOf(w)->accessibleName();
+    for (int i = 0; i < actionBoxOf(w)->count(); ++i) {
+        texts << actionBoxOf(w)->itemText(i);
+        actionBoxOf(w)->setCurrentIndex(i);
+        goButtonOf(w)->click();
+        texts << titleOf(w)->text();
+        stopButtonOf(w)->click();
+    }
 
     WarningNotice notice;
     notice.last = true;
     notice.moment = QDateTime(QDate(2026, 12, 15), QTime(22, 30));
     notice.passwordNeeded = true;
     notice.blockers = {QStringLiteral("Backup (copying files)")};
-    for (const auto left : {1min, 5min}) {
-        notice.left = left;
-        texts << warningSummary(notice) << warningBody(notice).split(u'\n');
+    for (PowerAction action : AllPowerActions) {
+        notice.action = action;
+        for (const auto left : {1min, 5min}) {
+            notice.left = left;
+            texts << warningSummary(notice) << warningBody(notice).split(u'\n');
+        }
     }
 
     for (const QString& text : std::as_const(texts))
@@ -190,6 +203,9 @@ QString untranslatedIn(QString text, const QStringList& given)
     for (const char* kept : {"armed: shuts down at YYYY-MM-DD hh:mm:ss, in [Nd ]h:mm:ss",
                              "\"idle\"", "\"not running\""})
         text.remove(QLatin1String(kept));
+    // The names --action takes are what is typed.
+    for (PowerAction action : AllPowerActions)
+        text.remove(QLatin1String(actionName(action).data()));
     // Qt's usage line names the program as it was started.
     text.remove(QCoreApplication::arguments().constFirst());
     text.remove(QCoreApplication::applicationName());
@@ -230,6 +246,8 @@ TEST(ProgramTranslations, WhatTheCommandLinePrintsForPeopleIsTranslated)
         {"--in", "5m", "--in", "6m"},
         {"23:30", "now"},
         {"--at", "15m"},
+        {"--in", "5m", "--action", "shutdown"},
+        {"--action", "reboot"},
     };
     for (const QStringList& options : starts) {
         const CommandLine line =
@@ -288,6 +306,27 @@ const Control Controls[] = {
     {"StopButton", [](MainWindow& w) -> QWidget* { return stopButtonOf(w); }},
     {"AnalogCheckBox", [](MainWindow& w) -> QWidget* { return analogBoxOf(w); }},
     {"TitleLabel", [](MainWindow& w) -> QWidget* { return titleOf(w); }},
+    {"ActionLabel", [](MainWindow& w) -> QWidget* { return actionLabelOf(w); }},
+    {"ActionBox", [](MainWindow& w) -> QWidget* { return actionBoxOf(w); }},
+};
+
+// The title once armed for each action but power off, whose title is TitleLabel.
+Control armedTitle(const char* name, PowerAction action)
+{
+    return {name, [action](MainWindow& w) -> QWidget* {
+                QComboBox* box = actionBoxOf(w);
+                box->setCurrentIndex(box->findData(static_cast<int>(action)));
+                goButtonOf(w)->click();
+                return titleOf(w);
+            }};
+}
+
+const Control ArmedTitles[] = {
+    armedTitle("RebootTitle", PowerAction::Reboot),
+    armedTitle("SuspendTitle", PowerAction::Suspend),
+    armedTitle("HibernateTitle", PowerAction::Hibernate),
+    armedTitle("LogOutTitle", PowerAction::LogOut),
+    armedTitle("LockTitle", PowerAction::Lock),
 };
 
 // The box the title may take: the stored 87 x 39, above LDate.
@@ -326,7 +365,16 @@ TEST_P(TranslatedText, FitsItsControlInTheWindowsFont)
     ASSERT_EQ(made.window.size(), MainWindow::DesignClientSize);
     QWidget* widget = control.of(made.window);
 
-    if (auto* label = qobject_cast<QLabel*>(widget)) {
+    if (auto* box = qobject_cast<QComboBox*>(widget)) {
+        // The style's own measure of the longest entry, with the arrow.
+        EXPECT_LE(box->sizeHint().width(), box->width())
+            << "an entry needs " << box->sizeHint().width() << " pixels, the drop-down is "
+            << box->width() << " wide";
+    } else if (auto* label = qobject_cast<QLabel*>(widget); label && !label->wordWrap()) {
+        EXPECT_LE(label->sizeHint().width(), label->width())
+            << label->text().toStdString() << " needs " << label->sizeHint().width()
+            << " pixels, its label is " << label->width() << " wide";
+    } else if (label) {
         // Drawn word-wrapped in its box, as QLabel draws it.
         const QRect box = label->geometry();
         const QRect wrapped =
@@ -353,6 +401,12 @@ TEST_P(TranslatedText, FitsItsControlInTheWindowsFont)
 INSTANTIATE_TEST_SUITE_P(ShippedLanguages, TranslatedText,
                          ::testing::Combine(::testing::ValuesIn(shippedLanguages()),
                                             ::testing::ValuesIn(Controls)),
+                         [](const auto& info) {
+                             return std::get<0>(info.param) + '_' + std::get<1>(info.param).name;
+                         });
+INSTANTIATE_TEST_SUITE_P(ArmedTitles, TranslatedText,
+                         ::testing::Combine(::testing::ValuesIn(shippedLanguages()),
+                                            ::testing::ValuesIn(ArmedTitles)),
                          [](const auto& info) {
                              return std::get<0>(info.param) + '_' + std::get<1>(info.param).name;
                          });

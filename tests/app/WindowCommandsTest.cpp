@@ -17,10 +17,15 @@ using Reply = WindowCommands::Reply;
 class CountingRequest final : public ShutdownRequest
 {
 public:
-    void request(PowerAction) override { ++requests; }
+    void request(PowerAction action) override
+    {
+        ++requests;
+        requested = action;
+    }
     void askPermission(PowerAction) override { ++goes; }
     int requests = 0;
     int goes = 0;
+    std::optional<PowerAction> requested;
 };
 
 class WindowCommandsTest : public WindowTest
@@ -120,6 +125,36 @@ TEST_F(WindowCommandsTest, AMomentSetBackPastIsNotArmed)
     expectArmed(true);
     EXPECT_EQ(counting.requests, 0);
     EXPECT_EQ(ask("stop"), (Reply{true, "idle"}));
+}
+
+TEST_F(WindowCommandsTest, TheActionTravelsWithTheMomentAndTheWindowShowsIt)
+{
+    EXPECT_EQ(ask("arm", "2026-12-15T09:00:30Z reboot"),
+              (Reply{true, "armed: restarts at 2026-12-15 10:00:30, in 0:00:30"}));
+    expectArmed(true);
+    EXPECT_EQ(title()->text(), QStringLiteral("Your computer will restart in:"));
+    tickAt(utc(localValue(2026, 12, 15, 10, 0, 30, 2)));
+    EXPECT_EQ(counting.requested, PowerAction::Reboot);
+    // Refused, so that the window arms again.
+    emit counting.failed(QStringLiteral("refused"));
+    if (QMessageBox* box = waitForErrorBox())
+        box->close();
+
+    // Without a word, power off, as from a start of an earlier version.
+    EXPECT_EQ(ask("arm", "2026-12-24T17:00:00Z"),
+              (Reply{true, "armed: shuts down at 2026-12-24 18:00:00, in 9d 7:59:29"}));
+    EXPECT_EQ(title()->text(), QStringLiteral("Your computer will shut down for:"));
+    EXPECT_EQ(ask("arm", "2026-12-24T17:00:00Z sleep"),
+              (Reply{false, "not a moment: 2026-12-24T17:00:00Z sleep"}))
+        << "a word that names no action is no moment";
+    stopButton()->click();
+    EXPECT_EQ(actionBox()->currentText(), QStringLiteral("Shut down"));
+
+    commands->carryOut(
+        {Command::Kind::Arm, utc(localValue(2026, 12, 15, 23, 30, 0)), PowerAction::Lock});
+    EXPECT_EQ(ask("status"), (Reply{true, "armed: locks at 2026-12-15 23:30:00, in 13:29:29"}));
+    stopButton()->click();
+    EXPECT_EQ(actionBox()->currentText(), QStringLiteral("Lock screen")) << "the window shows it";
 }
 
 TEST_F(WindowCommandsTest, StopIsTheStopButton)

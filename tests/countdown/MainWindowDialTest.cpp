@@ -110,7 +110,7 @@ TEST_F(DialTest, TheDueSecondWithTheDialStillAsksForTheShutdown)
     setShutdown(localValue(2026, 12, 15, 10, 0, 2));
     goButton()->click();
     clickAnalog();
-    tickAt(time.now() + 1500ms);
+    tickAt(time.now() + 2002ms);
     EXPECT_EQ(shutdown.requests, 1);
     EXPECT_GT(blackPixels(surface()), DialFacePixels) << "hands drawn on the due tick too";
 }

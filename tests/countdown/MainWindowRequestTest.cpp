@@ -104,7 +104,7 @@ TEST_F(RealRequest, ARefusalReachesTheErrorBoxAndTheWindowStaysArmed)
 TEST_F(RealRequest, AStopWhileTheRequestIsOutIsTooLateAndItsRefusalStillCounts)
 {
     ASSERT_TRUE(login.refusePowerOff(Refusal)) << login.error().toStdString();
-    tickAtLocal(21, 59, 59);
+    tickAtLocal(22, 0, 0);
     stopButton()->click();
     QMessageBox* box = waitForErrorBox(WaitMs);
     ASSERT_NE(box, nullptr);

@@ -232,9 +232,9 @@ TEST_F(WindowTest, FocusStartsOnTheShutdownTimeAndTabSkipsWhatCannotBeUsed)
     MainWindow& w = *window;
     EXPECT_EQ(QApplication::focusWidget(), shutdownTimeOf(w));
 
-    const std::vector<QWidget*> idle = {shutdownTimeOf(w), shutdownDateOf(w), goButtonOf(w),
-                                        shutdownTimeOf(w)};
-    EXPECT_EQ(tabOrderFrom(shutdownTimeOf(w), 3), idle);
+    const std::vector<QWidget*> idle = {shutdownTimeOf(w), shutdownDateOf(w), actionBoxOf(w),
+                                        goButtonOf(w), shutdownTimeOf(w)};
+    EXPECT_EQ(tabOrderFrom(shutdownTimeOf(w), 4), idle);
 
     ASSERT_TRUE(pressAccelerator(w, Qt::Key_G, goButtonOf(w)));
     EXPECT_EQ(QApplication::focusWidget(), stopButtonOf(w)) << "after Go the focus is on Stop";

@@ -68,10 +68,10 @@ INSTANTIATE_TEST_SUITE_P(
                                "0/0/0",
                                "00:00:01",
                                1},
-                      TickCase{"two ticks in the due second ask once",
+                      TickCase{"the tick a second early asks nothing, two after once",
                                localValue(2026, 12, 15, 22, 0, 0),
                                localValue(2026, 12, 15, 21, 59, 58),
-                               {1100ms, 1900ms},
+                               {1100ms, 1998ms, 2002ms, 2900ms},
                                "0/0/0",
                                "00:00:00",
                                1},
@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TickCase{"spring forward: 02:30 counts as 03:00, an hour after 01:00",
                                localValue(2026, 3, 29, 2, 30, 0),
                                localValue(2026, 3, 29, 0, 59, 59),
-                               {1000ms, Hour - 200ms, Hour + 800ms},
+                               {1000ms, Hour - 200ms, Hour + 1002ms},
                                "0/0/0",
                                "01:00:00",
                                1},
@@ -182,7 +182,7 @@ TEST_F(WindowTest, EditingTheShutdownTimeWhileArmedCountsAtTheNextTick)
     EXPECT_EQ(timeLeft()->text(), QStringLiteral("01:29:58"));
 }
 
-TEST_F(WindowTest, AFullStopSeparatorStillAsksInTheDueSecond)
+TEST_F(WindowTest, AFullStopSeparatorStillAsksOnTime)
 {
     QLocale::setDefault(QLocale(QLocale::Finnish, QLocale::Finland));
     QEvent change(QEvent::LocaleChange);
@@ -190,7 +190,7 @@ TEST_F(WindowTest, AFullStopSeparatorStillAsksInTheDueSecond)
     ASSERT_TRUE(show());
     setShutdown(localValue(2026, 12, 15, 10, 0, 2));
     goButton()->click();
-    tickAt(time.now() + 1500ms);
+    tickAt(time.now() + 2002ms);
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     EXPECT_EQ(timeLeft()->text(), QStringLiteral("00.00.00"));
     EXPECT_EQ(shutdown.requests, 1);
@@ -248,7 +248,7 @@ TEST_F(WindowTest, AfterTheRequestStopSaysItIsTooLate)
     ASSERT_TRUE(show());
     setShutdown(localValue(2026, 12, 15, 10, 0, 2));
     goButton()->click();
-    tickAt(time.now() + 1500ms);
+    tickAt(utc(localValue(2026, 12, 15, 10, 0, 2, 2)));
     ASSERT_EQ(shutdown.requests, 1);
     ASSERT_TRUE(countdown->isRequested());
 
@@ -278,7 +278,7 @@ TEST_F(WindowTest, ARefusedRequestIsReportedAndTheCountdownGoesOn)
     ASSERT_TRUE(show());
     setShutdown(localValue(2026, 12, 15, 10, 0, 2));
     goButton()->click();
-    tickAt(time.now() + 1500ms);
+    tickAt(time.now() + 2002ms);
     ASSERT_EQ(shutdown.requests, 1);
 
     emit shutdown.failed(QStringLiteral("Access denied"));
@@ -302,7 +302,7 @@ TEST_F(WindowTest, StopAndGoAgainAsksForTheSameMomentAnew)
     ASSERT_TRUE(show());
     setShutdown(localValue(2026, 12, 15, 10, 1, 0));
     goButton()->click();
-    tickAt(utc(localValue(2026, 12, 15, 10, 0, 59, 300)));
+    tickAt(utc(localValue(2026, 12, 15, 10, 1, 0, 2)));
     stopButton()->click();
     tickAt(utc(localValue(2026, 12, 15, 10, 1, 0, 300)));
     EXPECT_EQ(shutdown.requests, 1) << "disarmed ticks ask nothing";
@@ -362,7 +362,7 @@ TEST_F(FinnishWindowTest, GoByItsAcceleratorArmsTheHalfTypedHourShown)
     typeIntoTheHour(Qt::Key_2);
     QTest::keyClick(window->windowHandle(), Qt::Key_G, Qt::AltModifier);
     ASSERT_TRUE(QTest::qWaitFor([this] { return countdown->isArmed(); }));
-    tickAt(utc(localValue(2026, 12, 15, 2, 14, 59, 600)));
+    tickAt(utc(localValue(2026, 12, 15, 2, 15, 0, 2)));
     EXPECT_EQ(shutdown.requests, 1);
 }
 

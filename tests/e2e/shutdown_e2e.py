@@ -104,9 +104,9 @@ MIDNIGHT_MARGIN = 40 * 60
 # How far ahead the test arms; typing the time and pressing Go take well under it.
 LEAD = 6
 # A typed HH:MM:SS is the moment to the second, and the tick that asks comes
-# just after the second before it begins; the bus and the stand-in add a little.
-EARLIEST = -1.0
-LATEST = -0.5
+# just after it; the bus and the stand-in add a little.
+EARLIEST = 0.0
+LATEST = 0.5
 REQUEST_TIMEOUT = LATEST + 5
 
 # Client coordinates of the window's layout.
@@ -116,6 +116,8 @@ DATE_FIRST_FIELD = (8, 230)  # the first field of the shutdown-date picker
 GO_TEXT = (30, 3, 96, 14)
 STOP_TEXT = (30, 19, 96, 30)
 TITLE_BOX = (9, 80, 96, 119)
+# The title's first line, above the action's label, which shows only while idle.
+TITLE_FIRST_LINE = (9, 80, 96, 96)
 TIME_LABEL = (20, 152, 85, 165)
 DIAL_CENTRE = (50, 150)
 DIAL_RADIUS = 15
@@ -182,7 +184,7 @@ def state_problems(image, armed):
     title = len(image.dark_pixels(*TITLE_BOX))
     if armed and title < 30:
         problems.append("the title label is not shown (%d dark pixels)" % title)
-    if not armed and title:
+    if not armed and image.dark_pixels(*TITLE_FIRST_LINE):
         problems.append("the title label is shown")
     return problems
 

@@ -32,6 +32,11 @@ Wine prefix of the build's own and plays one case:
                 no window exits 3; --in 2m arms the running window; --status
                 prints the moment in that console and exits 0; --stop
                 disarms, and --status then says idle and exits 1.
+  actions       --in with --action suspend, hibernate, lock and last reboot
+                from the console: on Wine's relay trace SetSuspendState(FALSE,
+                FALSE, FALSE) for sleep, SetSuspendState(TRUE, FALSE, FALSE)
+                for hibernation, LockWorkStation, each once and the window
+                idle after it, then ExitWindowsEx(EWX_REBOOT).
 
 Usage: windows_e2e.py --prefix DIR [--screenshots DIR] [--case NAME]
                       [--without-privilege EXE] INSTALLER
@@ -85,16 +90,17 @@ EXIT_TIMEOUT = 60
 
 # How far ahead the test arms; typing the time and pressing Go take well under it.
 LEAD = 8
-# The tick that asks falls in the second before the typed moment; Wine's
-# message loop may deliver it a little late.
-EARLIEST = -1.0
-LATEST = 0.5
+# The tick that asks falls just after the typed moment; Wine's message loop
+# may deliver it a little late.
+EARLIEST = 0.0
+LATEST = 1.0
 REQUEST_TIMEOUT = LATEST + 10
 
 # Only these calls are traced; every other call runs at full speed.
 RELAY_INCLUDE = ("advapi32.LookupPrivilegeValueW;advapi32.AdjustTokenPrivileges;"
-                 "user32.ExitWindowsEx")
+                 "user32.ExitWindowsEx;powrprof.SetSuspendState;user32.LockWorkStation")
 EWX_SHUTDOWN = 0x1
+EWX_REBOOT = 0x2
 # "12345.678:0123:Call user32.ExitWindowsEx(00000001,80000000) ret=..."; the
 # time is Wine's tick count, milliseconds of CLOCK_MONOTONIC_RAW.
 RELAY_CALL = re.compile(r"^\s*(\d+\.\d+):(?:[0-9a-f]+:)+Call (\w+)\.(\w+)\(([^)]*)\)")
@@ -866,6 +872,61 @@ def case_command_line(session, wine, installer, screenshots, **_):
         stop_program(app)
 
 
+# Each action from the command line, the call it makes and its first arguments;
+# restart last, since Wine ends the session it is asked to restart.
+ACTION_CALLS = (
+    ("suspend", "suspends", "SetSuspendState", [0, 0, 0]),
+    ("hibernate", "hibernates", "SetSuspendState", [1, 0, 0]),
+    ("lock", "locks", "LockWorkStation", []),
+    ("reboot", "restarts", "ExitWindowsEx", [EWX_REBOOT]),
+)
+ACTION_FUNCTIONS = {function for _, _, function, _ in ACTION_CALLS}
+
+
+def action_calls(trace_path, raw_to_wall):
+    with open(trace_path, errors="replace") as trace:
+        return [call for call in relay_calls(trace.read(), raw_to_wall)
+                if call[2] in ACTION_FUNCTIONS]
+
+
+def case_actions(session, wine, installer, screenshots, **_):
+    install(wine, installer)
+    trace_path = os.path.join(session.dir, "relay.log")
+    raw_to_wall = raw_to_wall_offset()
+    app = start_program(wine, session, trace_path)
+    try:
+        window = session.wait_for_window("Shut down", timeout=START_TIMEOUT, process=app)
+        wait_for_state(session, window, False, "the window idle at its start", timeout=30)
+        for seen, (name, verb, function, expected) in enumerate(ACTION_CALLS):
+            shown, code = from_console(wine, "--in", "3s", "--action", name)
+            check(code == 0 and shown.startswith("armed: %s at " % verb),
+                  "--in 3s --action %s: exit %d, %r" % (name, code, shown))
+            deadline = time.time() + 4 + REQUEST_TIMEOUT
+            while len(action_calls(trace_path, raw_to_wall)) <= seen:
+                if time.time() > deadline:
+                    raise Failure("no call for %s (traced: %s)"
+                                  % (name, action_calls(trace_path, raw_to_wall)))
+                time.sleep(0.05)
+            calls = action_calls(trace_path, raw_to_wall)
+            check(len(calls) == seen + 1, "not one call for %s: %s" % (name, calls[seen:]))
+            _, _, called, arguments = calls[seen]
+            values = [int(argument, 16) for argument in arguments if argument.strip()]
+            print("%s: %s(%s)" % (name, called, ", ".join(arguments)))
+            check(called == function and values[:len(expected)] == expected,
+                  "%s called %s(%s), not %s%s" % (name, called, ", ".join(arguments), function,
+                                                  expected))
+            if name != "reboot":
+                # The session goes on after these, and the countdown is done.
+                idle = wait_for_state(session, window, False, "the window idle after " + name)
+                save(idle, screenshots, "windows-after-%s.png" % name)
+    except Exception:
+        with open(trace_path, errors="replace") as trace:
+            print("--- program's trace (last lines) ---\n" + "".join(trace.readlines()[-40:]))
+        raise
+    finally:
+        stop_program(app)
+
+
 CASES = {
     "shutdown": case_shutdown,
     "packages": case_packages,
@@ -876,6 +937,7 @@ CASES = {
     "high-contrast": case_high_contrast,
     "dpi144": case_dpi144,
     "command-line": case_command_line,
+    "actions": case_actions,
 }
 
 

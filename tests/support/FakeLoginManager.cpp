@@ -142,13 +142,28 @@ bool FakeLoginManager::setPowerOff(Service service, const QString& code)
 
 bool FakeLoginManager::answerCanPowerOff(const QString& answer)
 {
+    return answerCan(QStringLiteral("CanPowerOff"), answer);
+}
+
+bool FakeLoginManager::answerCan(const QString& question, const QString& answer)
+{
     const MockService* mock = serviceOf(Service::Logind);
     if (!mock)
         return fail(QStringLiteral("no stand-in logind on this bus"));
-    const QString error =
-        mock->addMethod(QStringLiteral("CanPowerOff"), QString(), QStringLiteral("s"),
-                        QStringLiteral("ret = %1").arg(pythonString(answer)));
-    return error.isEmpty() || fail(QStringLiteral("CanPowerOff: %1").arg(error));
+    const QString error = mock->addMethod(question, QString(), QStringLiteral("s"),
+                                          QStringLiteral("ret = %1").arg(pythonString(answer)));
+    return error.isEmpty() || fail(QStringLiteral("%1: %2").arg(question, error));
+}
+
+QList<QVariantList> FakeLoginManager::callsOf(const QString& method, Service service) const
+{
+    const MockService* mock = serviceOf(service);
+    return mock ? mock->methodCalls(method) : QList<QVariantList>();
+}
+
+bool FakeLoginManager::waitForCall(const QString& method, int timeoutMs, Service service) const
+{
+    return QTest::qWaitFor([&] { return !callsOf(method, service).isEmpty(); }, timeoutMs);
 }
 
 bool FakeLoginManager::failCanPowerOff()

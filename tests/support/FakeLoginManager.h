@@ -77,6 +77,13 @@ public:
     // How many times logind's CanPowerOff was asked.
     int canPowerOffCalls() const;
 
+    // From now on logind's question (CanReboot, CanSuspend, ...) answers answer.
+    bool answerCan(const QString& question, const QString& answer);
+    // The arguments of every call of method the stand-in received, oldest first.
+    QList<QVariantList> callsOf(const QString& method, Service service = Service::Logind) const;
+    // Runs the event loop until method has been called or timeoutMs has passed.
+    bool waitForCall(const QString& method, int timeoutMs, Service service = Service::Logind) const;
+
 private:
     bool startService(Service service);
     bool setPowerOff(Service service, const QString& code);

@@ -13,12 +13,14 @@
 #include "support/FakeTime.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 namespace sd::test {
 
@@ -27,8 +29,13 @@ using namespace std::chrono_literals;
 class RecordingShutdown final : public ShutdownRequest
 {
 public:
-    void request(PowerAction) override { ++requests; }
+    void request(PowerAction action) override
+    {
+        ++requests;
+        actions.push_back(action);
+    }
     int requests = 0;
+    std::vector<PowerAction> actions;
 };
 
 // A control of the window by its object name.
@@ -63,6 +70,14 @@ inline QLabel* dateLeftOf(const QWidget& window)
 inline QCheckBox* analogBoxOf(const QWidget& window)
 {
     return controlOf<QCheckBox>(window, "analogBox");
+}
+inline QComboBox* actionBoxOf(const QWidget& window)
+{
+    return controlOf<QComboBox>(window, "actionBox");
+}
+inline QLabel* actionLabelOf(const QWidget& window)
+{
+    return controlOf<QLabel>(window, "actionLabel");
 }
 inline DateTimePicker* shutdownTimeOf(const QWidget& window)
 {
@@ -136,6 +151,7 @@ protected:
     QLabel* timeLeft() const { return timeLeftOf(*window); }
     QLabel* dateLeft() const { return dateLeftOf(*window); }
     QCheckBox* analogBox() const { return analogBoxOf(*window); }
+    QComboBox* actionBox() const { return actionBoxOf(*window); }
     DateTimePicker* shutdownTime() const { return shutdownTimeOf(*window); }
     DateTimePicker* shutdownDate() const { return shutdownDateOf(*window); }
     DateTimePicker* today() const { return todayOf(*window); }

@@ -384,6 +384,16 @@ std::string_view actionVerb(PowerAction action)
     switch (action) {
     case PowerAction::PowerOff:
         break;
+    case PowerAction::Reboot:
+        return "restarts";
+    case PowerAction::Suspend:
+        return "suspends";
+    case PowerAction::Hibernate:
+        return "hibernates";
+    case PowerAction::LogOut:
+        return "logs out";
+    case PowerAction::Lock:
+        return "locks";
     }
     return "shuts down";
 }

@@ -57,8 +57,8 @@ void DueRule::arm(UtcTime go)
 
 bool DueRule::tick(UtcTime now, UtcTime target)
 {
-    const bool due = m_requested != target && m_previous < target && now > target - Early &&
-                     now <= target + Grace;
+    const bool due =
+        m_requested != target && m_previous < target && now >= target && now <= target + Grace;
     m_previous = now;
     if (due)
         m_requested = target;

@@ -25,15 +25,16 @@ Remaining splitRemaining(WallTime now, WallTime target);
 class DueRule
 {
 public:
-    // A tick up to this long before the moment is in its due second.
-    static constexpr std::chrono::milliseconds Early = std::chrono::seconds(1);
     // A tick this long after the moment still asks; a later one gives it up.
     static constexpr std::chrono::milliseconds Grace = std::chrono::minutes(1);
 
     // Go was pressed at go: a new armed period.
     void arm(UtcTime go);
     // An armed tick at now for the moment target. True when this tick must
-    // ask for the shutdown; the moment then counts as requested.
+    // ask for the shutdown; the moment then counts as requested. The first
+    // tick at or after the moment asks, not the one a second before it: ticks
+    // fall just after each whole second, so a machine set for 23:30:00 acts
+    // at 23:30:00.
     bool tick(UtcTime now, UtcTime target);
     // The moment target has gone by without a request, and none will come.
     bool missed(UtcTime now, UtcTime target) const;

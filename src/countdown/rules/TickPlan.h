@@ -1,6 +1,6 @@
 // Where the one-second tick falls: just after each whole second of the clock,
 // so that the time the window shows turns with the desktop's own clock, and
-// the tick in the due second comes at its start.
+// the tick that asks for the action comes just after the moment.
 #pragma once
 
 #include "platform/core/DateTime.h"

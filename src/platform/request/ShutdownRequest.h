@@ -38,6 +38,11 @@ public:
             this, [this, asked = round()] { answerBlockers(asked, {}); }, Qt::QueuedConnection);
     }
 
+    // Asks which actions the system can carry out here; each one it cannot
+    // comes as unavailable, with why. Where the system cannot tell, nothing
+    // comes. The answers belong to no armed period and are never dropped.
+    virtual void askAvailable() {}
+
     // Nobody waits for the answers to what was asked so far any more (the
     // countdown was stopped or armed anew): they are dropped when they come.
     void forgetPending() { ++m_round; }
@@ -50,6 +55,7 @@ signals:
     void passwordNeeded();
     void permissionAsked();
     void blockersFound(const QStringList& blockers);
+    void unavailable(sd::PowerAction action, const QString& why);
 
 protected:
     // The round a question is asked in; its answer counts only while the round

@@ -7,6 +7,12 @@ namespace sd {
 void AnchorLayout::add(QWidget* control, QRect designGeometry, Anchors anchors)
 {
     control->setGeometry(designGeometry);
+    for (Entry& entry : m_entries) {
+        if (entry.control == control) {
+            entry = {control, designGeometry, anchors};
+            return;
+        }
+    }
     m_entries.append({control, designGeometry, anchors});
 }
 

@@ -26,7 +26,8 @@ public:
     // Distances are taken from the client size the layout was designed for.
     explicit AnchorLayout(QSize designSize) : m_designSize(designSize) {}
 
-    // Places the control at its design geometry and remembers its anchors.
+    // Places the control at its design geometry and remembers its anchors;
+    // a control added again keeps only its latest.
     void add(QWidget* control, QRect designGeometry, Anchors anchors);
     // Moves and stretches the controls for a new client size.
     void apply(QSize clientSize) const;

@@ -220,5 +220,31 @@ TEST(StatusLine, GivesTheMomentAndTheTimeLeftCutToTheSecond)
     EXPECT_EQ(idleLine(), "idle");
 }
 
+TEST(StatusLine, NamesEachAction)
+{
+    const struct
+    {
+        PowerAction action;
+        const char* line;
+    } cases[] = {
+        {PowerAction::PowerOff, "armed: shuts down at 2026-12-24 18:00:00, in 0:00:05"},
+        {PowerAction::Reboot, "armed: restarts at 2026-12-24 18:00:00, in 0:00:05"},
+        {PowerAction::Suspend, "armed: suspends at 2026-12-24 18:00:00, in 0:00:05"},
+        {PowerAction::Hibernate, "armed: hibernates at 2026-12-24 18:00:00, in 0:00:05"},
+        {PowerAction::LogOut, "armed: logs out at 2026-12-24 18:00:00, in 0:00:05"},
+        {PowerAction::Lock, "armed: locks at 2026-12-24 18:00:00, in 0:00:05"},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(armedLine(each.action, wall(2026, 12, 24, 18), 5s), each.line);
+}
+
+TEST(ActionNames, ReadBackAsTheCommandLineWritesThem)
+{
+    for (PowerAction action : AllPowerActions)
+        EXPECT_EQ(actionNamed(actionName(action)), action) << actionName(action);
+    for (const char* unknown : {"", "shutdown", "PowerOff", "sleep", "reboot "})
+        EXPECT_EQ(actionNamed(unknown), std::nullopt) << unknown;
+}
+
 } // namespace
 } // namespace sd

@@ -124,19 +124,16 @@ TEST_P(DueRuleTable, AsksOnceInsideTheWindow)
 INSTANTIATE_TEST_SUITE_P(
     Ticks, DueRuleTable,
     ::testing::Values(
-        DueCase{"tick a few ms inside the due second",
+        DueCase{"the tick just after the moment asks, not the one a second before",
                 -Hour,
-                {-1995ms, -995ms, 5ms},
-                {false, true, false}},
+                {-1998ms, -998ms, 2ms, 1002ms},
+                {false, false, true, false}},
         DueCase{"tick on the moment itself", -Hour, {-1000ms, 0ms, 1000ms}, {false, true, false}},
-        DueCase{"exactly one second early is too early",
+        DueCase{"a millisecond early is too early", -Hour, {-1ms, 0ms}, {false, true}},
+        DueCase{"two ticks after the moment ask once",
                 -Hour,
-                {-2000ms, -1000ms, 0ms},
-                {false, false, true}},
-        DueCase{"two ticks in the due second ask once",
-                -Hour,
-                {-1500ms, -900ms, -100ms, 800ms},
-                {false, true, false, false}},
+                {-900ms, -100ms, 100ms, 800ms},
+                {false, false, true, false}},
         DueCase{
             "a tick just after the due second still asks", -Hour, {-1010ms, 10ms}, {false, true}},
         DueCase{"a late tick within a minute asks", -Hour, {-1500ms, 59 * Second}, {false, true}},
@@ -150,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
         DueCase{"a clock step backwards repeats the due second",
                 -Hour,
                 {-1500ms, -500ms, 500ms, -800ms, -300ms, 700ms},
-                {false, true, false, false, false, false}},
+                {false, false, true, false, false, false}},
         DueCase{
             "a moment long past asks nothing", -2 * Hour, {Hour, Hour + 1000ms}, {false, false}}));
 
@@ -159,8 +156,8 @@ TEST(DueRule, ANewArmedPeriodMayAskForTheSameMomentAgain)
     const UtcTime S = instant(wall(2026, 12, 15, 22, 30));
     DueRule rule;
     rule.arm(S - Minute);
-    EXPECT_TRUE(rule.tick(S - 400ms, S));
-    rule.arm(S - 300ms); // Stop, Go within the due second
+    EXPECT_TRUE(rule.tick(S + 2ms, S));
+    rule.arm(S - 300ms); // the clock set back, then Stop and Go
     EXPECT_TRUE(rule.tick(S + 600ms, S));
 }
 
@@ -169,10 +166,10 @@ TEST(DueRule, AnEditedMomentIsAMomentOfItsOwn)
     const UtcTime S = instant(wall(2026, 12, 15, 22, 30));
     DueRule rule;
     rule.arm(S - Hour);
-    EXPECT_TRUE(rule.tick(S - 400ms, S));
+    EXPECT_TRUE(rule.tick(S + 2ms, S));
     const UtcTime later = S + 10 * Second;
     EXPECT_FALSE(rule.tick(S + 600ms, later));
-    EXPECT_TRUE(rule.tick(later - 400ms, later));
+    EXPECT_TRUE(rule.tick(later + 2ms, later));
     EXPECT_FALSE(rule.tick(later + 600ms, later));
 }
 
@@ -225,7 +222,7 @@ TEST(DueRule, AWeekOfJitteryTicksAsksOncePerDueMoment)
             }
             if (rule.tick(clock, target)) {
                 ++asked;
-                EXPECT_GT(clock, target - Second);
+                EXPECT_GE(clock, target);
                 EXPECT_LE(clock, target + Minute);
             }
         }

@@ -34,6 +34,34 @@ TEST(WarningSummary, IsShortAndGivesTheMoment)
     EXPECT_EQ(warningSummary(notice), QStringLiteral("Shutdown at 10:00 PM"));
 }
 
+TEST(WarningText, NamesTheChosenActionAndTheWordThatAPasswordComes)
+{
+    const struct
+    {
+        PowerAction action;
+        const char* summary;
+        const char* bodyStart;
+    } cases[] = {
+        {PowerAction::PowerOff, "Shutdown at 10:00 PM", "The computer powers off in 5 minutes"},
+        {PowerAction::Reboot, "Restart at 10:00 PM", "The computer restarts in 5 minutes"},
+        {PowerAction::Suspend, "Sleep at 10:00 PM", "The computer goes to sleep in 5 minutes"},
+        {PowerAction::Hibernate, "Hibernation at 10:00 PM", "The computer hibernates in 5 minutes"},
+        {PowerAction::LogOut, "Log out at 10:00 PM", "You will be logged out in 5 minutes"},
+        {PowerAction::Lock, "Screen lock at 10:00 PM", "The screen locks in 5 minutes"},
+    };
+    for (const auto& each : cases) {
+        WarningNotice notice;
+        notice.action = each.action;
+        notice.left = 300s;
+        notice.moment = QDateTime(QDate(2026, 12, 15), QTime(22, 0), Qt::UTC);
+        notice.passwordNeeded = true;
+        EXPECT_EQ(warningSummary(notice), QString::fromLatin1(each.summary));
+        const QString body = warningBody(notice);
+        EXPECT_TRUE(body.startsWith(QString::fromLatin1(each.bodyStart))) << body.toStdString();
+        EXPECT_TRUE(body.contains(QStringLiteral("ask for a password"))) << body.toStdString();
+    }
+}
+
 TEST(WarningBody, NamesAFewBlockersCountsTheRestAndCutsLongWords)
 {
     WarningNotice notice;

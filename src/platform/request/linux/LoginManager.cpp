@@ -1,5 +1,6 @@
 #include "LoginManager.h"
 
+#include "DesktopSession.h"
 #include "Login1.h"
 #include "platform/text/QtOutsideText.h"
 #include "platform/text/TimeWords.h"
@@ -76,8 +77,30 @@ QStringList blockersIn(const QDBusMessage& reply)
     return blockers;
 }
 
-QString refusalOf(const QString& answer)
+// Why the system will not carry out an action other than power off: a hint
+// beside the action in the window, and the error box's text at Go.
+QString refusalOfAction(const QString& answer)
 {
+    if (answer == QLatin1String("na"))
+        //: Hint of an action the system offers no program (restart, sleep, ...); also in an
+        //: error box, which adds a full stop
+        return LoginManager::tr("The system does not offer this to programs here");
+    //: Hint of an action the system's rules (polkit) refuse this user; also in an error box,
+    //: which adds a full stop
+    return LoginManager::tr("The system's rules do not allow this for this user");
+}
+
+QString noSessionManager()
+{
+    //: Hint of "Log out" where no desktop session manager (GNOME's, KDE Plasma's, Xfce's) runs;
+    //: also in an error box, which adds a full stop
+    return LoginManager::tr("No session manager of a desktop runs that could log out");
+}
+
+QString refusalOf(PowerAction action, const QString& answer)
+{
+    if (action != PowerAction::PowerOff)
+        return refusalOfAction(answer);
     if (answer == QLatin1String("na"))
         //: Shown in an error box (which adds a full stop) when the system offers programs no
         //: power-off at all
@@ -122,45 +145,136 @@ struct ActionMethods
     QString permission;
 };
 
+// Locking and logging out have no question: the lock is the user's own, and
+// the desktop's session manager answers for logging out.
 ActionMethods methodsFor(PowerAction action)
 {
     switch (action) {
     case PowerAction::PowerOff:
         break;
+    case PowerAction::Reboot:
+        return {QStringLiteral("Reboot"), QStringLiteral("CanReboot")};
+    case PowerAction::Suspend:
+        return {QStringLiteral("Suspend"), QStringLiteral("CanSuspend")};
+    case PowerAction::Hibernate:
+        return {QStringLiteral("Hibernate"), QStringLiteral("CanHibernate")};
+    case PowerAction::LogOut:
+        return {};
+    case PowerAction::Lock:
+        return {QStringLiteral("LockSession"), {}};
     }
     return {QStringLiteral("PowerOff"), QStringLiteral("CanPowerOff")};
 }
 
+// The session the program runs in, as the login manager names it; empty
+// stands for the caller's own session, which logind finds by the caller.
+QString ownSession()
+{
+    return qEnvironmentVariable("XDG_SESSION_ID");
+}
+
 } // namespace
+
+void LoginManager::useSessionBus(BusConnector connector)
+{
+    delete m_desktop;
+    m_desktop = new DesktopSession(std::move(connector), this);
+}
+
+void LoginManager::useSessionBus(const QDBusConnection& bus)
+{
+    delete m_desktop;
+    m_desktop = new DesktopSession(bus, this);
+}
 
 void LoginManager::request(PowerAction action)
 {
+    const auto answer = [this, asked = round()](const QDBusMessage& reply) {
+        if (reply.type() != QDBusMessage::ErrorMessage)
+            answerAccepted(asked);
+        else if (reply.errorName() == DesktopSession::AbsentError)
+            answerFailed(asked, noSessionManager());
+        else
+            answerFailed(asked, reasonOf(QDBusError(reply), m_replyTimeout));
+    };
+    if (action == PowerAction::LogOut) {
+        if (m_desktop)
+            m_desktop->logOut(answer);
+        else
+            QMetaObject::invokeMethod(
+                this,
+                [answer] {
+                    answer(QDBusMessage::createError(DesktopSession::AbsentError, QString()));
+                },
+                Qt::QueuedConnection);
+        return;
+    }
+    const bool lock = action == PowerAction::Lock;
     send({methodsFor(action).request,
-          {Interactive},
+          {lock ? QVariant(ownSession()) : QVariant(Interactive)},
           m_replyTimeout,
-          true,
-          [this, asked = round()](const QDBusMessage& reply) {
-              if (reply.type() == QDBusMessage::ErrorMessage)
-                  answerFailed(asked, reasonOf(QDBusError(reply), m_replyTimeout));
-              else
-                  answerAccepted(asked);
-          }});
+          !lock,
+          answer});
+}
+
+void LoginManager::askAvailable()
+{
+    for (PowerAction action : {PowerAction::Reboot, PowerAction::Suspend, PowerAction::Hibernate}) {
+        send({methodsFor(action).permission,
+              {},
+              QuestionTimeout,
+              false,
+              [this, action](const QDBusMessage& reply) {
+                  if (reply.type() == QDBusMessage::ErrorMessage || reply.arguments().isEmpty())
+                      return;
+                  const QString answer = reply.arguments().constFirst().toString();
+                  if (answer == QLatin1String("no") || answer == QLatin1String("na"))
+                      emit unavailable(action, refusalOfAction(answer));
+              }});
+    }
+    if (!m_desktop) {
+        QMetaObject::invokeMethod(
+            this, [this] { emit unavailable(PowerAction::LogOut, noSessionManager()); },
+            Qt::QueuedConnection);
+        return;
+    }
+    m_desktop->askPresent([this](bool present) {
+        if (!present)
+            emit unavailable(PowerAction::LogOut, noSessionManager());
+    });
 }
 
 void LoginManager::askPermission(PowerAction action)
 {
+    if (action == PowerAction::LogOut) {
+        const auto answer = [this, asked = round()](bool present) {
+            if (!present)
+                answerNotPermitted(asked, noSessionManager());
+            answerPermissionAsked(asked);
+        };
+        if (m_desktop)
+            m_desktop->askPresent(answer);
+        else
+            QMetaObject::invokeMethod(
+                this, [answer] { answer(false); }, Qt::QueuedConnection);
+        return;
+    }
+    if (methodsFor(action).permission.isEmpty()) {
+        ShutdownRequest::askPermission(action);
+        return;
+    }
     send({methodsFor(action).permission,
           {},
           QuestionTimeout,
           false,
-          [this, asked = round()](const QDBusMessage& reply) {
+          [this, action, asked = round()](const QDBusMessage& reply) {
               // A question that fails tells nothing about the moment.
               if (reply.type() != QDBusMessage::ErrorMessage && !reply.arguments().isEmpty()) {
                   const QString answer = reply.arguments().constFirst().toString();
                   if (answer == QLatin1String("challenge"))
                       answerPasswordNeeded(asked);
                   else if (answer == QLatin1String("no") || answer == QLatin1String("na"))
-                      answerNotPermitted(asked, refusalOf(answer));
+                      answerNotPermitted(asked, refusalOf(action, answer));
               }
               answerPermissionAsked(asked);
           }});
@@ -286,7 +400,9 @@ QDBusConnection connectSystemBus()
 
 std::unique_ptr<ShutdownRequest> createSystemShutdownRequest()
 {
-    return std::make_unique<LoginManager>(connectSystemBus);
+    auto manager = std::make_unique<LoginManager>(connectSystemBus);
+    manager->useSessionBus([] { return connectOwnBus(QDBusConnection::SessionBus); });
+    return manager;
 }
 
 } // namespace sd

@@ -1,6 +1,8 @@
 // The one client of the login manager on the system bus: systemd-logind, or
-// ConsoleKit2 where logind is not running. It powers off, says beforehand
-// whether the user may, and names the programs that hold shutdown back.
+// ConsoleKit2 where logind is not running. It powers off, restarts, suspends,
+// hibernates and locks this session, says beforehand whether the user may,
+// and names the programs that hold shutdown back. Logging out it leaves to
+// the desktop's session manager on the session bus, where it is given one.
 #pragma once
 
 #include "platform/request/ShutdownRequest.h"
@@ -17,6 +19,8 @@ class QDBusPendingCallWatcher;
 class QDBusServiceWatcher;
 
 namespace sd {
+
+class DesktopSession;
 
 class LoginManager final : public ShutdownRequest
 {
@@ -39,9 +43,15 @@ public:
     explicit LoginManager(const QDBusConnection& bus, QObject* parent = nullptr);
     ~LoginManager() override;
 
+    // Logging out goes through the session manager on this bus; without one
+    // it is unavailable.
+    void useSessionBus(BusConnector connector);
+    void useSessionBus(const QDBusConnection& bus);
+
     void request(PowerAction action) override;
     void askPermission(PowerAction action) override;
     void askBlockers() override;
+    void askAvailable() override;
 
 private:
     enum class Manager
@@ -75,6 +85,7 @@ private:
     // until logind comes onto the bus.
     Manager m_manager = Manager::Logind;
     std::chrono::milliseconds m_replyTimeout;
+    DesktopSession* m_desktop = nullptr;
 };
 
 // A connection of the program's own to the system bus, made anew on each call.

@@ -132,23 +132,63 @@ namespace {
 UINT exitWindowsFlags(PowerAction action)
 {
     switch (action) {
+    case PowerAction::Reboot:
+        return EWX_REBOOT;
+    case PowerAction::LogOut:
+        return EWX_LOGOFF;
     case PowerAction::PowerOff:
+    case PowerAction::Suspend:
+    case PowerAction::Hibernate:
+    case PowerAction::Lock:
         break;
     }
     return EWX_SHUTDOWN;
 }
 
+constexpr DWORD PlannedReason =
+    SHTDN_REASON_MAJOR_OTHER | SHTDN_REASON_MINOR_OTHER | SHTDN_REASON_FLAG_PLANNED;
+
 } // namespace
 
 WindowsError requestWindowsAction(PowerAction action, const ShutdownCalls& calls)
 {
+    switch (action) {
+    case PowerAction::Lock:
+        if (!calls.lockWorkStation())
+            return lastError();
+        return std::nullopt;
+    case PowerAction::LogOut:
+        // Logging off one's own session needs no privilege.
+        if (!calls.exitWindowsEx(exitWindowsFlags(action), PlannedReason))
+            return lastError();
+        return std::nullopt;
+    case PowerAction::Suspend:
+    case PowerAction::Hibernate:
+        if (WindowsError error = enableShutdownPrivilege(calls))
+            return error;
+        // Its first argument chooses hibernation; FALSE is sleep. Wake
+        // events (a timer, the network) stay allowed.
+        if (!calls.setSuspendState(action == PowerAction::Hibernate ? TRUE : FALSE, FALSE, FALSE))
+            return lastError();
+        return std::nullopt;
+    case PowerAction::PowerOff:
+    case PowerAction::Reboot:
+        break;
+    }
     if (WindowsError error = enableShutdownPrivilege(calls))
         return error;
-    if (!calls.exitWindowsEx(exitWindowsFlags(action), SHTDN_REASON_MAJOR_OTHER |
-                                                           SHTDN_REASON_MINOR_OTHER |
-                                                           SHTDN_REASON_FLAG_PLANNED))
+    if (!calls.exitWindowsEx(exitWindowsFlags(action), PlannedReason))
         return lastError();
     return std::nullopt;
+}
+
+bool windowsAllows(PowerAction action, const ShutdownCalls& calls)
+{
+    if (action == PowerAction::Suspend)
+        return calls.isPwrSuspendAllowed();
+    if (action == PowerAction::Hibernate)
+        return calls.isPwrHibernateAllowed();
+    return true;
 }
 
 } // namespace sd

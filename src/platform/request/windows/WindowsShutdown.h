@@ -1,4 +1,5 @@
-// Powering Windows off: the shutdown privilege and the request itself.
+// Powering Windows off, restarting, logging off, sleep, hibernation and the
+// lock: the shutdown privilege and the request itself.
 #pragma once
 
 #include "platform/core/PowerAction.h"
@@ -7,6 +8,8 @@
 #include <string>
 #include <string_view>
 #include <windows.h>
+// After windows.h, which it needs.
+#include <powrprof.h>
 
 namespace sd {
 
@@ -20,6 +23,10 @@ struct ShutdownCalls
     decltype(&::AdjustTokenPrivileges) adjustTokenPrivileges = &::AdjustTokenPrivileges;
     decltype(&::ExitWindowsEx) exitWindowsEx = &::ExitWindowsEx;
     decltype(&::GetTokenInformation) getTokenInformation = &::GetTokenInformation;
+    decltype(&::SetSuspendState) setSuspendState = &::SetSuspendState;
+    decltype(&::LockWorkStation) lockWorkStation = &::LockWorkStation;
+    decltype(&::IsPwrSuspendAllowed) isPwrSuspendAllowed = &::IsPwrSuspendAllowed;
+    decltype(&::IsPwrHibernateAllowed) isPwrHibernateAllowed = &::IsPwrHibernateAllowed;
 };
 
 enum class ShutdownPrivilege
@@ -39,9 +46,15 @@ ShutdownPrivilege shutdownPrivilege(const ShutdownCalls& calls = {});
 // down for a process that holds the privilege but has not enabled it.
 WindowsError enableShutdownPrivilege(const ShutdownCalls& calls = {});
 
-// Enables the privilege, then asks Windows for the action as a planned event.
-// ExitWindowsEx only starts it: success means it was accepted.
+// Asks Windows for the action: ExitWindowsEx as a planned event for power
+// off, restart and log off, SetSuspendState for sleep and hibernation (both
+// with the privilege enabled first), LockWorkStation for the lock. Power off,
+// restart and log off are only started: success means they were accepted.
 WindowsError requestWindowsAction(PowerAction action, const ShutdownCalls& calls = {});
+
+// Whether this computer allows the action at all: sleep and hibernation only
+// where the power settings say so.
+bool windowsAllows(PowerAction action, const ShutdownCalls& calls = {});
 
 // The system's text for an error code in UTF-8, on one line of bounded length.
 std::string systemMessage(DWORD code);

@@ -29,25 +29,51 @@ public:
             Qt::QueuedConnection);
     }
 
-    void askPermission(PowerAction) override
+    void askPermission(PowerAction action) override
     {
-        // Where the token cannot be read, the request at the moment tells.
-        const bool missing = shutdownPrivilege() == ShutdownPrivilege::Missing;
+        // Logging off and the lock need no privilege. Where the token cannot
+        // be read, the request at the moment tells.
+        const bool missing = action != PowerAction::LogOut && action != PowerAction::Lock &&
+                             shutdownPrivilege() == ShutdownPrivilege::Missing;
         QMetaObject::invokeMethod(
             this,
-            [this, asked = round(), missing] {
+            [this, action, asked = round(), missing] {
                 if (missing)
-                    //: In the error box at Go, on Windows
-                    answerNotPermitted(asked,
-                                       QCoreApplication::translate(
-                                           "sd::ShutdownRequest",
-                                           "This user may not power the computer off: Windows "
-                                           "does not give this account the right to shut the "
-                                           "system down, so the computer will stay on at the "
-                                           "chosen moment"));
+                    answerNotPermitted(
+                        asked,
+                        action == PowerAction::PowerOff
+                            //: In the error box at Go, on Windows
+                            ? QCoreApplication::translate(
+                                  "sd::ShutdownRequest",
+                                  "This user may not power the computer off: Windows does not "
+                                  "give this account the right to shut the system down, so the "
+                                  "computer will stay on at the chosen moment")
+                            //: In the error box at Go, on Windows, for restart, sleep or
+                            //: hibernation
+                            : QCoreApplication::translate(
+                                  "sd::ShutdownRequest",
+                                  "Windows does not give this account the right to shut the "
+                                  "system down, so nothing will happen at the chosen moment"));
                 answerPermissionAsked(asked);
             },
             Qt::QueuedConnection);
+    }
+
+    void askAvailable() override
+    {
+        for (PowerAction action : AllPowerActions) {
+            if (windowsAllows(action))
+                continue;
+            QMetaObject::invokeMethod(
+                this,
+                [this, action] {
+                    //: Hint of sleep or hibernation where Windows' power settings do not allow it
+                    emit unavailable(action, QCoreApplication::translate(
+                                                 "sd::ShutdownRequest",
+                                                 "Windows does not allow this on this computer"));
+                },
+                Qt::QueuedConnection);
+        }
     }
 };
 

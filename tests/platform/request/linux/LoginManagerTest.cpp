@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <atomic>
 #include <functional>
 #include <gtest/gtest.h>
@@ -540,6 +541,249 @@ TEST(LoginManagerTest, ABusThatNeverAnswersHoldsNothingUp)
     EXPECT_TRUE(answers.blockers().isEmpty());
     EXPECT_EQ(answers.notPermitted.count() + answers.passwordNeeded.count(), 0);
     QDBusConnection::disconnectFromBus(name);
+}
+
+// ---- The other actions ----------------------------------------------------------
+
+struct ActionCase
+{
+    const char* name;
+    PowerAction action;
+    QString method;
+    QVariantList arguments;
+};
+
+const ActionCase ActionCases[] = {
+    {"Reboot", PowerAction::Reboot, QStringLiteral("Reboot"), {true}},
+    {"Suspend", PowerAction::Suspend, QStringLiteral("Suspend"), {true}},
+    {"Hibernate", PowerAction::Hibernate, QStringLiteral("Hibernate"), {true}},
+    // The program's own session, by the id the login manager gave it.
+    {"Lock", PowerAction::Lock, QStringLiteral("LockSession"), {QStringLiteral("c7")}},
+};
+
+void PrintTo(const ActionCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Action : public ::testing::TestWithParam<ActionCase>
+{
+};
+
+TEST_P(Action, CallsItsOwnMethodOfTheManager)
+{
+    const ActionCase& c = GetParam();
+    qputenv("XDG_SESSION_ID", "c7");
+    FakeLoginManager fake;
+    ASSERT_TRUE(fake.isRunning()) << fake.error().toStdString();
+    ProgramConnection program(fake.address());
+    LoginManager manager(program.get());
+    Answers answers(manager);
+
+    manager.request(c.action);
+    ASSERT_TRUE(answers.wait());
+    qunsetenv("XDG_SESSION_ID");
+    EXPECT_EQ(answers.accepted.count(), 1) << answers.reason().toStdString();
+    EXPECT_EQ(fake.callsOf(c.method), QList<QVariantList>{c.arguments});
+    EXPECT_TRUE(fake.powerOffCalls().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Methods, Action, ::testing::ValuesIn(ActionCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct ActionPermissionCase
+{
+    const char* name;
+    PowerAction action;
+    QString question;
+    QString answer;
+    bool passwordNeeded;
+    QString refusal;
+};
+
+const ActionPermissionCase ActionPermissionCases[] = {
+    {"RebootChallenge",
+     PowerAction::Reboot,
+     QStringLiteral("CanReboot"),
+     QStringLiteral("challenge"),
+     true,
+     {}},
+    {"SuspendNotOffered", PowerAction::Suspend, QStringLiteral("CanSuspend"), QStringLiteral("na"),
+     false, QStringLiteral("The system does not offer this to programs here")},
+    {"HibernateNotAllowed", PowerAction::Hibernate, QStringLiteral("CanHibernate"),
+     QStringLiteral("no"), false,
+     QStringLiteral("The system's rules do not allow this for this user")},
+};
+
+void PrintTo(const ActionPermissionCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ActionPermission : public ::testing::TestWithParam<ActionPermissionCase>
+{
+};
+
+TEST_P(ActionPermission, AsksItsOwnQuestion)
+{
+    const ActionPermissionCase& c = GetParam();
+    FakeLoginManager fake;
+    ASSERT_TRUE(fake.isRunning()) << fake.error().toStdString();
+    ASSERT_TRUE(fake.answerCan(c.question, c.answer)) << fake.error().toStdString();
+    ProgramConnection program(fake.address());
+    LoginManager manager(program.get());
+    Answers answers(manager);
+
+    manager.askPermission(c.action);
+    ASSERT_TRUE(settle(fake.routes(program.get())));
+    EXPECT_EQ(answers.passwordNeeded.count(), c.passwordNeeded ? 1 : 0);
+    EXPECT_EQ(answers.refusal().toStdString(), c.refusal.toStdString());
+    EXPECT_EQ(fake.callsOf(c.question).size(), 1);
+    EXPECT_EQ(fake.canPowerOffCalls(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Questions, ActionPermission, ::testing::ValuesIn(ActionPermissionCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The actions said to be unavailable, once the answers are in.
+QList<PowerAction> unavailableOf(const QSignalSpy& spy)
+{
+    QList<PowerAction> actions;
+    for (const QList<QVariant>& signal : spy)
+        actions.append(signal.first().value<PowerAction>());
+    std::sort(actions.begin(), actions.end());
+    return actions;
+}
+
+TEST(LoginManagerTest, WhatTheManagerDoesNotOfferIsUnavailable)
+{
+    FakeLoginManager fake;
+    ASSERT_TRUE(fake.isRunning()) << fake.error().toStdString();
+    ASSERT_TRUE(fake.answerCan(QStringLiteral("CanReboot"), QStringLiteral("na")));
+    ASSERT_TRUE(fake.answerCan(QStringLiteral("CanSuspend"), QStringLiteral("no")));
+    ASSERT_TRUE(fake.answerCan(QStringLiteral("CanHibernate"), QStringLiteral("challenge")));
+    ProgramConnection program(fake.address());
+    LoginManager manager(program.get());
+    QSignalSpy unavailable(&manager, &ShutdownRequest::unavailable);
+
+    manager.askAvailable();
+    ASSERT_TRUE(settle(fake.routes(program.get())));
+    QTest::qWait(0);
+    // Without a session bus nothing can log out.
+    EXPECT_EQ(unavailableOf(unavailable),
+              (QList<PowerAction>{PowerAction::Reboot, PowerAction::Suspend, PowerAction::LogOut}));
+    EXPECT_EQ(fake.canPowerOffCalls(), 0) << "power off is offered whatever the answer";
+}
+
+// ---- Log out, through the desktop's session manager ------------------------------
+
+struct LogOutCase
+{
+    const char* name;
+    QString service;
+    QString path;
+    QString interface;
+    QString method;
+    QString inSignature;
+    QVariantList arguments;
+};
+
+const LogOutCase LogOutCases[] = {
+    {"Gnome",
+     QStringLiteral("org.gnome.SessionManager"),
+     QStringLiteral("/org/gnome/SessionManager"),
+     QStringLiteral("org.gnome.SessionManager"),
+     QStringLiteral("Logout"),
+     QStringLiteral("u"),
+     {1u}},
+    {"Plasma",
+     QStringLiteral("org.kde.Shutdown"),
+     QStringLiteral("/Shutdown"),
+     QStringLiteral("org.kde.Shutdown"),
+     QStringLiteral("logout"),
+     QString(),
+     {}},
+    {"OlderPlasma",
+     QStringLiteral("org.kde.ksmserver"),
+     QStringLiteral("/KSMServer"),
+     QStringLiteral("org.kde.KSMServerInterface"),
+     QStringLiteral("logout"),
+     QStringLiteral("iii"),
+     {0, 0, 0}},
+    {"Xfce",
+     QStringLiteral("org.xfce.SessionManager"),
+     QStringLiteral("/org/xfce/SessionManager"),
+     QStringLiteral("org.xfce.Session.Manager"),
+     QStringLiteral("Logout"),
+     QStringLiteral("bb"),
+     {false, true}},
+};
+
+void PrintTo(const LogOutCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class LogOut : public ::testing::TestWithParam<LogOutCase>
+{
+};
+
+TEST_P(LogOut, AsksTheSessionManagerWithoutItsDialog)
+{
+    const LogOutCase& c = GetParam();
+    FakeLoginManager fake;
+    ASSERT_TRUE(fake.isRunning()) << fake.error().toStdString();
+    QTemporaryDir directory;
+    PrivateBus sessionBus;
+    ASSERT_EQ(sessionBus.start(directory.path()), QString());
+    MockService sessionManager(sessionBus, c.service, c.path);
+    ASSERT_EQ(sessionManager.start({c.service, c.path, c.interface}), QString());
+    ASSERT_EQ(sessionManager.addMethod(c.method, c.inSignature, QString(), QString()), QString());
+
+    ProgramConnection program(fake.address());
+    ProgramConnection session(sessionBus.address());
+    LoginManager manager(program.get());
+    manager.useSessionBus(session.get());
+    Answers answers(manager);
+    QSignalSpy unavailable(&manager, &ShutdownRequest::unavailable);
+
+    manager.askAvailable();
+    manager.request(PowerAction::LogOut);
+    ASSERT_TRUE(answers.wait());
+    ASSERT_TRUE(settle(fake.routes(program.get())));
+    EXPECT_EQ(answers.accepted.count(), 1) << answers.reason().toStdString();
+    EXPECT_EQ(sessionManager.methodCalls(c.method), QList<QVariantList>{c.arguments});
+    EXPECT_FALSE(unavailableOf(unavailable).contains(PowerAction::LogOut));
+    EXPECT_TRUE(fake.powerOffCalls().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, LogOut, ::testing::ValuesIn(LogOutCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LoginManagerTest, WithoutASessionManagerLogOutIsUnavailableAndFails)
+{
+    FakeLoginManager fake;
+    ASSERT_TRUE(fake.isRunning()) << fake.error().toStdString();
+    QTemporaryDir directory;
+    PrivateBus sessionBus;
+    ASSERT_EQ(sessionBus.start(directory.path()), QString());
+    ProgramConnection program(fake.address());
+    ProgramConnection session(sessionBus.address());
+    LoginManager manager(program.get());
+    manager.useSessionBus(session.get());
+    Answers answers(manager);
+    QSignalSpy unavailable(&manager, &ShutdownRequest::unavailable);
+
+    manager.askAvailable();
+    manager.askPermission(PowerAction::LogOut);
+    manager.request(PowerAction::LogOut);
+    ASSERT_TRUE(answers.wait(2));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !unavailable.isEmpty(); }, AnswerTimeoutMs));
+    const QString noManager =
+        QStringLiteral("No session manager of a desktop runs that could log out");
+    EXPECT_TRUE(unavailableOf(unavailable).contains(PowerAction::LogOut));
+    EXPECT_EQ(answers.refusal(), noManager);
+    EXPECT_EQ(answers.reason(), noManager);
 }
 
 } // namespace

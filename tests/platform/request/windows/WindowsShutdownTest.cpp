@@ -12,8 +12,8 @@
 namespace sd {
 namespace {
 
-// Stand-ins for the two replaceable system calls. Nothing here ever reaches the
-// real ExitWindowsEx.
+// Stand-ins for the replaceable system calls. Nothing here ever reaches the
+// real ExitWindowsEx, SetSuspendState or LockWorkStation.
 struct FakeSystem
 {
     static inline BOOL adjustResult = TRUE;
@@ -38,6 +38,22 @@ struct FakeSystem
         exitReason = reason;
         SetLastError(exitError);
         return exitResult;
+    }
+
+    // Each call to SetSuspendState as its three arguments, and LockWorkStation's count.
+    static inline std::vector<std::vector<BOOLEAN>> suspendCalls;
+    static inline int lockCalls = 0;
+
+    static BOOLEAN WINAPI setSuspendState(BOOLEAN hibernate, BOOLEAN force, BOOLEAN noWake)
+    {
+        suspendCalls.push_back({hibernate, force, noWake});
+        return TRUE;
+    }
+
+    static BOOL WINAPI lockWorkStation()
+    {
+        ++lockCalls;
+        return TRUE;
     }
 };
 
@@ -112,6 +128,8 @@ protected:
         FakeSystem::exitCalls = 0;
         FakeSystem::exitFlags = 0;
         FakeSystem::exitReason = 0;
+        FakeSystem::suspendCalls.clear();
+        FakeSystem::lockCalls = 0;
         // Start from a disabled privilege, so that enabling it shows.
         setShutdownPrivilege(0);
     }
@@ -121,6 +139,8 @@ protected:
     {
         ShutdownCalls calls;
         calls.exitWindowsEx = &FakeSystem::exitWindowsEx;
+        calls.setSuspendState = &FakeSystem::setSuspendState;
+        calls.lockWorkStation = &FakeSystem::lockWorkStation;
         return calls;
     }
 
@@ -160,6 +180,39 @@ TEST_F(WindowsShutdownTest, AcceptedRequestIsPlannedShutdownWithPrivilegeEnabled
     const std::optional<DWORD> attributes = shutdownPrivilegeAttributes();
     ASSERT_TRUE(attributes.has_value());
     EXPECT_NE(*attributes & SE_PRIVILEGE_ENABLED, 0u);
+}
+
+TEST_F(WindowsShutdownTest, EachActionMakesItsOwnCall)
+{
+    const struct
+    {
+        PowerAction action;
+        int exitCalls;
+        UINT exitFlags;
+        std::vector<std::vector<BOOLEAN>> suspendCalls;
+        int lockCalls;
+    } cases[] = {
+        {PowerAction::PowerOff, 1, EWX_SHUTDOWN, {}, 0},
+        {PowerAction::Reboot, 1, EWX_REBOOT, {}, 0},
+        {PowerAction::LogOut, 1, EWX_LOGOFF, {}, 0},
+        // Sleep is SetSuspendState(FALSE, ...): TRUE first would hibernate.
+        {PowerAction::Suspend, 0, 0, {{FALSE, FALSE, FALSE}}, 0},
+        {PowerAction::Hibernate, 0, 0, {{TRUE, FALSE, FALSE}}, 0},
+        {PowerAction::Lock, 0, 0, {}, 1},
+    };
+    for (const auto& each : cases) {
+        SetUp();
+        EXPECT_EQ(requestWindowsAction(each.action, withFakeExit()), std::nullopt);
+        EXPECT_EQ(FakeSystem::exitCalls, each.exitCalls) << actionName(each.action);
+        EXPECT_EQ(FakeSystem::exitFlags, each.exitFlags) << actionName(each.action);
+        if (each.exitCalls > 0) {
+            EXPECT_EQ(FakeSystem::exitReason,
+                      static_cast<DWORD>(SHTDN_REASON_MAJOR_OTHER | SHTDN_REASON_MINOR_OTHER |
+                                         SHTDN_REASON_FLAG_PLANNED));
+        }
+        EXPECT_EQ(FakeSystem::suspendCalls, each.suspendCalls) << actionName(each.action);
+        EXPECT_EQ(FakeSystem::lockCalls, each.lockCalls) << actionName(each.action);
+    }
 }
 
 TEST_F(WindowsShutdownTest, RefusedRequestReturnsSystemMessage)
