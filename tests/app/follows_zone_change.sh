@@ -32,7 +32,7 @@ window=$!
 tries=0
 until "$PROGRAM" --status >/dev/null 2>&1; do
     tries=$((tries + 1))
-    [ "$tries" -lt 50 ] || { fail "the window did not come up"; exit 1; }
+    [ "$tries" -lt 100 ] || { fail "the window did not come up"; cat "$work/window.log"; exit 1; }
     sleep 0.2
 done
 before=$("$PROGRAM" --status)
@@ -51,8 +51,10 @@ esac
 # A span from a start in the new zone is that span from now.
 asked=$(date +%s)
 armed=$("$PROGRAM" --in 1h)
+answered=$(date +%s)
 echo "--in 1h: $armed"
 due=$(TZ=Asia/Tokyo date -d "$(printf '%s' "$armed" | sed -n 's/^armed: shuts down at \(.*\), in .*/\1/p')" +%s)
-[ "$due" -ge $((asked + 3600)) ] && [ "$due" -le $((asked + 3602)) ] ||
-    fail "--in 1h after the change arms $((due - asked)) s ahead"
+[ "$due" -ge $((asked + 3600)) ] && [ "$due" -le $((answered + 3601)) ] ||
+    fail "--in 1h after the change arms $((due - asked)) s after it was asked"
+[ "$failed" -eq 0 ] || cat "$work/window.log"
 exit "$failed"

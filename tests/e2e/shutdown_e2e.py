@@ -1431,7 +1431,10 @@ def scenario_language(session, app, screenshots, name):
     print("last warning in %s: %s / %s / %s" % (name, summary, body, list(actions)))
     check(str(app_name) == spoken["name"], "the warning's application name %r" % app_name)
     shown = time.strftime("%H:%M:%S", time.localtime(due))
-    check(str(summary) == spoken["summary"] % shown, "the warning's summary %r" % summary)
+    # In the locale's own clock: Japanese writes the hour without a leading zero.
+    check(str(summary) in (spoken["summary"] % shown,
+                           spoken["summary"] % re.sub(r"^0(\d)", r"\1", shown)),
+          "the warning's summary %r" % summary)
     check(str(body).startswith(spoken["body"]), "the warning's text %r" % body)
     labels = {str(key): str(label) for key, label in zip(actions[0::2], actions[1::2])}
     check(labels == spoken["actions"], "the warning's buttons %s" % labels)
