@@ -16,8 +16,7 @@ PROGRAM=$2
 work=$(mktemp -d) || exit 1
 trap 'kill "$window" 2>/dev/null; rm -rf "$work"' EXIT
 mkdir -m 700 "$work/run"
-cp /usr/share/zoneinfo/Europe/Berlin "$work/localtime"
-mount --bind "$work/localtime" /etc/localtime || exit 1
+mount --bind /usr/share/zoneinfo/Europe/Berlin /etc/localtime || exit 1
 unset TZ DISPLAY WAYLAND_DISPLAY
 export XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=offscreen
 # No bus: nothing here needs one, and none is asked.
@@ -38,7 +37,8 @@ done
 before=$("$PROGRAM" --status)
 echo "Berlin: $before"
 
-cat /usr/share/zoneinfo/Asia/Tokyo >"$work/localtime"
+# As timedatectl changes it: another file in its place.
+mount --bind /usr/share/zoneinfo/Asia/Tokyo /etc/localtime || exit 1
 sleep 2
 after=$("$PROGRAM" --status)
 echo "Tokyo: $after"
