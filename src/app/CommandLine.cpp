@@ -215,7 +215,7 @@ CommandLine readCommandLine(const QStringList& arguments, const DateServices& da
          //: In --help, for --status. %1, %2 and %3 are the lines it prints, which stay in
          //: English for the scripts that read them
          Text::tr("Prints \"%1\", \"%2\" or \"%3\", and exits with 0, 1 or 3 for them.")
-             .arg(QStringLiteral("armed: shuts down at YYYY-MM-DD hh:mm:ss, in [Nd ]h:mm:ss"),
+             .arg(QStringLiteral("armed: shuts down at YYYY-MM-DD hh:mm:ss, in h:mm:ss"),
                   QString::fromStdString(idleLine()), QString::fromLatin1(NotRunningLine))},
     });
 
