@@ -208,6 +208,34 @@ läuft (--status, --stop).</translation>
     </message>
 </context>
 <context>
+    <name>sd::CountdownTray</name>
+    <message>
+        <source>Show</source>
+        <extracomment>In the tray icon&apos;s menu: brings the program&apos;s window up</extracomment>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <extracomment>In the tray icon&apos;s menu: disarms the countdown, as the window&apos;s Stop does</extracomment>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>10 more minutes</source>
+        <extracomment>In the tray icon&apos;s menu: puts the moment off by ten minutes</extracomment>
+        <translation>10 Minuten später</translation>
+    </message>
+    <message>
+        <source>Not armed</source>
+        <extracomment>The tray icon&apos;s tooltip while nothing is armed, after the program&apos;s name</extracomment>
+        <translation>Nicht aktiviert</translation>
+    </message>
+    <message>
+        <source>%1 — %2 left</source>
+        <extracomment>The tray icon&apos;s tooltip while armed: %1 says what happens when, as &quot;Shutdown at 23:30&quot;; %2 is the time left in hours, minutes and seconds, as 0:42:10</extracomment>
+        <translation>%1 — noch %2</translation>
+    </message>
+</context>
+<context>
     <name>sd::DesktopWarning</name>
     <message>
         <source>Show the window</source>

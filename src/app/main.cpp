@@ -7,10 +7,13 @@
 #include "WindowCommands.h"
 #include "WindowlessStart.h"
 #include "countdown/Countdown.h"
+#include "countdown/CountdownTray.h"
 #include "countdown/MainWindow.h"
+#include "countdown/TaskbarProgress.h"
 #include "platform/clock/DateServices.h"
 #include "platform/request/ShutdownRequest.h"
 #include "platform/request/ShutdownWarning.h"
+#include "platform/request/TaskbarButton.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/HintStyle.h"
 
@@ -20,6 +23,7 @@
 #include <QList>
 #include <QLocale>
 #include <QPixmap>
+#include <QSystemTrayIcon>
 #include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
@@ -117,6 +121,12 @@ int main(int argc, char** argv)
     sd::Countdown countdown(dates, *shutdown, *warning);
     sd::MainWindow window(dates, countdown, *warning);
     sd::WindowCommands commands(countdown, dates);
+    const auto taskbarButton = sd::createSystemTaskbarButton();
+    taskbarButton->setMainWindow(&window);
+    sd::TaskbarProgress progress(countdown, dates, *taskbarButton);
+    sd::CountdownTray tray(countdown, dates, QSystemTrayIcon::isSystemTrayAvailable());
+    QObject::connect(&tray, &sd::CountdownTray::showChosen, &window,
+                     [&window] { window.bringToFront(); });
     QObject::connect(&instance, &sd::SingleInstance::raiseRequested, &window,
                      &sd::MainWindow::bringToFront);
     sd::answerLaterStarts(instance, commands);

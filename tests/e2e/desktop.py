@@ -47,6 +47,8 @@ COMMAND_TIMEOUT = 30.0
 NOTIFICATIONS_NAME = "org.freedesktop.Notifications"
 NOTIFICATIONS_PATH = "/org/freedesktop/Notifications"
 LOGIN1_NAME = "org.freedesktop.login1"
+WATCHER_NAME = "org.kde.StatusNotifierWatcher"
+WATCHER_PATH = "/StatusNotifierWatcher"
 XFCE4_NOTIFYD = "/usr/lib/x86_64-linux-gnu/xfce4/notifyd/xfce4-notifyd"
 LOGIN1_PATH = "/org/freedesktop/login1"
 MOCK_INTERFACE = "org.freedesktop.DBus.Mock"
@@ -345,12 +347,60 @@ class Session:
 
         wait_until(ready, START_TIMEOUT, "xfce4-notifyd")
 
-    def start_bus_monitor(self):
-        """Records what is said to and by the notification server on this bus."""
+    def start_bus_monitor(self, *rules):
+        """Records what is said on this bus that matches the rules: by default,
+        what is said to and by the notification server."""
+        rules = rules or ("type='method_call',interface='org.freedesktop.Notifications'",
+                          "type='signal',interface='org.freedesktop.Notifications'")
         self._monitor = self.start("bus-monitor", [
-            "dbus-monitor", "--address", self.bus_address,
-            "type='method_call',interface='org.freedesktop.Notifications'",
-            "type='signal',interface='org.freedesktop.Notifications'"])
+            "dbus-monitor", "--address", self.bus_address, *rules])
+
+    def start_status_notifier_watcher(self):
+        """A stand-in org.kde.StatusNotifierWatcher with a host registered, as a
+        desktop with a system tray has: Qt then shows a tray icon as a
+        StatusNotifierItem, which registers itself here."""
+        self.watcher_log = os.path.join(self.dir, "watcher-calls.log")
+        env = dict(os.environ, DBUS_SESSION_BUS_ADDRESS=self.bus_address)
+        mock = self.start("watcher", [PYTHON, "-m", "dbusmock", "-l", self.watcher_log,
+                                      WATCHER_NAME, WATCHER_PATH, WATCHER_NAME], env=env)
+
+        def ready():
+            if mock.poll() is not None:
+                raise SessionError("the stand-in tray watcher exited: " + self.output_of(mock))
+            return self._bus.name_has_owner(WATCHER_NAME)
+
+        wait_until(ready, START_TIMEOUT, "the stand-in tray watcher")
+        watcher = self._bus.get_object(WATCHER_NAME, WATCHER_PATH)
+        watcher.AddMethod("", "RegisterStatusNotifierItem", "s", "", "",
+                          dbus_interface=MOCK_INTERFACE)
+        watcher.AddMethod("", "RegisterStatusNotifierHost", "s", "", "",
+                          dbus_interface=MOCK_INTERFACE)
+        watcher.AddProperties("", {
+            "IsStatusNotifierHostRegistered": dbus.Boolean(True),
+            "ProtocolVersion": dbus.Int32(0),
+            "RegisteredStatusNotifierItems": dbus.Array([], signature="s"),
+        }, dbus_interface=MOCK_INTERFACE)
+
+    def tray_items(self):
+        """The service names of the tray items registered with the watcher."""
+        items = []
+        try:
+            with open(self.watcher_log) as log:
+                for line in log:
+                    fields = line.split()
+                    if len(fields) >= 3 and fields[1] == "RegisterStatusNotifierItem":
+                        items.append(fields[2].strip('"'))
+        except FileNotFoundError:
+            pass
+        return items
+
+    def tray_tooltip(self, item):
+        """The tooltip of a tray item: its title and text, joined by a new line
+        where both are set."""
+        tooltip = self._bus.get_object(item, "/StatusNotifierItem").Get(
+            "org.kde.StatusNotifierItem", "ToolTip",
+            dbus_interface="org.freedesktop.DBus.Properties")
+        return "\n".join(str(part) for part in tooltip[2:] if str(part))
 
     def monitored(self, member):
         """[(time, [arguments as dbus-monitor prints them, one a line])] of every

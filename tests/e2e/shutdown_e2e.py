@@ -67,10 +67,17 @@ new moment, and that the new moment gets exactly one PowerOff. The program's
 wall clock is moved on in whole seconds (libfaketime) over the minutes in
 which it only counts, so that each of these comes seconds after a skip.
 
+With --panel instead: with a stand-in tray watcher (org.kde.StatusNotifierWatcher)
+on the session bus, finds the program's tray icon registered there and its
+tooltip idle, arms a moment half a minute ahead, and reads the launcher-entry
+Update signals with dbus-monitor: the progress rises with the time gone, no
+more than once a second after Go; the tooltip names the moment and what is
+left; Stop hides the progress and nothing more comes while idle.
+
 Usage: shutdown_e2e.py [--edit-while-armed | --warning | --warning-window |
                         --typed LOCALE | --dark | --scale FACTOR | --two-starts |
                         --silent-buses | --language LOCALE | --command-line |
-                        --later] PROGRAM
+                        --later | --panel] PROGRAM
 With SHUTDOWN_E2E_SCREENSHOTS=dir, saves armed.png and dial.png there, dark.png
 with --dark and armed-LANGUAGE.png with --language.
 """
@@ -305,6 +312,9 @@ def run(scenario, program, screenshots, locale=None, prepare=None):
         session.start_display()
         session.start_bus()
         session.start_login_manager()
+        if scenario is scenario_panel:
+            session.start_status_notifier_watcher()
+            session.start_bus_monitor(LAUNCHER_RULE)
         if scenario in (scenario_warning, scenario_language):
             session.start_notification_server()
             offer_actions(session)
@@ -508,6 +518,71 @@ def scenario_warning(session, app, screenshots):
     check(len(session.notifications()) == 2, "more warnings after Stop")
     check(not session.windows("Shut Down", pid=app.pid),
           "a warning window besides the notifications")
+
+
+LAUNCHER_RULE = "type='signal',interface='com.canonical.Unity.LauncherEntry'"
+PANEL_LEAD = 30
+
+
+def launcher_updates(session):
+    """[(time, progress or None where hidden)] of every launcher-entry Update
+    for the program's desktop entry, oldest first."""
+    updates = []
+    for at, lines in session.monitored("Update"):
+        check(lines and lines[0] == 'string "application://shutdown-timer.desktop"',
+              "an Update for another entry: %s" % lines[:1])
+        text = " ".join(lines)
+        visible = re.search(r'string "progress-visible"\s+variant\s+boolean (\w+)', text)
+        progress = re.search(r'string "progress"\s+variant\s+double ([0-9.e-]+)', text)
+        check(visible, "an Update without progress-visible: %s" % text)
+        shown = visible.group(1) == "true"
+        check(not shown or progress, "a visible progress without its value: %s" % text)
+        updates.append((at, float(progress.group(1)) if shown else None))
+    return updates
+
+
+def scenario_panel(session, app, screenshots):
+    window = session.wait_for_window("Shut down", pid=app.pid, process=app)
+    items = desktop.wait_until(session.tray_items, 10, "the tray icon to register")
+    check(len(items) == 1, "tray items: %s" % items)
+    idle = session.tray_tooltip(items[0])
+    check(idle == "Shut Down — Not armed", "the idle tooltip reads %r" % idle)
+
+    session.focus(window)
+    due = arm(session, window, PANEL_LEAD, first=True)
+    armed = time.time()
+    desktop.wait_until(lambda: len(launcher_updates(session)) >= 4, 10,
+                       "the progress to move three times", interval=0.1)
+    updates = launcher_updates(session)
+    print("progress: " + ", ".join("%.3f at %+.2f s" % (value, at - armed)
+                                   for at, value in updates))
+    values = [value for _, value in updates]
+    check(None not in values, "progress hidden while armed: %s" % values)
+    check(values == sorted(values) and len(set(values)) == len(values),
+          "the progress does not rise: %s" % values)
+    for at, value in updates[1:]:
+        expected = 1 - (due - at) / (due - armed)
+        check(abs(value - expected) < 0.05,
+              "progress %.3f at %.2f s before the moment, expected about %.3f"
+              % (value, due - at, expected))
+    # One at Go, then one a tick at most.
+    times = [at for at, _ in updates[1:]]
+    check(all(b - a > 0.5 for a, b in zip(times, times[1:])),
+          "more than one Update a second: %s" % times)
+
+    armed_tip = session.tray_tooltip(items[0])
+    check(re.fullmatch(r"Shutdown at \S+ — 0:00:[0-5][0-9] left", armed_tip),
+          "the armed tooltip reads %r" % armed_tip)
+
+    session.key("alt+s")
+    wait_for_state(session, window, False, "idle after Stop")
+    desktop.wait_until(lambda: launcher_updates(session)[-1][1] is None, 10,
+                       "the progress to be hidden", interval=0.1)
+    hidden = len(launcher_updates(session))
+    desktop.wait_until(lambda: session.tray_tooltip(items[0]) == idle, 10,
+                       "the idle tooltip again", interval=0.1)
+    time.sleep(2.5)
+    check(len(launcher_updates(session)) == hidden, "Updates while idle")
 
 
 # Another program the person types in: xev, which reports each key it gets.
@@ -1485,6 +1560,9 @@ def main():
         arguments = arguments[2:]
     elif arguments and arguments[0] == "--command-line":
         chosen = scenario_command_line
+        arguments = arguments[1:]
+    elif arguments and arguments[0] == "--panel":
+        chosen = scenario_panel
         arguments = arguments[1:]
     elif arguments and arguments[0] == "--later":
         chosen = scenario_later

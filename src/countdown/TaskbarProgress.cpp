@@ -1,0 +1,49 @@
+#include "TaskbarProgress.h"
+
+#include "countdown/Countdown.h"
+#include "platform/clock/DateServices.h"
+#include "platform/request/TaskbarButton.h"
+
+#include <algorithm>
+
+namespace sd {
+
+TaskbarProgress::TaskbarProgress(const Countdown& countdown, const DateServices& dates,
+                                 TaskbarButton& button, QObject* parent)
+    : QObject(parent), m_countdown(countdown), m_dates(dates), m_button(button)
+{
+    connect(&countdown, &Countdown::armedChanged, this, &TaskbarProgress::onArmedChanged);
+    // Once a second while armed; a new moment ("10 more minutes") at once.
+    connect(&countdown, &Countdown::remainingChanged, this, &TaskbarProgress::update);
+    connect(&countdown, &Countdown::momentChanged, this, &TaskbarProgress::update);
+}
+
+void TaskbarProgress::onArmedChanged(bool armed)
+{
+    if (armed) {
+        m_armedAt = m_dates.now();
+        update();
+        return;
+    }
+    m_shownStep = -1;
+    m_button.hideProgress();
+}
+
+void TaskbarProgress::update()
+{
+    if (!m_countdown.isArmed())
+        return;
+    const auto period = m_countdown.moment() - m_armedAt;
+    const auto gone = m_dates.now() - m_armedAt;
+    const int step =
+        period.count() <= 0
+            ? Steps
+            : int(std::clamp<double>(double(gone.count()) / double(period.count()), 0.0, 1.0) *
+                  Steps);
+    if (step == m_shownStep)
+        return;
+    m_shownStep = step;
+    m_button.showProgress(double(step) / Steps);
+}
+
+} // namespace sd
