@@ -200,8 +200,8 @@ QString untranslatedIn(QString text, const QStringList& given)
 {
     // The help wraps its lines where the usage line's path makes it wrap.
     text = text.simplified();
-    for (const char* kept : {"armed: shuts down at YYYY-MM-DD hh:mm:ss, in h:mm:ss",
-                             "\"idle\"", "\"not running\""})
+    for (const char* kept :
+         {"armed: shuts down at YYYY-MM-DD hh:mm:ss, in h:mm:ss", "\"idle\"", "\"not running\""})
         text.remove(QLatin1String(kept));
     // The names --action takes are what is typed.
     for (PowerAction action : AllPowerActions)
