@@ -50,7 +50,7 @@ std::optional<int> endWithReply(const Command& command, const SingleInstance::Re
     if (const auto* answer = std::get_if<SingleInstance::Answer>(&reply)) {
         const int status = endWithAnswer(command, answer->ok, answer->text);
         if (status == ExitStatus::Done && command.kind == Command::Kind::Arm)
-            return endArmed(PowerAction::PowerOff);
+            return endArmed(command.action);
         return status;
     }
     if (std::get<SingleInstance::Unanswered>(reply) == SingleInstance::Unanswered::Silent)

@@ -81,6 +81,13 @@ void Countdown::askAvailable()
     m_request.askAvailable();
 }
 
+bool Countdown::sayTooLate()
+{
+    if (m_requested)
+        emit tooLate();
+    return m_requested;
+}
+
 bool Countdown::hasMissed() const
 {
     return m_armed && !m_requested && m_due.missed(m_dates.now(), m_moment);
@@ -107,10 +114,8 @@ bool Countdown::arm()
 
 bool Countdown::armAt(UtcTime moment, PowerAction action)
 {
-    if (m_requested) {
-        emit tooLate();
+    if (sayTooLate())
         return false;
-    }
     if (moment <= m_dates.now())
         return false;
     disarm();
@@ -123,10 +128,8 @@ void Countdown::disarm()
 {
     if (!m_armed)
         return;
-    if (m_requested) {
-        emit tooLate();
+    if (sayTooLate())
         return;
-    }
     m_request.forgetPending();
     m_warning.withdraw();
     m_schedule.disarm();
@@ -143,10 +146,8 @@ void Countdown::postpone()
 {
     if (!m_armed)
         return;
-    if (m_requested) {
-        emit tooLate();
+    if (sayTooLate())
         return;
-    }
     setMoment(m_moment + PostponeStep);
 }
 

@@ -98,6 +98,8 @@ signals:
 
 private:
     void setArmed(bool armed);
+    // Once the request is out nothing here can take it back: says so, and true.
+    bool sayTooLate();
     void warn();
     void onBlockersFound(const QStringList& blockers);
 
