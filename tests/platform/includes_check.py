@@ -21,6 +21,7 @@ BENEATH = {
     "request/widgets": {"core", "clock", "text", "widgets", "request"},
     "request/linux": {"core", "clock", "text", "widgets", "request", "request/widgets"},
     "request/windows": {"core", "clock", "text", "widgets", "request", "request/widgets"},
+    "watch": {"core"},
 }
 
 INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]+"platform/([^"\n]+)/[^/"\n]+"', re.MULTILINE)

@@ -1,0 +1,46 @@
+// The end of another program the person is waiting for: a download, a
+// render. Watched through the event loop, never by polling.
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <memory>
+
+namespace sd {
+
+struct RunningProgram
+{
+    qint64 pid = 0;
+    // The program's own name, as the system lists it.
+    QString name;
+    // The title of its window where it has one, otherwise empty.
+    QString windowTitle;
+};
+
+// The person's own running programs, for choosing one: those with a window
+// first, then by name. The program itself is not among them.
+QList<RunningProgram> runningPrograms();
+// The person's own processes that run the program of that name.
+QList<qint64> processesNamed(const QString& name);
+
+class ProcessEnd : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    // Watches the processes until the last of them has ended; replaces what
+    // was watched before. False, with why for people, where one of them has
+    // already ended or cannot be watched: nothing is watched then.
+    virtual bool watch(const QList<qint64>& pids, QString* why) = 0;
+    virtual void stopWatching() = 0;
+
+signals:
+    // Once, when the last watched process has ended.
+    void ended();
+};
+
+std::unique_ptr<ProcessEnd> createSystemProcessEnd();
+
+} // namespace sd
