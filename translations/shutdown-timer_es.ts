@@ -267,6 +267,29 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
     </message>
 </context>
 <context>
+    <name>sd::InputIdle</name>
+    <message>
+        <source>This desktop does not say how long it has been idle</source>
+        <extracomment>Why the countdown cannot wait for the computer to be left alone: nothing on this desktop says how long there has been no key, pointer or touch</extracomment>
+        <translation>Este escritorio no indica cuánto tiempo lleva inactivo</translation>
+    </message>
+    <message>
+        <source>Still asking the desktop how long it has been idle</source>
+        <extracomment>Why the countdown cannot wait for idleness yet: the desktop has not answered</extracomment>
+        <translation>Todavía se está preguntando al escritorio cuánto tiempo lleva inactivo</translation>
+    </message>
+    <message>
+        <source>The desktop did not say how long it has been idle: %1</source>
+        <extracomment>%1 is the desktop&apos;s own error message</extracomment>
+        <translation>El escritorio no indicó cuánto tiempo lleva inactivo: %1</translation>
+    </message>
+    <message>
+        <source>The connection to the desktop was lost</source>
+        <extracomment>Why the countdown cannot wait for idleness any more: the display server went away</extracomment>
+        <translation>Se perdió la conexión con el escritorio</translation>
+    </message>
+</context>
+<context>
     <name>sd::LoginManager</name>
     <message>
         <source>This user may not power the computer off: the system offers no power-off to programs here, so the computer will stay on at the chosen moment</source>
@@ -305,6 +328,19 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
     </message>
 </context>
 <context>
+    <name>sd::NetworkTraffic</name>
+    <message>
+        <source>The network&apos;s counters cannot be read: %1</source>
+        <extracomment>%1 names the file and the system&apos;s reason, as &quot;/proc/net/dev: Permission denied&quot;</extracomment>
+        <translation>No se pueden leer los contadores de la red: %1</translation>
+    </message>
+    <message>
+        <source>The network&apos;s counters in %1 are not in a known form</source>
+        <extracomment>%1 names the file, as /proc/net/dev</extracomment>
+        <translation>Los contadores de la red en %1 no tienen un formato conocido</translation>
+    </message>
+</context>
+<context>
     <name>sd::Notifier</name>
     <message>
         <source>Shut Down</source>
@@ -318,6 +354,29 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
         <source>… (shortened)</source>
         <extracomment>Ends a text from the system or another program that was cut short</extracomment>
         <translation>… (acortado)</translation>
+    </message>
+</context>
+<context>
+    <name>sd::ProcessEnd</name>
+    <message>
+        <source>No program was chosen</source>
+        <extracomment>Why the countdown cannot wait for a program&apos;s end: none was chosen</extracomment>
+        <translation>No se eligió ningún programa</translation>
+    </message>
+    <message>
+        <source>Process %1 has already ended</source>
+        <extracomment>Why the countdown cannot wait for a program&apos;s end; %1 is its process number</extracomment>
+        <translation>El proceso %1 ya ha terminado</translation>
+    </message>
+    <message>
+        <source>This system cannot watch for a program&apos;s end: it needs Linux 5.3 or later</source>
+        <extracomment>The system&apos;s kernel is older than the one that can tell a process&apos;s end</extracomment>
+        <translation>Este sistema no puede vigilar el final de un programa: necesita Linux 5.3 o posterior</translation>
+    </message>
+    <message>
+        <source>Process %1 cannot be watched: %2</source>
+        <extracomment>%1 is the process number, %2 the system&apos;s reason</extracomment>
+        <translation>No se puede vigilar el proceso %1: %2</translation>
     </message>
 </context>
 <context>

@@ -267,6 +267,29 @@ fenêtre ouverte (--status, --stop).</translation>
     </message>
 </context>
 <context>
+    <name>sd::InputIdle</name>
+    <message>
+        <source>This desktop does not say how long it has been idle</source>
+        <extracomment>Why the countdown cannot wait for the computer to be left alone: nothing on this desktop says how long there has been no key, pointer or touch</extracomment>
+        <translation>Ce bureau n&apos;indique pas depuis combien de temps il est inactif</translation>
+    </message>
+    <message>
+        <source>Still asking the desktop how long it has been idle</source>
+        <extracomment>Why the countdown cannot wait for idleness yet: the desktop has not answered</extracomment>
+        <translation>Le bureau est encore interrogé sur la durée de son inactivité</translation>
+    </message>
+    <message>
+        <source>The desktop did not say how long it has been idle: %1</source>
+        <extracomment>%1 is the desktop&apos;s own error message</extracomment>
+        <translation>Le bureau n&apos;a pas indiqué depuis combien de temps il est inactif : %1</translation>
+    </message>
+    <message>
+        <source>The connection to the desktop was lost</source>
+        <extracomment>Why the countdown cannot wait for idleness any more: the display server went away</extracomment>
+        <translation>La connexion au bureau a été perdue</translation>
+    </message>
+</context>
+<context>
     <name>sd::LoginManager</name>
     <message>
         <source>This user may not power the computer off: the system offers no power-off to programs here, so the computer will stay on at the chosen moment</source>
@@ -305,6 +328,19 @@ fenêtre ouverte (--status, --stop).</translation>
     </message>
 </context>
 <context>
+    <name>sd::NetworkTraffic</name>
+    <message>
+        <source>The network&apos;s counters cannot be read: %1</source>
+        <extracomment>%1 names the file and the system&apos;s reason, as &quot;/proc/net/dev: Permission denied&quot;</extracomment>
+        <translation>Les compteurs du réseau ne peuvent pas être lus : %1</translation>
+    </message>
+    <message>
+        <source>The network&apos;s counters in %1 are not in a known form</source>
+        <extracomment>%1 names the file, as /proc/net/dev</extracomment>
+        <translation>Les compteurs du réseau dans %1 n&apos;ont pas une forme connue</translation>
+    </message>
+</context>
+<context>
     <name>sd::Notifier</name>
     <message>
         <source>Shut Down</source>
@@ -318,6 +354,29 @@ fenêtre ouverte (--status, --stop).</translation>
         <source>… (shortened)</source>
         <extracomment>Ends a text from the system or another program that was cut short</extracomment>
         <translation>… (abrégé)</translation>
+    </message>
+</context>
+<context>
+    <name>sd::ProcessEnd</name>
+    <message>
+        <source>No program was chosen</source>
+        <extracomment>Why the countdown cannot wait for a program&apos;s end: none was chosen</extracomment>
+        <translation>Aucun programme n&apos;a été choisi</translation>
+    </message>
+    <message>
+        <source>Process %1 has already ended</source>
+        <extracomment>Why the countdown cannot wait for a program&apos;s end; %1 is its process number</extracomment>
+        <translation>Le processus %1 est déjà terminé</translation>
+    </message>
+    <message>
+        <source>This system cannot watch for a program&apos;s end: it needs Linux 5.3 or later</source>
+        <extracomment>The system&apos;s kernel is older than the one that can tell a process&apos;s end</extracomment>
+        <translation>Ce système ne peut pas surveiller la fin d&apos;un programme : il faut Linux 5.3 ou plus récent</translation>
+    </message>
+    <message>
+        <source>Process %1 cannot be watched: %2</source>
+        <extracomment>%1 is the process number, %2 the system&apos;s reason</extracomment>
+        <translation>Le processus %1 ne peut pas être surveillé : %2</translation>
     </message>
 </context>
 <context>

@@ -274,6 +274,29 @@ QApplication と QGuiApplication のドキュメントを参照してくださ�
     </message>
 </context>
 <context>
+    <name>sd::InputIdle</name>
+    <message>
+        <source>This desktop does not say how long it has been idle</source>
+        <extracomment>Why the countdown cannot wait for the computer to be left alone: nothing on this desktop says how long there has been no key, pointer or touch</extracomment>
+        <translation>このデスクトップは操作のない時間を知らせません</translation>
+    </message>
+    <message>
+        <source>Still asking the desktop how long it has been idle</source>
+        <extracomment>Why the countdown cannot wait for idleness yet: the desktop has not answered</extracomment>
+        <translation>デスクトップに操作のない時間を問い合わせています</translation>
+    </message>
+    <message>
+        <source>The desktop did not say how long it has been idle: %1</source>
+        <extracomment>%1 is the desktop&apos;s own error message</extracomment>
+        <translation>デスクトップが操作のない時間を知らせませんでした: %1</translation>
+    </message>
+    <message>
+        <source>The connection to the desktop was lost</source>
+        <extracomment>Why the countdown cannot wait for idleness any more: the display server went away</extracomment>
+        <translation>デスクトップとの接続が切れました</translation>
+    </message>
+</context>
+<context>
     <name>sd::LoginManager</name>
     <message>
         <source>This user may not power the computer off: the system offers no power-off to programs here, so the computer will stay on at the chosen moment</source>
@@ -312,6 +335,19 @@ QApplication と QGuiApplication のドキュメントを参照してくださ�
     </message>
 </context>
 <context>
+    <name>sd::NetworkTraffic</name>
+    <message>
+        <source>The network&apos;s counters cannot be read: %1</source>
+        <extracomment>%1 names the file and the system&apos;s reason, as &quot;/proc/net/dev: Permission denied&quot;</extracomment>
+        <translation>ネットワークのカウンターを読み取れません: %1</translation>
+    </message>
+    <message>
+        <source>The network&apos;s counters in %1 are not in a known form</source>
+        <extracomment>%1 names the file, as /proc/net/dev</extracomment>
+        <translation>%1 のネットワークのカウンターは既知の形式ではありません</translation>
+    </message>
+</context>
+<context>
     <name>sd::Notifier</name>
     <message>
         <source>Shut Down</source>
@@ -325,6 +361,29 @@ QApplication と QGuiApplication のドキュメントを参照してくださ�
         <source>… (shortened)</source>
         <extracomment>Ends a text from the system or another program that was cut short</extracomment>
         <translation>…(省略)</translation>
+    </message>
+</context>
+<context>
+    <name>sd::ProcessEnd</name>
+    <message>
+        <source>No program was chosen</source>
+        <extracomment>Why the countdown cannot wait for a program&apos;s end: none was chosen</extracomment>
+        <translation>プログラムが選ばれていません</translation>
+    </message>
+    <message>
+        <source>Process %1 has already ended</source>
+        <extracomment>Why the countdown cannot wait for a program&apos;s end; %1 is its process number</extracomment>
+        <translation>プロセス %1 はすでに終了しています</translation>
+    </message>
+    <message>
+        <source>This system cannot watch for a program&apos;s end: it needs Linux 5.3 or later</source>
+        <extracomment>The system&apos;s kernel is older than the one that can tell a process&apos;s end</extracomment>
+        <translation>このシステムではプログラムの終了を監視できません。Linux 5.3 以降が必要です</translation>
+    </message>
+    <message>
+        <source>Process %1 cannot be watched: %2</source>
+        <extracomment>%1 is the process number, %2 the system&apos;s reason</extracomment>
+        <translation>プロセス %1 を監視できません: %2</translation>
     </message>
 </context>
 <context>

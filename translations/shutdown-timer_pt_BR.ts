@@ -267,6 +267,29 @@ aberta (--status, --stop).</translation>
     </message>
 </context>
 <context>
+    <name>sd::InputIdle</name>
+    <message>
+        <source>This desktop does not say how long it has been idle</source>
+        <extracomment>Why the countdown cannot wait for the computer to be left alone: nothing on this desktop says how long there has been no key, pointer or touch</extracomment>
+        <translation>Esta área de trabalho não informa há quanto tempo está ociosa</translation>
+    </message>
+    <message>
+        <source>Still asking the desktop how long it has been idle</source>
+        <extracomment>Why the countdown cannot wait for idleness yet: the desktop has not answered</extracomment>
+        <translation>Ainda perguntando à área de trabalho há quanto tempo está ociosa</translation>
+    </message>
+    <message>
+        <source>The desktop did not say how long it has been idle: %1</source>
+        <extracomment>%1 is the desktop&apos;s own error message</extracomment>
+        <translation>A área de trabalho não informou há quanto tempo está ociosa: %1</translation>
+    </message>
+    <message>
+        <source>The connection to the desktop was lost</source>
+        <extracomment>Why the countdown cannot wait for idleness any more: the display server went away</extracomment>
+        <translation>A conexão com a área de trabalho foi perdida</translation>
+    </message>
+</context>
+<context>
     <name>sd::LoginManager</name>
     <message>
         <source>This user may not power the computer off: the system offers no power-off to programs here, so the computer will stay on at the chosen moment</source>
@@ -305,6 +328,19 @@ aberta (--status, --stop).</translation>
     </message>
 </context>
 <context>
+    <name>sd::NetworkTraffic</name>
+    <message>
+        <source>The network&apos;s counters cannot be read: %1</source>
+        <extracomment>%1 names the file and the system&apos;s reason, as &quot;/proc/net/dev: Permission denied&quot;</extracomment>
+        <translation>Não é possível ler os contadores da rede: %1</translation>
+    </message>
+    <message>
+        <source>The network&apos;s counters in %1 are not in a known form</source>
+        <extracomment>%1 names the file, as /proc/net/dev</extracomment>
+        <translation>Os contadores da rede em %1 não estão em um formato conhecido</translation>
+    </message>
+</context>
+<context>
     <name>sd::Notifier</name>
     <message>
         <source>Shut Down</source>
@@ -318,6 +354,29 @@ aberta (--status, --stop).</translation>
         <source>… (shortened)</source>
         <extracomment>Ends a text from the system or another program that was cut short</extracomment>
         <translation>… (encurtado)</translation>
+    </message>
+</context>
+<context>
+    <name>sd::ProcessEnd</name>
+    <message>
+        <source>No program was chosen</source>
+        <extracomment>Why the countdown cannot wait for a program&apos;s end: none was chosen</extracomment>
+        <translation>Nenhum programa foi escolhido</translation>
+    </message>
+    <message>
+        <source>Process %1 has already ended</source>
+        <extracomment>Why the countdown cannot wait for a program&apos;s end; %1 is its process number</extracomment>
+        <translation>O processo %1 já terminou</translation>
+    </message>
+    <message>
+        <source>This system cannot watch for a program&apos;s end: it needs Linux 5.3 or later</source>
+        <extracomment>The system&apos;s kernel is older than the one that can tell a process&apos;s end</extracomment>
+        <translation>Este sistema não consegue acompanhar o fim de um programa: é preciso o Linux 5.3 ou posterior</translation>
+    </message>
+    <message>
+        <source>Process %1 cannot be watched: %2</source>
+        <extracomment>%1 is the process number, %2 the system&apos;s reason</extracomment>
+        <translation>Não é possível acompanhar o processo %1: %2</translation>
     </message>
 </context>
 <context>

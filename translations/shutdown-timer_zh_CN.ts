@@ -273,6 +273,29 @@ QGuiApplication 文档。</translation>
     </message>
 </context>
 <context>
+    <name>sd::InputIdle</name>
+    <message>
+        <source>This desktop does not say how long it has been idle</source>
+        <extracomment>Why the countdown cannot wait for the computer to be left alone: nothing on this desktop says how long there has been no key, pointer or touch</extracomment>
+        <translation>此桌面不提供空闲时长</translation>
+    </message>
+    <message>
+        <source>Still asking the desktop how long it has been idle</source>
+        <extracomment>Why the countdown cannot wait for idleness yet: the desktop has not answered</extracomment>
+        <translation>仍在询问桌面的空闲时长</translation>
+    </message>
+    <message>
+        <source>The desktop did not say how long it has been idle: %1</source>
+        <extracomment>%1 is the desktop&apos;s own error message</extracomment>
+        <translation>桌面未提供空闲时长：%1</translation>
+    </message>
+    <message>
+        <source>The connection to the desktop was lost</source>
+        <extracomment>Why the countdown cannot wait for idleness any more: the display server went away</extracomment>
+        <translation>与桌面的连接已断开</translation>
+    </message>
+</context>
+<context>
     <name>sd::LoginManager</name>
     <message>
         <source>This user may not power the computer off: the system offers no power-off to programs here, so the computer will stay on at the chosen moment</source>
@@ -311,6 +334,19 @@ QGuiApplication 文档。</translation>
     </message>
 </context>
 <context>
+    <name>sd::NetworkTraffic</name>
+    <message>
+        <source>The network&apos;s counters cannot be read: %1</source>
+        <extracomment>%1 names the file and the system&apos;s reason, as &quot;/proc/net/dev: Permission denied&quot;</extracomment>
+        <translation>无法读取网络计数器：%1</translation>
+    </message>
+    <message>
+        <source>The network&apos;s counters in %1 are not in a known form</source>
+        <extracomment>%1 names the file, as /proc/net/dev</extracomment>
+        <translation>%1 中的网络计数器格式未知</translation>
+    </message>
+</context>
+<context>
     <name>sd::Notifier</name>
     <message>
         <source>Shut Down</source>
@@ -324,6 +360,29 @@ QGuiApplication 文档。</translation>
         <source>… (shortened)</source>
         <extracomment>Ends a text from the system or another program that was cut short</extracomment>
         <translation>…（已截短）</translation>
+    </message>
+</context>
+<context>
+    <name>sd::ProcessEnd</name>
+    <message>
+        <source>No program was chosen</source>
+        <extracomment>Why the countdown cannot wait for a program&apos;s end: none was chosen</extracomment>
+        <translation>未选择程序</translation>
+    </message>
+    <message>
+        <source>Process %1 has already ended</source>
+        <extracomment>Why the countdown cannot wait for a program&apos;s end; %1 is its process number</extracomment>
+        <translation>进程 %1 已经结束</translation>
+    </message>
+    <message>
+        <source>This system cannot watch for a program&apos;s end: it needs Linux 5.3 or later</source>
+        <extracomment>The system&apos;s kernel is older than the one that can tell a process&apos;s end</extracomment>
+        <translation>此系统无法监视程序的结束：需要 Linux 5.3 或更高版本</translation>
+    </message>
+    <message>
+        <source>Process %1 cannot be watched: %2</source>
+        <extracomment>%1 is the process number, %2 the system&apos;s reason</extracomment>
+        <translation>无法监视进程 %1：%2</translation>
     </message>
 </context>
 <context>

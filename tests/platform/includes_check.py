@@ -22,6 +22,8 @@ BENEATH = {
     "request/linux": {"core", "clock", "text", "widgets", "request", "request/widgets"},
     "request/windows": {"core", "clock", "text", "widgets", "request", "request/widgets"},
     "watch": {"core"},
+    "watch/linux": {"core", "text", "watch"},
+    "watch/windows": {"core", "text", "watch"},
 }
 
 INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]+"platform/([^"\n]+)/[^/"\n]+"', re.MULTILINE)

@@ -23,6 +23,9 @@ struct RunningProgram
 QList<RunningProgram> runningPrograms();
 // The person's own processes that run the program of that name.
 QList<qint64> processesNamed(const QString& name);
+// In the order runningPrograms() gives: those with a window first, then by
+// name, then by process id.
+void sortForChoosing(QList<RunningProgram>& programs);
 
 class ProcessEnd : public QObject
 {

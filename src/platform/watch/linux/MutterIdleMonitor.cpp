@@ -1,0 +1,115 @@
+#include "platform/watch/linux/MutterIdleMonitor.h"
+
+#include "platform/text/QtOutsideText.h"
+#include "platform/watch/Unwatched.h"
+
+#include <QCoreApplication>
+#include <QDBusError>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QPointer>
+#include <QThreadPool>
+
+namespace sd {
+
+namespace {
+
+// The shell answers at once; longer, and it is not answering this tick.
+constexpr int AnswerTimeoutMs = 5000;
+
+QThreadPool& connectingPool()
+{
+    // A bus that takes the connection and never answers holds its thread:
+    // never destroyed, so that leaving the program does not wait for it.
+    static QThreadPool* const pool = [] {
+        auto* created = new QThreadPool;
+        created->setMaxThreadCount(1);
+        return created;
+    }();
+    return *pool;
+}
+
+} // namespace
+
+MutterIdleMonitor::MutterIdleMonitor(std::function<QDBusConnection()> connector, QObject* parent)
+    : InputIdle(parent),
+      //: Why the countdown cannot wait for idleness yet: the desktop has not answered
+      m_reason(QCoreApplication::translate("sd::InputIdle",
+                                           "Still asking the desktop how long it has been idle"))
+{
+    connectingPool().start(
+        [self = QPointer<MutterIdleMonitor>(this), connector = std::move(connector)] {
+            const QDBusConnection bus = connector();
+            if (QCoreApplication* const app = QCoreApplication::instance())
+                QMetaObject::invokeMethod(
+                    app,
+                    [self, bus] {
+                        if (self)
+                            self->onConnected(bus);
+                    },
+                    Qt::QueuedConnection);
+        });
+}
+
+MutterIdleMonitor::MutterIdleMonitor(const QDBusConnection& bus, QObject* parent)
+    : InputIdle(parent)
+{
+    onConnected(bus);
+}
+
+void MutterIdleMonitor::onConnected(const QDBusConnection& bus)
+{
+    if (!bus.isConnected()) {
+        m_reason = NoInputIdle::notOfferedReason();
+        emit availabilityChanged();
+        return;
+    }
+    m_bus = bus;
+    refresh();
+}
+
+void MutterIdleMonitor::refresh()
+{
+    if (!m_bus || m_asking)
+        return;
+    QDBusMessage question =
+        QDBusMessage::createMethodCall(Service, Path, Interface, QStringLiteral("GetIdletime"));
+    // Only the running shell answers: the bus starts nothing for it.
+    question.setAutoStartService(false);
+    m_asking = true;
+    auto* call = new QDBusPendingCallWatcher(m_bus->asyncCall(question, AnswerTimeoutMs), this);
+    connect(call, &QDBusPendingCallWatcher::finished, this, &MutterIdleMonitor::onAnswer);
+}
+
+void MutterIdleMonitor::onAnswer(QDBusPendingCallWatcher* call)
+{
+    call->deleteLater();
+    m_asking = false;
+    const bool wasAvailable = isAvailable();
+    const QString oldReason = m_reason;
+    const QDBusPendingReply<quint64> reply = *call;
+    if (reply.isValid()) {
+        m_idleTime = std::chrono::milliseconds(reply.value());
+        m_reason.clear();
+    } else {
+        m_idleTime.reset();
+        // No shell owns the name (the bus says so in one of two ways), or
+        // it is not Mutter's.
+        const QDBusError::ErrorType error = reply.error().type();
+        const bool notOffered =
+            error == QDBusError::ServiceUnknown || error == QDBusError::UnknownObject ||
+            error == QDBusError::UnknownMethod || error == QDBusError::UnknownInterface ||
+            reply.error().name() == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner");
+        m_reason = notOffered ? NoInputIdle::notOfferedReason()
+                              //: %1 is the desktop's own error message
+                              : QCoreApplication::translate(
+                                    "sd::InputIdle",
+                                    "The desktop did not say how long it has been idle: %1")
+                                    .arg(outsideText(reply.error().message(), SystemReasonBound));
+    }
+    if (isAvailable() != wasAvailable || m_reason != oldReason)
+        emit availabilityChanged();
+}
+
+} // namespace sd
