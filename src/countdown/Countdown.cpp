@@ -369,11 +369,12 @@ void Countdown::onProcessEnded()
 
 void Countdown::fire(UtcTime now)
 {
+    // On the whole second, as the ticks count: the tick a minute on acts,
+    // and the warning at once is the last one. Those who hear of the new
+    // moment hear of the firing after it.
+    setMoment(std::chrono::floor<std::chrono::seconds>(now) + TriggeredDelay);
     m_waiting = false;
     m_fired = true;
-    // On the whole second, as the ticks count: the tick a minute on acts,
-    // and the warning at once is the last one.
-    setMoment(std::chrono::floor<std::chrono::seconds>(now) + TriggeredDelay);
     m_due.arm(now);
     m_schedule.arm();
     emit waitingChanged(false);

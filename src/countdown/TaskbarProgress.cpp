@@ -24,7 +24,6 @@ void TaskbarProgress::onWaitingChanged()
     // Once a trigger has fired, the bar fills over the minute to the action;
     // while it waits there is no moment to fill towards.
     m_armedAt = m_dates.now();
-    m_shownStep = -1;
     if (m_countdown.isArmed())
         update();
 }
