@@ -192,19 +192,69 @@ fenêtre ouverte (--status, --stop).</translation>
         <translation>action</translation>
     </message>
     <message>
-        <source>With --at or --in: what happens then, one of %1; poweroff when not given.</source>
-        <extracomment>In --help, for --action; %1 lists the names it takes, which stay as they are. Keep --at, --in and poweroff</extracomment>
-        <translation>Avec --at ou --in : ce qui se passe alors, parmi %1 ; poweroff par défaut.</translation>
-    </message>
-    <message>
-        <source>--action goes with --at or --in</source>
-        <extracomment>On the terminal. Keep --action, --at and --in</extracomment>
-        <translation>--action va avec --at ou --in</translation>
-    </message>
-    <message>
         <source>--action %1: not an action; give one of %2</source>
         <extracomment>On the terminal; %1 is the value given, %2 lists the names --action takes, which stay as they are</extracomment>
         <translation>--action %1 : action inconnue ; choisissez parmi %2</translation>
+    </message>
+    <message>
+        <source>--%1 needs a span, such as 30m or 1h</source>
+        <extracomment>On the terminal; --%1 is the option, --when-idle or --when-quiet. Keep 30m and 1h as they are: the option reads only these letters (h hours, m minutes)</extracomment>
+        <translation>--%1 attend une durée, comme 30m ou 1h</translation>
+    </message>
+    <message>
+        <source>--when-exits needs a program&apos;s name or a process id</source>
+        <extracomment>On the terminal. Keep --when-exits</extracomment>
+        <translation>--when-exits attend un nom de programme ou un numéro de processus</translation>
+    </message>
+    <message>
+        <source>the rate must be above zero, such as 10KiB/s</source>
+        <extracomment>On the terminal, after the option and the value given. Keep 10KiB/s</extracomment>
+        <translation>le débit doit être supérieur à zéro, comme 10KiB/s</translation>
+    </message>
+    <message>
+        <source>not a rate; give one such as 10KiB/s, 512B or 1.5M</source>
+        <extracomment>On the terminal, after the option and the value given. Keep 10KiB/s, 512B and 1.5M as they are: the option reads only these units (B bytes, K kibibytes, M mebibytes a second)</extracomment>
+        <translation>pas un débit ; indiquez-en un comme 10KiB/s, 512B ou 1.5M</translation>
+    </message>
+    <message>
+        <source>program</source>
+        <extracomment>In --help, the value of --when-exits, as in &quot;--when-exits &lt;program&gt;&quot;: one word</extracomment>
+        <translation>programme</translation>
+    </message>
+    <message>
+        <source>Arms the countdown to wait until nobody has used the computer for &lt;%1&gt; (a span as for --in); it warns then, and acts a minute later.</source>
+        <extracomment>In --help; &lt;%1&gt; is the value of --when-idle, &lt;span&gt;. Keep --in</extracomment>
+        <translation>Arme le compte à rebours pour attendre que personne n&apos;ait utilisé l&apos;ordinateur pendant &lt;%1&gt; (une durée comme pour --in) ; il avertit alors, et agit une minute plus tard.</translation>
+    </message>
+    <message>
+        <source>Arms the countdown to wait until &lt;%1&gt; has ended: a program&apos;s name (all its processes) or a process id; it warns then, and acts a minute later.</source>
+        <extracomment>In --help; &lt;%1&gt; is the value of --when-exits, &lt;program&gt;</extracomment>
+        <translation>Arme le compte à rebours pour attendre que &lt;%1&gt; se termine : un nom de programme (tous ses processus) ou un numéro de processus ; il avertit alors, et agit une minute plus tard.</translation>
+    </message>
+    <message>
+        <source>With --at, --in or a --when option: what happens then, one of %1; poweroff when not given.</source>
+        <extracomment>In --help, for --action; %1 lists the names it takes, which stay as they are. Keep --at, --in, --when and poweroff</extracomment>
+        <translation>Avec --at, --in ou une option --when : ce qui se passe alors, l&apos;un de %1 ; poweroff s&apos;il n&apos;est pas donné.</translation>
+    </message>
+    <message>
+        <source>While a --when option waits, &quot;%1&quot; (exit 0).</source>
+        <extracomment>In --help, for --status, after its other lines. %1 is the line it prints, which stays in English for the scripts that read it</extracomment>
+        <translation>Tant qu&apos;une option --when attend, &quot;%1&quot; (sortie 0).</translation>
+    </message>
+    <message>
+        <source>%1: give one of --at, --in, --when-idle, --when-exits, --when-quiet, --stop, --show and --status</source>
+        <extracomment>On the terminal; %1 lists the options given, as &quot;--when-idle, --at&quot;. Keep the options</extracomment>
+        <translation>%1 : donnez une seule option parmi --at, --in, --when-idle, --when-exits, --when-quiet, --stop, --show et --status</translation>
+    </message>
+    <message>
+        <source>--action goes with --at, --in or a --when option</source>
+        <extracomment>On the terminal. Keep --action, --at, --in and --when</extracomment>
+        <translation>--action s&apos;utilise avec --at, --in ou une option --when</translation>
+    </message>
+    <message>
+        <source>Arms the countdown to wait until the network has received less than a rate for &lt;%1&gt;: 10m, or 10m,50KiB/s with a rate after the comma, 10KiB/s when none is given (B, K or M a second); it warns then, and acts a minute later.</source>
+        <extracomment>In --help; &lt;%1&gt; is the value of --when-quiet, &lt;span&gt;. Keep 10m, 10m,50KiB/s, 10KiB/s, B, K and M as they are: the option reads only these units</extracomment>
+        <translation>Arme le compte à rebours pour attendre que le réseau ait reçu moins qu&apos;un débit pendant &lt;%1&gt; : 10m, ou 10m,50KiB/s avec un débit après la virgule, 10KiB/s si aucun n&apos;est donné (B, K ou M par seconde) ; il avertit alors, et agit une minute plus tard.</translation>
     </message>
 </context>
 <context>
@@ -631,6 +681,71 @@ fenêtre ouverte (--status, --stop).</translation>
         <extracomment>Hint and accessible name of the drop-down of what happens at the moment</extracomment>
         <translation>Ce qui se passe au moment choisi</translation>
     </message>
+    <message>
+        <source>When idle</source>
+        <extracomment>An entry of the drop-down of what the countdown waits for: a time without input (110 pixels wide at most)</extracomment>
+        <translation>Inactivité</translation>
+    </message>
+    <message>
+        <source>Program ends</source>
+        <extracomment>An entry of the drop-down of what the countdown waits for: the end of a program (110 pixels wide at most)</extracomment>
+        <translation>Fin de logiciel</translation>
+    </message>
+    <message>
+        <source>Network quiet</source>
+        <extracomment>An entry of the drop-down of what the countdown waits for: little received traffic (110 pixels wide at most)</extracomment>
+        <translation>Réseau calme</translation>
+    </message>
+    <message>
+        <source>At a time</source>
+        <extracomment>The first entry of the drop-down of what the countdown waits for: the time and date in the pickers (110 pixels wide at most)</extracomment>
+        <translation>À une heure</translation>
+    </message>
+    <message>
+        <source>&amp;When:</source>
+        <extracomment>Above the drop-down of what the countdown waits for; &amp; marks the access key, not the letter of Go, Stop, Analog or Action</extracomment>
+        <translation>&amp;Quand :</translation>
+    </message>
+    <message>
+        <source>What the countdown waits for</source>
+        <extracomment>Hint and accessible name of the drop-down of what the countdown waits for</extracomment>
+        <translation>Ce qu&apos;attend le compte à rebours</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <extracomment>After the number of minutes in the trigger&apos;s fields, with its space</extracomment>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>Minutes without input before it acts</source>
+        <extracomment>Hint and accessible name of the field of minutes without input before the action</extracomment>
+        <translation>Minutes sans saisie avant d&apos;agir</translation>
+    </message>
+    <message>
+        <source>The program to wait for: pick one, or type its name or process id</source>
+        <extracomment>Hint and accessible name of the drop-down of the program to wait for</extracomment>
+        <translation>Le programme à attendre : choisissez-en un, ou tapez son nom ou son numéro de processus</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh list</source>
+        <extracomment>Button that lists the running programs again; &amp; marks the access key, not the letter of Go, Stop, Analog, Action or When</extracomment>
+        <translation>&amp;Rafraîchir la liste</translation>
+    </message>
+    <message>
+        <source>Minutes the network must stay quiet</source>
+        <extracomment>Hint and accessible name of the field of minutes the network must stay quiet</extracomment>
+        <translation>Minutes pendant lesquelles le réseau doit rester calme</translation>
+    </message>
+    <message>
+        <source> KiB/s</source>
+        <extracomment>After the number of kibibytes a second in the field of the network&apos;s quiet rate, with its space</extracomment>
+        <translation> Kio/s</translation>
+    </message>
+    <message>
+        <source>Received traffic below which the network is quiet</source>
+        <extracomment>Hint and accessible name of the field of the received rate below which the network is quiet</extracomment>
+        <translation>Trafic reçu en dessous duquel le réseau est calme</translation>
+    </message>
 </context>
 <context>
     <name>sd::TimeWords</name>
@@ -751,6 +866,26 @@ fenêtre ouverte (--status, --stop).</translation>
         <extracomment>Added to the warning&apos;s text when the system will ask for a password for the action (restart, sleep, ...) the warning names</extracomment>
         <translation>Le système demandera alors un mot de passe ; sans lui, rien ne se passe.</translation>
     </message>
+    <message>
+        <source>Nobody has used the computer for %1.</source>
+        <extracomment>Opens the warning when the computer was left idle; %1 is the time, as &quot;30 minutes&quot;</extracomment>
+        <translation>Personne n&apos;a utilisé l&apos;ordinateur depuis %1.</translation>
+    </message>
+    <message>
+        <source>The program you were waiting for has ended.</source>
+        <extracomment>Opens the warning when the program the person waited for has ended</extracomment>
+        <translation>Le programme que vous attendiez s&apos;est terminé.</translation>
+    </message>
+    <message>
+        <source>%1 has ended.</source>
+        <extracomment>Opens the warning when the program the person waited for has ended; %1 is its name</extracomment>
+        <translation>%1 s&apos;est terminé.</translation>
+    </message>
+    <message>
+        <source>The network has been quiet for %1: the download seems finished.</source>
+        <extracomment>Opens the warning when the network&apos;s traffic stayed low; %1 is the time, as &quot;10 minutes&quot;</extracomment>
+        <translation>Le réseau est calme depuis %1 : le téléchargement semble terminé.</translation>
+    </message>
 </context>
 <context>
     <name>sd::WarningWindow</name>
@@ -781,6 +916,62 @@ fenêtre ouverte (--status, --stop).</translation>
         <source>too late: the computer is already shutting down</source>
         <extracomment>Sent back to the later start that asked, which shows it on the terminal</extracomment>
         <translation>trop tard : l&apos;ordinateur est déjà en train de s&apos;éteindre</translation>
+    </message>
+    <message>
+        <source>not a trigger: %1</source>
+        <extracomment>Sent back to the later start that asked, which shows it on the terminal; %1 is what it gave for the trigger</extracomment>
+        <translation>pas un déclencheur : %1</translation>
+    </message>
+</context>
+<context>
+    <name>sd::Countdown</name>
+    <message>
+        <source>This cannot be watched here.</source>
+        <extracomment>Why a trigger cannot be chosen where the program was given nothing to watch it with</extracomment>
+        <translation>Ceci ne peut pas être surveillé ici.</translation>
+    </message>
+    <message>
+        <source>No program named %1 runs.</source>
+        <extracomment>In a box or on the terminal, after Go or --when-exits; %1 is the program&apos;s name</extracomment>
+        <translation>Aucun programme nommé %1 n&apos;est en cours.</translation>
+    </message>
+</context>
+<context>
+    <name>sd::WaitingText</name>
+    <message>
+        <source>Waiting for the computer to be idle:</source>
+        <extracomment>Bold, above how long the computer has been idle; it must wrap into three short lines (87 pixels wide)</extracomment>
+        <translation>Attente d&apos;inactivité :</translation>
+    </message>
+    <message>
+        <source>Waiting for the program to end:</source>
+        <extracomment>Bold, above the name of the program waited for; it must wrap into three short lines (87 pixels wide)</extracomment>
+        <translation>Attente de la fin du programme :</translation>
+    </message>
+    <message>
+        <source>Waiting for the network to go quiet:</source>
+        <extracomment>Bold, above the network&apos;s traffic; it must wrap into three short lines (87 pixels wide)</extracomment>
+        <translation>Attente du calme du réseau :</translation>
+    </message>
+    <message>
+        <source>Idle for %1 of %2 min</source>
+        <extracomment>How long the computer has been idle: %1 of the %2 minutes chosen</extracomment>
+        <translation>Inactif %1 sur %2 min</translation>
+    </message>
+    <message>
+        <source>%1 KiB/s</source>
+        <extracomment>The network&apos;s received traffic now; %1 is a number of kibibytes a second</extracomment>
+        <translation>%1 Kio/s</translation>
+    </message>
+    <message>
+        <source>Quiet for %1 of %2 min</source>
+        <extracomment>How long the network has been quiet: %1 of the %2 minutes chosen</extracomment>
+        <translation>Calme %1 sur %2 min</translation>
+    </message>
+    <message>
+        <source>Process %1</source>
+        <extracomment>The program waited for, known only by its process id %1</extracomment>
+        <translation>Processus %1</translation>
     </message>
 </context>
 </TS>

@@ -192,19 +192,69 @@ nulla; 3 nessuna finestra aperta (--status, --stop).</translation>
         <translation>azione</translation>
     </message>
     <message>
-        <source>With --at or --in: what happens then, one of %1; poweroff when not given.</source>
-        <extracomment>In --help, for --action; %1 lists the names it takes, which stay as they are. Keep --at, --in and poweroff</extracomment>
-        <translation>Con --at o --in: cosa succede allora, uno tra %1; poweroff se non indicato.</translation>
-    </message>
-    <message>
-        <source>--action goes with --at or --in</source>
-        <extracomment>On the terminal. Keep --action, --at and --in</extracomment>
-        <translation>--action va usato con --at o --in</translation>
-    </message>
-    <message>
         <source>--action %1: not an action; give one of %2</source>
         <extracomment>On the terminal; %1 is the value given, %2 lists the names --action takes, which stay as they are</extracomment>
         <translation>--action %1: non è un’azione; indicare uno tra %2</translation>
+    </message>
+    <message>
+        <source>--%1 needs a span, such as 30m or 1h</source>
+        <extracomment>On the terminal; --%1 is the option, --when-idle or --when-quiet. Keep 30m and 1h as they are: the option reads only these letters (h hours, m minutes)</extracomment>
+        <translation>--%1 richiede una durata, come 30m o 1h</translation>
+    </message>
+    <message>
+        <source>--when-exits needs a program&apos;s name or a process id</source>
+        <extracomment>On the terminal. Keep --when-exits</extracomment>
+        <translation>--when-exits richiede il nome di un programma o l&apos;id di un processo</translation>
+    </message>
+    <message>
+        <source>the rate must be above zero, such as 10KiB/s</source>
+        <extracomment>On the terminal, after the option and the value given. Keep 10KiB/s</extracomment>
+        <translation>la velocità deve essere sopra zero, come 10KiB/s</translation>
+    </message>
+    <message>
+        <source>not a rate; give one such as 10KiB/s, 512B or 1.5M</source>
+        <extracomment>On the terminal, after the option and the value given. Keep 10KiB/s, 512B and 1.5M as they are: the option reads only these units (B bytes, K kibibytes, M mebibytes a second)</extracomment>
+        <translation>non è una velocità; indicane una come 10KiB/s, 512B o 1.5M</translation>
+    </message>
+    <message>
+        <source>program</source>
+        <extracomment>In --help, the value of --when-exits, as in &quot;--when-exits &lt;program&gt;&quot;: one word</extracomment>
+        <translation>programma</translation>
+    </message>
+    <message>
+        <source>Arms the countdown to wait until nobody has used the computer for &lt;%1&gt; (a span as for --in); it warns then, and acts a minute later.</source>
+        <extracomment>In --help; &lt;%1&gt; is the value of --when-idle, &lt;span&gt;. Keep --in</extracomment>
+        <translation>Arma il conto alla rovescia per attendere che nessuno usi il computer per &lt;%1&gt; (una durata come per --in); allora avvisa, e agisce un minuto dopo.</translation>
+    </message>
+    <message>
+        <source>Arms the countdown to wait until &lt;%1&gt; has ended: a program&apos;s name (all its processes) or a process id; it warns then, and acts a minute later.</source>
+        <extracomment>In --help; &lt;%1&gt; is the value of --when-exits, &lt;program&gt;</extracomment>
+        <translation>Arma il conto alla rovescia per attendere che &lt;%1&gt; termini: il nome di un programma (tutti i suoi processi) o l&apos;id di un processo; allora avvisa, e agisce un minuto dopo.</translation>
+    </message>
+    <message>
+        <source>With --at, --in or a --when option: what happens then, one of %1; poweroff when not given.</source>
+        <extracomment>In --help, for --action; %1 lists the names it takes, which stay as they are. Keep --at, --in, --when and poweroff</extracomment>
+        <translation>Con --at, --in o un&apos;opzione --when: cosa succede allora, uno tra %1; poweroff se non indicato.</translation>
+    </message>
+    <message>
+        <source>While a --when option waits, &quot;%1&quot; (exit 0).</source>
+        <extracomment>In --help, for --status, after its other lines. %1 is the line it prints, which stays in English for the scripts that read it</extracomment>
+        <translation>Mentre un&apos;opzione --when attende, &quot;%1&quot; (uscita 0).</translation>
+    </message>
+    <message>
+        <source>%1: give one of --at, --in, --when-idle, --when-exits, --when-quiet, --stop, --show and --status</source>
+        <extracomment>On the terminal; %1 lists the options given, as &quot;--when-idle, --at&quot;. Keep the options</extracomment>
+        <translation>%1: indica una sola tra --at, --in, --when-idle, --when-exits, --when-quiet, --stop, --show e --status</translation>
+    </message>
+    <message>
+        <source>--action goes with --at, --in or a --when option</source>
+        <extracomment>On the terminal. Keep --action, --at, --in and --when</extracomment>
+        <translation>--action va usato con --at, --in o un&apos;opzione --when</translation>
+    </message>
+    <message>
+        <source>Arms the countdown to wait until the network has received less than a rate for &lt;%1&gt;: 10m, or 10m,50KiB/s with a rate after the comma, 10KiB/s when none is given (B, K or M a second); it warns then, and acts a minute later.</source>
+        <extracomment>In --help; &lt;%1&gt; is the value of --when-quiet, &lt;span&gt;. Keep 10m, 10m,50KiB/s, 10KiB/s, B, K and M as they are: the option reads only these units</extracomment>
+        <translation>Arma il conto alla rovescia per attendere che la rete riceva meno di una velocità per &lt;%1&gt;: 10m, o 10m,50KiB/s con una velocità dopo la virgola, 10KiB/s se non indicata (B, K o M al secondo); allora avvisa, e agisce un minuto dopo.</translation>
     </message>
 </context>
 <context>
@@ -631,6 +681,71 @@ nulla; 3 nessuna finestra aperta (--status, --stop).</translation>
         <extracomment>Hint and accessible name of the drop-down of what happens at the moment</extracomment>
         <translation>Cosa succede al momento scelto</translation>
     </message>
+    <message>
+        <source>When idle</source>
+        <extracomment>An entry of the drop-down of what the countdown waits for: a time without input (110 pixels wide at most)</extracomment>
+        <translation>Inattività</translation>
+    </message>
+    <message>
+        <source>Program ends</source>
+        <extracomment>An entry of the drop-down of what the countdown waits for: the end of a program (110 pixels wide at most)</extracomment>
+        <translation>Fine programma</translation>
+    </message>
+    <message>
+        <source>Network quiet</source>
+        <extracomment>An entry of the drop-down of what the countdown waits for: little received traffic (110 pixels wide at most)</extracomment>
+        <translation>Rete tranquilla</translation>
+    </message>
+    <message>
+        <source>At a time</source>
+        <extracomment>The first entry of the drop-down of what the countdown waits for: the time and date in the pickers (110 pixels wide at most)</extracomment>
+        <translation>A un&apos;ora</translation>
+    </message>
+    <message>
+        <source>&amp;When:</source>
+        <extracomment>Above the drop-down of what the countdown waits for; &amp; marks the access key, not the letter of Go, Stop, Analog or Action</extracomment>
+        <translation>&amp;Quando:</translation>
+    </message>
+    <message>
+        <source>What the countdown waits for</source>
+        <extracomment>Hint and accessible name of the drop-down of what the countdown waits for</extracomment>
+        <translation>Ciò che attende il conto alla rovescia</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <extracomment>After the number of minutes in the trigger&apos;s fields, with its space</extracomment>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>Minutes without input before it acts</source>
+        <extracomment>Hint and accessible name of the field of minutes without input before the action</extracomment>
+        <translation>Minuti senza input prima di agire</translation>
+    </message>
+    <message>
+        <source>The program to wait for: pick one, or type its name or process id</source>
+        <extracomment>Hint and accessible name of the drop-down of the program to wait for</extracomment>
+        <translation>Il programma da attendere: sceglilo, o scrivi il suo nome o l&apos;id del processo</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh list</source>
+        <extracomment>Button that lists the running programs again; &amp; marks the access key, not the letter of Go, Stop, Analog, Action or When</extracomment>
+        <translation>&amp;Ricarica elenco</translation>
+    </message>
+    <message>
+        <source>Minutes the network must stay quiet</source>
+        <extracomment>Hint and accessible name of the field of minutes the network must stay quiet</extracomment>
+        <translation>Minuti in cui la rete deve restare tranquilla</translation>
+    </message>
+    <message>
+        <source> KiB/s</source>
+        <extracomment>After the number of kibibytes a second in the field of the network&apos;s quiet rate, with its space</extracomment>
+        <translation> KiB/s</translation>
+    </message>
+    <message>
+        <source>Received traffic below which the network is quiet</source>
+        <extracomment>Hint and accessible name of the field of the received rate below which the network is quiet</extracomment>
+        <translation>Traffico ricevuto sotto il quale la rete è tranquilla</translation>
+    </message>
 </context>
 <context>
     <name>sd::TimeWords</name>
@@ -751,6 +866,26 @@ nulla; 3 nessuna finestra aperta (--status, --stop).</translation>
         <extracomment>Added to the warning&apos;s text when the system will ask for a password for the action (restart, sleep, ...) the warning names</extracomment>
         <translation>In quel momento il sistema chiederà una password; senza, non succede nulla.</translation>
     </message>
+    <message>
+        <source>Nobody has used the computer for %1.</source>
+        <extracomment>Opens the warning when the computer was left idle; %1 is the time, as &quot;30 minutes&quot;</extracomment>
+        <translation>Nessuno ha usato il computer da %1.</translation>
+    </message>
+    <message>
+        <source>The program you were waiting for has ended.</source>
+        <extracomment>Opens the warning when the program the person waited for has ended</extracomment>
+        <translation>Il programma che aspettavi è terminato.</translation>
+    </message>
+    <message>
+        <source>%1 has ended.</source>
+        <extracomment>Opens the warning when the program the person waited for has ended; %1 is its name</extracomment>
+        <translation>%1 è terminato.</translation>
+    </message>
+    <message>
+        <source>The network has been quiet for %1: the download seems finished.</source>
+        <extracomment>Opens the warning when the network&apos;s traffic stayed low; %1 is the time, as &quot;10 minutes&quot;</extracomment>
+        <translation>La rete è tranquilla da %1: il download sembra finito.</translation>
+    </message>
 </context>
 <context>
     <name>sd::WarningWindow</name>
@@ -781,6 +916,62 @@ nulla; 3 nessuna finestra aperta (--status, --stop).</translation>
         <source>too late: the computer is already shutting down</source>
         <extracomment>Sent back to the later start that asked, which shows it on the terminal</extracomment>
         <translation>troppo tardi: il computer si sta già spegnendo</translation>
+    </message>
+    <message>
+        <source>not a trigger: %1</source>
+        <extracomment>Sent back to the later start that asked, which shows it on the terminal; %1 is what it gave for the trigger</extracomment>
+        <translation>non è un innesco: %1</translation>
+    </message>
+</context>
+<context>
+    <name>sd::Countdown</name>
+    <message>
+        <source>This cannot be watched here.</source>
+        <extracomment>Why a trigger cannot be chosen where the program was given nothing to watch it with</extracomment>
+        <translation>Qui non è possibile sorvegliarlo.</translation>
+    </message>
+    <message>
+        <source>No program named %1 runs.</source>
+        <extracomment>In a box or on the terminal, after Go or --when-exits; %1 is the program&apos;s name</extracomment>
+        <translation>Nessun programma di nome %1 è in esecuzione.</translation>
+    </message>
+</context>
+<context>
+    <name>sd::WaitingText</name>
+    <message>
+        <source>Waiting for the computer to be idle:</source>
+        <extracomment>Bold, above how long the computer has been idle; it must wrap into three short lines (87 pixels wide)</extracomment>
+        <translation>In attesa di inattività:</translation>
+    </message>
+    <message>
+        <source>Waiting for the program to end:</source>
+        <extracomment>Bold, above the name of the program waited for; it must wrap into three short lines (87 pixels wide)</extracomment>
+        <translation>Attesa fine del programma:</translation>
+    </message>
+    <message>
+        <source>Waiting for the network to go quiet:</source>
+        <extracomment>Bold, above the network&apos;s traffic; it must wrap into three short lines (87 pixels wide)</extracomment>
+        <translation>Attesa della rete tranquilla:</translation>
+    </message>
+    <message>
+        <source>Idle for %1 of %2 min</source>
+        <extracomment>How long the computer has been idle: %1 of the %2 minutes chosen</extracomment>
+        <translation>Inattivo %1 di %2 min</translation>
+    </message>
+    <message>
+        <source>%1 KiB/s</source>
+        <extracomment>The network&apos;s received traffic now; %1 is a number of kibibytes a second</extracomment>
+        <translation>%1 KiB/s</translation>
+    </message>
+    <message>
+        <source>Quiet for %1 of %2 min</source>
+        <extracomment>How long the network has been quiet: %1 of the %2 minutes chosen</extracomment>
+        <translation>Tranquilla %1 di %2 min</translation>
+    </message>
+    <message>
+        <source>Process %1</source>
+        <extracomment>The program waited for, known only by its process id %1</extracomment>
+        <translation>Processo %1</translation>
     </message>
 </context>
 </TS>

@@ -192,19 +192,69 @@ venster (--status, --stop).</translation>
         <translation>actie</translation>
     </message>
     <message>
-        <source>With --at or --in: what happens then, one of %1; poweroff when not given.</source>
-        <extracomment>In --help, for --action; %1 lists the names it takes, which stay as they are. Keep --at, --in and poweroff</extracomment>
-        <translation>Met --at of --in: wat er dan gebeurt, een van %1; zonder opgave poweroff.</translation>
-    </message>
-    <message>
-        <source>--action goes with --at or --in</source>
-        <extracomment>On the terminal. Keep --action, --at and --in</extracomment>
-        <translation>--action hoort bij --at of --in</translation>
-    </message>
-    <message>
         <source>--action %1: not an action; give one of %2</source>
         <extracomment>On the terminal; %1 is the value given, %2 lists the names --action takes, which stay as they are</extracomment>
         <translation>--action %1: geen actie; geef een van %2</translation>
+    </message>
+    <message>
+        <source>--%1 needs a span, such as 30m or 1h</source>
+        <extracomment>On the terminal; --%1 is the option, --when-idle or --when-quiet. Keep 30m and 1h as they are: the option reads only these letters (h hours, m minutes)</extracomment>
+        <translation>--%1 heeft een duur nodig, zoals 30m of 1h</translation>
+    </message>
+    <message>
+        <source>--when-exits needs a program&apos;s name or a process id</source>
+        <extracomment>On the terminal. Keep --when-exits</extracomment>
+        <translation>--when-exits heeft een programmanaam of een proces-id nodig</translation>
+    </message>
+    <message>
+        <source>the rate must be above zero, such as 10KiB/s</source>
+        <extracomment>On the terminal, after the option and the value given. Keep 10KiB/s</extracomment>
+        <translation>de snelheid moet boven nul liggen, zoals 10KiB/s</translation>
+    </message>
+    <message>
+        <source>not a rate; give one such as 10KiB/s, 512B or 1.5M</source>
+        <extracomment>On the terminal, after the option and the value given. Keep 10KiB/s, 512B and 1.5M as they are: the option reads only these units (B bytes, K kibibytes, M mebibytes a second)</extracomment>
+        <translation>geen snelheid; geef er een zoals 10KiB/s, 512B of 1.5M</translation>
+    </message>
+    <message>
+        <source>program</source>
+        <extracomment>In --help, the value of --when-exits, as in &quot;--when-exits &lt;program&gt;&quot;: one word</extracomment>
+        <translation>programma</translation>
+    </message>
+    <message>
+        <source>Arms the countdown to wait until nobody has used the computer for &lt;%1&gt; (a span as for --in); it warns then, and acts a minute later.</source>
+        <extracomment>In --help; &lt;%1&gt; is the value of --when-idle, &lt;span&gt;. Keep --in</extracomment>
+        <translation>Laat het aftellen wachten tot niemand de computer &lt;%1&gt; heeft gebruikt (een duur zoals bij --in); dan waarschuwt het, en handelt een minuut later.</translation>
+    </message>
+    <message>
+        <source>Arms the countdown to wait until &lt;%1&gt; has ended: a program&apos;s name (all its processes) or a process id; it warns then, and acts a minute later.</source>
+        <extracomment>In --help; &lt;%1&gt; is the value of --when-exits, &lt;program&gt;</extracomment>
+        <translation>Laat het aftellen wachten tot &lt;%1&gt; is beëindigd: een programmanaam (al zijn processen) of een proces-id; dan waarschuwt het, en handelt een minuut later.</translation>
+    </message>
+    <message>
+        <source>With --at, --in or a --when option: what happens then, one of %1; poweroff when not given.</source>
+        <extracomment>In --help, for --action; %1 lists the names it takes, which stay as they are. Keep --at, --in, --when and poweroff</extracomment>
+        <translation>Met --at, --in of een --when-optie: wat er dan gebeurt, een van %1; poweroff als niets is opgegeven.</translation>
+    </message>
+    <message>
+        <source>While a --when option waits, &quot;%1&quot; (exit 0).</source>
+        <extracomment>In --help, for --status, after its other lines. %1 is the line it prints, which stays in English for the scripts that read it</extracomment>
+        <translation>Terwijl een --when-optie wacht, &quot;%1&quot; (status 0).</translation>
+    </message>
+    <message>
+        <source>%1: give one of --at, --in, --when-idle, --when-exits, --when-quiet, --stop, --show and --status</source>
+        <extracomment>On the terminal; %1 lists the options given, as &quot;--when-idle, --at&quot;. Keep the options</extracomment>
+        <translation>%1: geef een van --at, --in, --when-idle, --when-exits, --when-quiet, --stop, --show en --status</translation>
+    </message>
+    <message>
+        <source>--action goes with --at, --in or a --when option</source>
+        <extracomment>On the terminal. Keep --action, --at, --in and --when</extracomment>
+        <translation>--action hoort bij --at, --in of een --when-optie</translation>
+    </message>
+    <message>
+        <source>Arms the countdown to wait until the network has received less than a rate for &lt;%1&gt;: 10m, or 10m,50KiB/s with a rate after the comma, 10KiB/s when none is given (B, K or M a second); it warns then, and acts a minute later.</source>
+        <extracomment>In --help; &lt;%1&gt; is the value of --when-quiet, &lt;span&gt;. Keep 10m, 10m,50KiB/s, 10KiB/s, B, K and M as they are: the option reads only these units</extracomment>
+        <translation>Laat het aftellen wachten tot het netwerk &lt;%1&gt; lang minder dan een snelheid heeft ontvangen: 10m, of 10m,50KiB/s met een snelheid na de komma, 10KiB/s als er geen is opgegeven (B, K of M per seconde); dan waarschuwt het, en handelt een minuut later.</translation>
     </message>
 </context>
 <context>
@@ -631,6 +681,71 @@ venster (--status, --stop).</translation>
         <extracomment>Hint and accessible name of the drop-down of what happens at the moment</extracomment>
         <translation>Wat er op het gekozen moment gebeurt</translation>
     </message>
+    <message>
+        <source>When idle</source>
+        <extracomment>An entry of the drop-down of what the countdown waits for: a time without input (110 pixels wide at most)</extracomment>
+        <translation>Inactief</translation>
+    </message>
+    <message>
+        <source>Program ends</source>
+        <extracomment>An entry of the drop-down of what the countdown waits for: the end of a program (110 pixels wide at most)</extracomment>
+        <translation>Programma klaar</translation>
+    </message>
+    <message>
+        <source>Network quiet</source>
+        <extracomment>An entry of the drop-down of what the countdown waits for: little received traffic (110 pixels wide at most)</extracomment>
+        <translation>Netwerk stil</translation>
+    </message>
+    <message>
+        <source>At a time</source>
+        <extracomment>The first entry of the drop-down of what the countdown waits for: the time and date in the pickers (110 pixels wide at most)</extracomment>
+        <translation>Op een tijd</translation>
+    </message>
+    <message>
+        <source>&amp;When:</source>
+        <extracomment>Above the drop-down of what the countdown waits for; &amp; marks the access key, not the letter of Go, Stop, Analog or Action</extracomment>
+        <translation>&amp;Wanneer:</translation>
+    </message>
+    <message>
+        <source>What the countdown waits for</source>
+        <extracomment>Hint and accessible name of the drop-down of what the countdown waits for</extracomment>
+        <translation>Waarop het aftellen wacht</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <extracomment>After the number of minutes in the trigger&apos;s fields, with its space</extracomment>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>Minutes without input before it acts</source>
+        <extracomment>Hint and accessible name of the field of minutes without input before the action</extracomment>
+        <translation>Minuten zonder invoer voordat het handelt</translation>
+    </message>
+    <message>
+        <source>The program to wait for: pick one, or type its name or process id</source>
+        <extracomment>Hint and accessible name of the drop-down of the program to wait for</extracomment>
+        <translation>Het programma om op te wachten: kies er een, of typ de naam of het proces-id</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh list</source>
+        <extracomment>Button that lists the running programs again; &amp; marks the access key, not the letter of Go, Stop, Analog, Action or When</extracomment>
+        <translation>Lijst &amp;vernieuwen</translation>
+    </message>
+    <message>
+        <source>Minutes the network must stay quiet</source>
+        <extracomment>Hint and accessible name of the field of minutes the network must stay quiet</extracomment>
+        <translation>Minuten dat het netwerk stil moet blijven</translation>
+    </message>
+    <message>
+        <source> KiB/s</source>
+        <extracomment>After the number of kibibytes a second in the field of the network&apos;s quiet rate, with its space</extracomment>
+        <translation> KiB/s</translation>
+    </message>
+    <message>
+        <source>Received traffic below which the network is quiet</source>
+        <extracomment>Hint and accessible name of the field of the received rate below which the network is quiet</extracomment>
+        <translation>Ontvangen verkeer waaronder het netwerk stil is</translation>
+    </message>
 </context>
 <context>
     <name>sd::TimeWords</name>
@@ -751,6 +866,26 @@ venster (--status, --stop).</translation>
         <extracomment>Added to the warning&apos;s text when the system will ask for a password for the action (restart, sleep, ...) the warning names</extracomment>
         <translation>Het systeem vraagt op dat moment om een wachtwoord; zonder wachtwoord gebeurt er niets.</translation>
     </message>
+    <message>
+        <source>Nobody has used the computer for %1.</source>
+        <extracomment>Opens the warning when the computer was left idle; %1 is the time, as &quot;30 minutes&quot;</extracomment>
+        <translation>Niemand heeft de computer %1 gebruikt.</translation>
+    </message>
+    <message>
+        <source>The program you were waiting for has ended.</source>
+        <extracomment>Opens the warning when the program the person waited for has ended</extracomment>
+        <translation>Het programma waarop u wachtte is beëindigd.</translation>
+    </message>
+    <message>
+        <source>%1 has ended.</source>
+        <extracomment>Opens the warning when the program the person waited for has ended; %1 is its name</extracomment>
+        <translation>%1 is beëindigd.</translation>
+    </message>
+    <message>
+        <source>The network has been quiet for %1: the download seems finished.</source>
+        <extracomment>Opens the warning when the network&apos;s traffic stayed low; %1 is the time, as &quot;10 minutes&quot;</extracomment>
+        <translation>Het netwerk is al %1 stil: de download lijkt klaar.</translation>
+    </message>
 </context>
 <context>
     <name>sd::WarningWindow</name>
@@ -781,6 +916,62 @@ venster (--status, --stop).</translation>
         <source>too late: the computer is already shutting down</source>
         <extracomment>Sent back to the later start that asked, which shows it on the terminal</extracomment>
         <translation>te laat: de computer wordt al afgesloten</translation>
+    </message>
+    <message>
+        <source>not a trigger: %1</source>
+        <extracomment>Sent back to the later start that asked, which shows it on the terminal; %1 is what it gave for the trigger</extracomment>
+        <translation>geen trigger: %1</translation>
+    </message>
+</context>
+<context>
+    <name>sd::Countdown</name>
+    <message>
+        <source>This cannot be watched here.</source>
+        <extracomment>Why a trigger cannot be chosen where the program was given nothing to watch it with</extracomment>
+        <translation>Dit kan hier niet worden gevolgd.</translation>
+    </message>
+    <message>
+        <source>No program named %1 runs.</source>
+        <extracomment>In a box or on the terminal, after Go or --when-exits; %1 is the program&apos;s name</extracomment>
+        <translation>Er draait geen programma met de naam %1.</translation>
+    </message>
+</context>
+<context>
+    <name>sd::WaitingText</name>
+    <message>
+        <source>Waiting for the computer to be idle:</source>
+        <extracomment>Bold, above how long the computer has been idle; it must wrap into three short lines (87 pixels wide)</extracomment>
+        <translation>Wacht op inactiviteit:</translation>
+    </message>
+    <message>
+        <source>Waiting for the program to end:</source>
+        <extracomment>Bold, above the name of the program waited for; it must wrap into three short lines (87 pixels wide)</extracomment>
+        <translation>Wacht tot het programma stopt:</translation>
+    </message>
+    <message>
+        <source>Waiting for the network to go quiet:</source>
+        <extracomment>Bold, above the network&apos;s traffic; it must wrap into three short lines (87 pixels wide)</extracomment>
+        <translation>Wacht tot het netwerk stil is:</translation>
+    </message>
+    <message>
+        <source>Idle for %1 of %2 min</source>
+        <extracomment>How long the computer has been idle: %1 of the %2 minutes chosen</extracomment>
+        <translation>Inactief %1 van %2 min</translation>
+    </message>
+    <message>
+        <source>%1 KiB/s</source>
+        <extracomment>The network&apos;s received traffic now; %1 is a number of kibibytes a second</extracomment>
+        <translation>%1 KiB/s</translation>
+    </message>
+    <message>
+        <source>Quiet for %1 of %2 min</source>
+        <extracomment>How long the network has been quiet: %1 of the %2 minutes chosen</extracomment>
+        <translation>Stil %1 van %2 min</translation>
+    </message>
+    <message>
+        <source>Process %1</source>
+        <extracomment>The program waited for, known only by its process id %1</extracomment>
+        <translation>Proces %1</translation>
     </message>
 </context>
 </TS>

@@ -192,19 +192,69 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
         <translation>действие</translation>
     </message>
     <message>
-        <source>With --at or --in: what happens then, one of %1; poweroff when not given.</source>
-        <extracomment>In --help, for --action; %1 lists the names it takes, which stay as they are. Keep --at, --in and poweroff</extracomment>
-        <translation>Вместе с --at или --in: что произойдёт, одно из %1; по умолчанию poweroff.</translation>
-    </message>
-    <message>
-        <source>--action goes with --at or --in</source>
-        <extracomment>On the terminal. Keep --action, --at and --in</extracomment>
-        <translation>--action указывается вместе с --at или --in</translation>
-    </message>
-    <message>
         <source>--action %1: not an action; give one of %2</source>
         <extracomment>On the terminal; %1 is the value given, %2 lists the names --action takes, which stay as they are</extracomment>
         <translation>--action %1: нет такого действия; укажите одно из %2</translation>
+    </message>
+    <message>
+        <source>--%1 needs a span, such as 30m or 1h</source>
+        <extracomment>On the terminal; --%1 is the option, --when-idle or --when-quiet. Keep 30m and 1h as they are: the option reads only these letters (h hours, m minutes)</extracomment>
+        <translation>--%1 требует промежутка, например 30m или 1h</translation>
+    </message>
+    <message>
+        <source>--when-exits needs a program&apos;s name or a process id</source>
+        <extracomment>On the terminal. Keep --when-exits</extracomment>
+        <translation>--when-exits требует имени программы или номера процесса</translation>
+    </message>
+    <message>
+        <source>the rate must be above zero, such as 10KiB/s</source>
+        <extracomment>On the terminal, after the option and the value given. Keep 10KiB/s</extracomment>
+        <translation>скорость должна быть больше нуля, например 10KiB/s</translation>
+    </message>
+    <message>
+        <source>not a rate; give one such as 10KiB/s, 512B or 1.5M</source>
+        <extracomment>On the terminal, after the option and the value given. Keep 10KiB/s, 512B and 1.5M as they are: the option reads only these units (B bytes, K kibibytes, M mebibytes a second)</extracomment>
+        <translation>это не скорость; укажите, например, 10KiB/s, 512B или 1.5M</translation>
+    </message>
+    <message>
+        <source>program</source>
+        <extracomment>In --help, the value of --when-exits, as in &quot;--when-exits &lt;program&gt;&quot;: one word</extracomment>
+        <translation>программа</translation>
+    </message>
+    <message>
+        <source>Arms the countdown to wait until nobody has used the computer for &lt;%1&gt; (a span as for --in); it warns then, and acts a minute later.</source>
+        <extracomment>In --help; &lt;%1&gt; is the value of --when-idle, &lt;span&gt;. Keep --in</extracomment>
+        <translation>Запускает отсчёт, который ждёт, пока компьютером не пользуются &lt;%1&gt; (промежуток, как для --in); затем предупреждает и действует через минуту.</translation>
+    </message>
+    <message>
+        <source>Arms the countdown to wait until &lt;%1&gt; has ended: a program&apos;s name (all its processes) or a process id; it warns then, and acts a minute later.</source>
+        <extracomment>In --help; &lt;%1&gt; is the value of --when-exits, &lt;program&gt;</extracomment>
+        <translation>Запускает отсчёт, который ждёт завершения &lt;%1&gt;: имя программы (все её процессы) или номер процесса; затем предупреждает и действует через минуту.</translation>
+    </message>
+    <message>
+        <source>With --at, --in or a --when option: what happens then, one of %1; poweroff when not given.</source>
+        <extracomment>In --help, for --action; %1 lists the names it takes, which stay as they are. Keep --at, --in, --when and poweroff</extracomment>
+        <translation>С --at, --in или опцией --when: что произойдёт, одно из %1; poweroff, если не указано.</translation>
+    </message>
+    <message>
+        <source>While a --when option waits, &quot;%1&quot; (exit 0).</source>
+        <extracomment>In --help, for --status, after its other lines. %1 is the line it prints, which stays in English for the scripts that read it</extracomment>
+        <translation>Пока опция --when ждёт, &quot;%1&quot; (код 0).</translation>
+    </message>
+    <message>
+        <source>%1: give one of --at, --in, --when-idle, --when-exits, --when-quiet, --stop, --show and --status</source>
+        <extracomment>On the terminal; %1 lists the options given, as &quot;--when-idle, --at&quot;. Keep the options</extracomment>
+        <translation>%1: укажите одну из --at, --in, --when-idle, --when-exits, --when-quiet, --stop, --show и --status</translation>
+    </message>
+    <message>
+        <source>--action goes with --at, --in or a --when option</source>
+        <extracomment>On the terminal. Keep --action, --at, --in and --when</extracomment>
+        <translation>--action используется с --at, --in или опцией --when</translation>
+    </message>
+    <message>
+        <source>Arms the countdown to wait until the network has received less than a rate for &lt;%1&gt;: 10m, or 10m,50KiB/s with a rate after the comma, 10KiB/s when none is given (B, K or M a second); it warns then, and acts a minute later.</source>
+        <extracomment>In --help; &lt;%1&gt; is the value of --when-quiet, &lt;span&gt;. Keep 10m, 10m,50KiB/s, 10KiB/s, B, K and M as they are: the option reads only these units</extracomment>
+        <translation>Запускает отсчёт, который ждёт, пока сеть в течение &lt;%1&gt; принимает меньше заданной скорости: 10m или 10m,50KiB/s со скоростью после запятой, по умолчанию 10KiB/s (B, K или M в секунду); затем предупреждает и действует через минуту.</translation>
     </message>
 </context>
 <context>
@@ -631,6 +681,71 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
         <extracomment>Hint and accessible name of the drop-down of what happens at the moment</extracomment>
         <translation>Что произойдёт в выбранный момент</translation>
     </message>
+    <message>
+        <source>When idle</source>
+        <extracomment>An entry of the drop-down of what the countdown waits for: a time without input (110 pixels wide at most)</extracomment>
+        <translation>При простое</translation>
+    </message>
+    <message>
+        <source>Program ends</source>
+        <extracomment>An entry of the drop-down of what the countdown waits for: the end of a program (110 pixels wide at most)</extracomment>
+        <translation>Конец программы</translation>
+    </message>
+    <message>
+        <source>Network quiet</source>
+        <extracomment>An entry of the drop-down of what the countdown waits for: little received traffic (110 pixels wide at most)</extracomment>
+        <translation>Сеть затихла</translation>
+    </message>
+    <message>
+        <source>At a time</source>
+        <extracomment>The first entry of the drop-down of what the countdown waits for: the time and date in the pickers (110 pixels wide at most)</extracomment>
+        <translation>По времени</translation>
+    </message>
+    <message>
+        <source>&amp;When:</source>
+        <extracomment>Above the drop-down of what the countdown waits for; &amp; marks the access key, not the letter of Go, Stop, Analog or Action</extracomment>
+        <translation>&amp;Когда:</translation>
+    </message>
+    <message>
+        <source>What the countdown waits for</source>
+        <extracomment>Hint and accessible name of the drop-down of what the countdown waits for</extracomment>
+        <translation>Чего ждёт обратный отсчёт</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <extracomment>After the number of minutes in the trigger&apos;s fields, with its space</extracomment>
+        <translation> мин</translation>
+    </message>
+    <message>
+        <source>Minutes without input before it acts</source>
+        <extracomment>Hint and accessible name of the field of minutes without input before the action</extracomment>
+        <translation>Минут без ввода до действия</translation>
+    </message>
+    <message>
+        <source>The program to wait for: pick one, or type its name or process id</source>
+        <extracomment>Hint and accessible name of the drop-down of the program to wait for</extracomment>
+        <translation>Программа, окончания которой ждать: выберите её или введите имя или номер процесса</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh list</source>
+        <extracomment>Button that lists the running programs again; &amp; marks the access key, not the letter of Go, Stop, Analog, Action or When</extracomment>
+        <translation>&amp;Обновить список</translation>
+    </message>
+    <message>
+        <source>Minutes the network must stay quiet</source>
+        <extracomment>Hint and accessible name of the field of minutes the network must stay quiet</extracomment>
+        <translation>Сколько минут сеть должна молчать</translation>
+    </message>
+    <message>
+        <source> KiB/s</source>
+        <extracomment>After the number of kibibytes a second in the field of the network&apos;s quiet rate, with its space</extracomment>
+        <translation> КиБ/с</translation>
+    </message>
+    <message>
+        <source>Received traffic below which the network is quiet</source>
+        <extracomment>Hint and accessible name of the field of the received rate below which the network is quiet</extracomment>
+        <translation>Входящий трафик, ниже которого сеть считается тихой</translation>
+    </message>
 </context>
 <context>
     <name>sd::TimeWords</name>
@@ -754,6 +869,26 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
         <extracomment>Added to the warning&apos;s text when the system will ask for a password for the action (restart, sleep, ...) the warning names</extracomment>
         <translation>В этот момент система запросит пароль; без него ничего не произойдёт.</translation>
     </message>
+    <message>
+        <source>Nobody has used the computer for %1.</source>
+        <extracomment>Opens the warning when the computer was left idle; %1 is the time, as &quot;30 minutes&quot;</extracomment>
+        <translation>Компьютером не пользовались %1.</translation>
+    </message>
+    <message>
+        <source>The program you were waiting for has ended.</source>
+        <extracomment>Opens the warning when the program the person waited for has ended</extracomment>
+        <translation>Программа, которую вы ждали, завершилась.</translation>
+    </message>
+    <message>
+        <source>%1 has ended.</source>
+        <extracomment>Opens the warning when the program the person waited for has ended; %1 is its name</extracomment>
+        <translation>%1 завершилась.</translation>
+    </message>
+    <message>
+        <source>The network has been quiet for %1: the download seems finished.</source>
+        <extracomment>Opens the warning when the network&apos;s traffic stayed low; %1 is the time, as &quot;10 minutes&quot;</extracomment>
+        <translation>Сеть затихла уже %1: похоже, загрузка завершена.</translation>
+    </message>
 </context>
 <context>
     <name>sd::WarningWindow</name>
@@ -784,6 +919,62 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
         <source>too late: the computer is already shutting down</source>
         <extracomment>Sent back to the later start that asked, which shows it on the terminal</extracomment>
         <translation>слишком поздно: компьютер уже выключается</translation>
+    </message>
+    <message>
+        <source>not a trigger: %1</source>
+        <extracomment>Sent back to the later start that asked, which shows it on the terminal; %1 is what it gave for the trigger</extracomment>
+        <translation>не условие запуска: %1</translation>
+    </message>
+</context>
+<context>
+    <name>sd::Countdown</name>
+    <message>
+        <source>This cannot be watched here.</source>
+        <extracomment>Why a trigger cannot be chosen where the program was given nothing to watch it with</extracomment>
+        <translation>Здесь это нельзя отслеживать.</translation>
+    </message>
+    <message>
+        <source>No program named %1 runs.</source>
+        <extracomment>In a box or on the terminal, after Go or --when-exits; %1 is the program&apos;s name</extracomment>
+        <translation>Программа с именем %1 не запущена.</translation>
+    </message>
+</context>
+<context>
+    <name>sd::WaitingText</name>
+    <message>
+        <source>Waiting for the computer to be idle:</source>
+        <extracomment>Bold, above how long the computer has been idle; it must wrap into three short lines (87 pixels wide)</extracomment>
+        <translation>Ожидание простоя:</translation>
+    </message>
+    <message>
+        <source>Waiting for the program to end:</source>
+        <extracomment>Bold, above the name of the program waited for; it must wrap into three short lines (87 pixels wide)</extracomment>
+        <translation>Ожидание конца программы:</translation>
+    </message>
+    <message>
+        <source>Waiting for the network to go quiet:</source>
+        <extracomment>Bold, above the network&apos;s traffic; it must wrap into three short lines (87 pixels wide)</extracomment>
+        <translation>Ожидание затишья в сети:</translation>
+    </message>
+    <message>
+        <source>Idle for %1 of %2 min</source>
+        <extracomment>How long the computer has been idle: %1 of the %2 minutes chosen</extracomment>
+        <translation>Простой %1 из %2 мин</translation>
+    </message>
+    <message>
+        <source>%1 KiB/s</source>
+        <extracomment>The network&apos;s received traffic now; %1 is a number of kibibytes a second</extracomment>
+        <translation>%1 КиБ/с</translation>
+    </message>
+    <message>
+        <source>Quiet for %1 of %2 min</source>
+        <extracomment>How long the network has been quiet: %1 of the %2 minutes chosen</extracomment>
+        <translation>Тихо %1 из %2 мин</translation>
+    </message>
+    <message>
+        <source>Process %1</source>
+        <extracomment>The program waited for, known only by its process id %1</extracomment>
+        <translation>Процесс %1</translation>
     </message>
 </context>
 </TS>

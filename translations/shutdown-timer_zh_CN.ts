@@ -197,20 +197,77 @@ QGuiApplication 文档。</translation>
         <translation>动作</translation>
     </message>
     <message>
-        <source>With --at or --in: what happens then, one of %1; poweroff when not given.</source>
-        <extracomment>In --help, for --action; %1 lists the names it takes, which stay as they are. Keep --at, --in and poweroff</extracomment>
-        <translation>%1 之一。
-与 --at 或 --in 一起使用，省略时为 poweroff。</translation>
-    </message>
-    <message>
-        <source>--action goes with --at or --in</source>
-        <extracomment>On the terminal. Keep --action, --at and --in</extracomment>
-        <translation>--action 须与 --at 或 --in 一起使用</translation>
-    </message>
-    <message>
         <source>--action %1: not an action; give one of %2</source>
         <extracomment>On the terminal; %1 is the value given, %2 lists the names --action takes, which stay as they are</extracomment>
         <translation>--action %1：不是可用的动作；请指定 %2 之一</translation>
+    </message>
+    <message>
+        <source>--%1 needs a span, such as 30m or 1h</source>
+        <extracomment>On the terminal; --%1 is the option, --when-idle or --when-quiet. Keep 30m and 1h as they are: the option reads only these letters (h hours, m minutes)</extracomment>
+        <translation>--%1 需要一个时长，例如 30m 或 1h</translation>
+    </message>
+    <message>
+        <source>--when-exits needs a program&apos;s name or a process id</source>
+        <extracomment>On the terminal. Keep --when-exits</extracomment>
+        <translation>--when-exits 需要程序名称或进程 ID</translation>
+    </message>
+    <message>
+        <source>the rate must be above zero, such as 10KiB/s</source>
+        <extracomment>On the terminal, after the option and the value given. Keep 10KiB/s</extracomment>
+        <translation>速率必须大于零，例如 10KiB/s</translation>
+    </message>
+    <message>
+        <source>not a rate; give one such as 10KiB/s, 512B or 1.5M</source>
+        <extracomment>On the terminal, after the option and the value given. Keep 10KiB/s, 512B and 1.5M as they are: the option reads only these units (B bytes, K kibibytes, M mebibytes a second)</extracomment>
+        <translation>不是速率；请给出如 10KiB/s、512B 或 1.5M 的值</translation>
+    </message>
+    <message>
+        <source>program</source>
+        <extracomment>In --help, the value of --when-exits, as in &quot;--when-exits &lt;program&gt;&quot;: one word</extracomment>
+        <translation>程序</translation>
+    </message>
+    <message>
+        <source>Arms the countdown to wait until nobody has used the computer for &lt;%1&gt; (a span as for --in); it warns then, and acts a minute later.</source>
+        <extracomment>In --help; &lt;%1&gt; is the value of --when-idle, &lt;span&gt;. Keep --in</extracomment>
+        <translation>等待计算机无人使用达 &lt;%1&gt;（写法同 --in）；
+届时发出警告，一分钟后执行。</translation>
+    </message>
+    <message>
+        <source>Arms the countdown to wait until &lt;%1&gt; has ended: a program&apos;s name (all its processes) or a process id; it warns then, and acts a minute later.</source>
+        <extracomment>In --help; &lt;%1&gt; is the value of --when-exits, &lt;program&gt;</extracomment>
+        <translation>等待 &lt;%1&gt; 结束：程序名称（其所有进程）或进程 ID；
+届时发出警告，一分钟后执行。</translation>
+    </message>
+    <message>
+        <source>With --at, --in or a --when option: what happens then, one of %1; poweroff when not given.</source>
+        <extracomment>In --help, for --action; %1 lists the names it takes, which stay as they are. Keep --at, --in, --when and poweroff</extracomment>
+        <translation>与 --at、--in 或 --when 选项一起：届时执行的操作，
+%1 之一；未给出时为 poweroff。</translation>
+    </message>
+    <message>
+        <source>While a --when option waits, &quot;%1&quot; (exit 0).</source>
+        <extracomment>In --help, for --status, after its other lines. %1 is the line it prints, which stays in English for the scripts that read it</extracomment>
+        <translation>
+--when 选项等待期间为
+&quot;%1&quot;（退出码 0）。</translation>
+    </message>
+    <message>
+        <source>%1: give one of --at, --in, --when-idle, --when-exits, --when-quiet, --stop, --show and --status</source>
+        <extracomment>On the terminal; %1 lists the options given, as &quot;--when-idle, --at&quot;. Keep the options</extracomment>
+        <translation>%1：请只给出 --at、--in、--when-idle、--when-exits、--when-quiet、--stop、--show 和 --status 中的一个</translation>
+    </message>
+    <message>
+        <source>--action goes with --at, --in or a --when option</source>
+        <extracomment>On the terminal. Keep --action, --at, --in and --when</extracomment>
+        <translation>--action 需与 --at、--in 或 --when 选项一起使用</translation>
+    </message>
+    <message>
+        <source>Arms the countdown to wait until the network has received less than a rate for &lt;%1&gt;: 10m, or 10m,50KiB/s with a rate after the comma, 10KiB/s when none is given (B, K or M a second); it warns then, and acts a minute later.</source>
+        <extracomment>In --help; &lt;%1&gt; is the value of --when-quiet, &lt;span&gt;. Keep 10m, 10m,50KiB/s, 10KiB/s, B, K and M as they are: the option reads only these units</extracomment>
+        <translation>等待网络接收速率在 &lt;%1&gt; 内低于某值：
+10m，或在逗号后给出速率，如 10m,50KiB/s；
+未给出时为 10KiB/s（每秒 B、K 或 M）。
+届时发出警告，一分钟后执行。</translation>
     </message>
 </context>
 <context>
@@ -637,6 +694,71 @@ QGuiApplication 文档。</translation>
         <extracomment>Hint and accessible name of the drop-down of what happens at the moment</extracomment>
         <translation>在所选时刻执行的动作</translation>
     </message>
+    <message>
+        <source>When idle</source>
+        <extracomment>An entry of the drop-down of what the countdown waits for: a time without input (110 pixels wide at most)</extracomment>
+        <translation>空闲时</translation>
+    </message>
+    <message>
+        <source>Program ends</source>
+        <extracomment>An entry of the drop-down of what the countdown waits for: the end of a program (110 pixels wide at most)</extracomment>
+        <translation>程序结束</translation>
+    </message>
+    <message>
+        <source>Network quiet</source>
+        <extracomment>An entry of the drop-down of what the countdown waits for: little received traffic (110 pixels wide at most)</extracomment>
+        <translation>网络空闲</translation>
+    </message>
+    <message>
+        <source>At a time</source>
+        <extracomment>The first entry of the drop-down of what the countdown waits for: the time and date in the pickers (110 pixels wide at most)</extracomment>
+        <translation>指定时间</translation>
+    </message>
+    <message>
+        <source>&amp;When:</source>
+        <extracomment>Above the drop-down of what the countdown waits for; &amp; marks the access key, not the letter of Go, Stop, Analog or Action</extracomment>
+        <translation>条件(&amp;W)：</translation>
+    </message>
+    <message>
+        <source>What the countdown waits for</source>
+        <extracomment>Hint and accessible name of the drop-down of what the countdown waits for</extracomment>
+        <translation>倒计时等待的条件</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <extracomment>After the number of minutes in the trigger&apos;s fields, with its space</extracomment>
+        <translation> 分钟</translation>
+    </message>
+    <message>
+        <source>Minutes without input before it acts</source>
+        <extracomment>Hint and accessible name of the field of minutes without input before the action</extracomment>
+        <translation>执行前无输入的分钟数</translation>
+    </message>
+    <message>
+        <source>The program to wait for: pick one, or type its name or process id</source>
+        <extracomment>Hint and accessible name of the drop-down of the program to wait for</extracomment>
+        <translation>要等待的程序：从列表选择，或输入其名称或进程 ID</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh list</source>
+        <extracomment>Button that lists the running programs again; &amp; marks the access key, not the letter of Go, Stop, Analog, Action or When</extracomment>
+        <translation>刷新列表(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Minutes the network must stay quiet</source>
+        <extracomment>Hint and accessible name of the field of minutes the network must stay quiet</extracomment>
+        <translation>网络须保持空闲的分钟数</translation>
+    </message>
+    <message>
+        <source> KiB/s</source>
+        <extracomment>After the number of kibibytes a second in the field of the network&apos;s quiet rate, with its space</extracomment>
+        <translation> KiB/秒</translation>
+    </message>
+    <message>
+        <source>Received traffic below which the network is quiet</source>
+        <extracomment>Hint and accessible name of the field of the received rate below which the network is quiet</extracomment>
+        <translation>低于此接收流量即视为网络空闲</translation>
+    </message>
 </context>
 <context>
     <name>sd::TimeWords</name>
@@ -754,6 +876,26 @@ QGuiApplication 文档。</translation>
         <extracomment>Added to the warning&apos;s text when the system will ask for a password for the action (restart, sleep, ...) the warning names</extracomment>
         <translation>届时系统会要求输入密码；如果不输入，将不会执行任何操作。</translation>
     </message>
+    <message>
+        <source>Nobody has used the computer for %1.</source>
+        <extracomment>Opens the warning when the computer was left idle; %1 is the time, as &quot;30 minutes&quot;</extracomment>
+        <translation>已有 %1 无人使用计算机。</translation>
+    </message>
+    <message>
+        <source>The program you were waiting for has ended.</source>
+        <extracomment>Opens the warning when the program the person waited for has ended</extracomment>
+        <translation>您等待的程序已结束。</translation>
+    </message>
+    <message>
+        <source>%1 has ended.</source>
+        <extracomment>Opens the warning when the program the person waited for has ended; %1 is its name</extracomment>
+        <translation>%1 已结束。</translation>
+    </message>
+    <message>
+        <source>The network has been quiet for %1: the download seems finished.</source>
+        <extracomment>Opens the warning when the network&apos;s traffic stayed low; %1 is the time, as &quot;10 minutes&quot;</extracomment>
+        <translation>网络已空闲 %1：下载似乎已完成。</translation>
+    </message>
 </context>
 <context>
     <name>sd::WarningWindow</name>
@@ -784,6 +926,62 @@ QGuiApplication 文档。</translation>
         <source>too late: the computer is already shutting down</source>
         <extracomment>Sent back to the later start that asked, which shows it on the terminal</extracomment>
         <translation>太晚了：计算机正在关机</translation>
+    </message>
+    <message>
+        <source>not a trigger: %1</source>
+        <extracomment>Sent back to the later start that asked, which shows it on the terminal; %1 is what it gave for the trigger</extracomment>
+        <translation>不是触发条件：%1</translation>
+    </message>
+</context>
+<context>
+    <name>sd::Countdown</name>
+    <message>
+        <source>This cannot be watched here.</source>
+        <extracomment>Why a trigger cannot be chosen where the program was given nothing to watch it with</extracomment>
+        <translation>此处无法监视。</translation>
+    </message>
+    <message>
+        <source>No program named %1 runs.</source>
+        <extracomment>In a box or on the terminal, after Go or --when-exits; %1 is the program&apos;s name</extracomment>
+        <translation>没有名为 %1 的程序在运行。</translation>
+    </message>
+</context>
+<context>
+    <name>sd::WaitingText</name>
+    <message>
+        <source>Waiting for the computer to be idle:</source>
+        <extracomment>Bold, above how long the computer has been idle; it must wrap into three short lines (87 pixels wide)</extracomment>
+        <translation>正在等待计算机空闲：</translation>
+    </message>
+    <message>
+        <source>Waiting for the program to end:</source>
+        <extracomment>Bold, above the name of the program waited for; it must wrap into three short lines (87 pixels wide)</extracomment>
+        <translation>正在等待程序结束：</translation>
+    </message>
+    <message>
+        <source>Waiting for the network to go quiet:</source>
+        <extracomment>Bold, above the network&apos;s traffic; it must wrap into three short lines (87 pixels wide)</extracomment>
+        <translation>正在等待网络空闲：</translation>
+    </message>
+    <message>
+        <source>Idle for %1 of %2 min</source>
+        <extracomment>How long the computer has been idle: %1 of the %2 minutes chosen</extracomment>
+        <translation>已空闲 %1/%2 分钟</translation>
+    </message>
+    <message>
+        <source>%1 KiB/s</source>
+        <extracomment>The network&apos;s received traffic now; %1 is a number of kibibytes a second</extracomment>
+        <translation>%1 KiB/秒</translation>
+    </message>
+    <message>
+        <source>Quiet for %1 of %2 min</source>
+        <extracomment>How long the network has been quiet: %1 of the %2 minutes chosen</extracomment>
+        <translation>已空闲 %1/%2 分钟</translation>
+    </message>
+    <message>
+        <source>Process %1</source>
+        <extracomment>The program waited for, known only by its process id %1</extracomment>
+        <translation>进程 %1</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "countdown/rules/CommandTime.h"
+#include "countdown/rules/TriggerText.h"
 #include "platform/clock/DateServices.h"
 
 #include <QCommandLineParser>
@@ -20,6 +21,9 @@ const QString Stop = QStringLiteral("stop");
 const QString Show = QStringLiteral("show");
 const QString Status = QStringLiteral("status");
 const QString Action = QStringLiteral("action");
+const QString WhenIdle = QStringLiteral("when-idle");
+const QString WhenExits = QStringLiteral("when-exits");
+const QString WhenQuiet = QStringLiteral("when-quiet");
 const QString HelpAll = QStringLiteral("help-all");
 
 // The command line's own texts for the translations: --help, and the
@@ -127,6 +131,75 @@ QString hintFor(const QString& option, const QString& value, const DateServices&
     return Text::tr("did you mean %1?").arg(QStringLiteral("--%1 %2").arg(other, quoted));
 }
 
+CommandLine mistake(const QString& what);
+
+// The span of --when-idle and --when-quiet, or the mistake in it.
+std::variant<std::chrono::milliseconds, QString> readTriggerSpan(const QString& option,
+                                                                 const QString& value)
+{
+    const auto span = readSpan(value.toStdString());
+    if (const auto* read = std::get_if<std::chrono::milliseconds>(&span))
+        return *read;
+    const TimeError error = std::get<TimeError>(span);
+    if (error == TimeError::Empty)
+        //: On the terminal; --%1 is the option, --when-idle or --when-quiet. Keep 30m and 1h as
+        //: they are: the option reads only these letters (h hours, m minutes)
+        return Text::tr("--%1 needs a span, such as 30m or 1h").arg(option);
+    return timeErrorText(option, value, error);
+}
+
+// What a --when option asks for, or the mistake in it.
+std::variant<Trigger, QString> readTrigger(const QString& option, const QString& value)
+{
+    Trigger trigger;
+    if (option == WhenExits) {
+        trigger.kind = TriggerKind::ProgramEnd;
+        const QString given = value.trimmed();
+        bool number = false;
+        const qint64 pid = given.toLongLong(&number);
+        if (given.isEmpty() || (number && pid <= 0))
+            //: On the terminal. Keep --when-exits
+            return Text::tr("--when-exits needs a program's name or a process id");
+        if (number)
+            trigger.pid = pid;
+        else
+            trigger.program = given.toStdString();
+        return trigger;
+    }
+    QString spanGiven = value;
+    if (option == WhenQuiet) {
+        trigger.kind = TriggerKind::NetworkQuiet;
+        trigger.span = Trigger::DefaultQuiet;
+        // "10m,50KiB/s": a rate has a unit, which a span's fraction ("1,5h") lacks.
+        const qsizetype comma = value.lastIndexOf(u',');
+        if (comma >= 0) {
+            const QString rateGiven = value.mid(comma + 1);
+            if (const auto rate = readRate(rateGiven.toStdString())) {
+                if (*rate == 0)
+                    //: On the terminal, after the option and the value given. Keep 10KiB/s
+                    return QStringLiteral("--%1 %2: ").arg(option, value) +
+                           Text::tr("the rate must be above zero, such as 10KiB/s");
+                trigger.rate = *rate;
+                spanGiven = value.left(comma);
+            } else if (!std::holds_alternative<std::chrono::milliseconds>(
+                           readSpan(value.toStdString()))) {
+                //: On the terminal, after the option and the value given. Keep 10KiB/s, 512B
+                //: and 1.5M as they are: the option reads only these units (B bytes, K
+                //: kibibytes, M mebibytes a second)
+                return QStringLiteral("--%1 %2: ").arg(option, value) +
+                       Text::tr("not a rate; give one such as 10KiB/s, 512B or 1.5M");
+            }
+        }
+    } else {
+        trigger.kind = TriggerKind::Idle;
+    }
+    const auto span = readTriggerSpan(option, spanGiven);
+    if (const auto* error = std::get_if<QString>(&span))
+        return *error;
+    trigger.span = std::get<std::chrono::milliseconds>(span);
+    return trigger;
+}
+
 CommandLine mistake(const QString& what)
 {
     CommandLine line;
@@ -180,6 +253,8 @@ CommandLine readCommandLine(const QStringList& arguments, const DateServices& da
     const QString span = Text::tr("span");
     //: In --help, the value of --action, as in "--action <action>": one word
     const QString actionValue = Text::tr("action");
+    //: In --help, the value of --when-exits, as in "--when-exits <program>": one word
+    const QString program = Text::tr("program");
     QStringList actionNames;
     for (PowerAction action : AllPowerActions)
         actionNames << QString::fromLatin1(actionName(action));
@@ -200,10 +275,31 @@ CommandLine readCommandLine(const QStringList& arguments, const DateServices& da
              "or a number of minutes (90).")
              .arg(span),
          span},
+        {WhenIdle,
+         //: In --help; <%1> is the value of --when-idle, <span>. Keep --in
+         Text::tr("Arms the countdown to wait until nobody has used the computer for <%1> (a "
+                  "span as for --in); it warns then, and acts a minute later.")
+             .arg(span),
+         span},
+        {WhenExits,
+         //: In --help; <%1> is the value of --when-exits, <program>
+         Text::tr("Arms the countdown to wait until <%1> has ended: a program's name (all its "
+                  "processes) or a process id; it warns then, and acts a minute later.")
+             .arg(program),
+         program},
+        {WhenQuiet,
+         //: In --help; <%1> is the value of --when-quiet, <span>. Keep 10m, 10m,50KiB/s,
+         //: 10KiB/s, B, K and M as they are: the option reads only these units
+         Text::tr("Arms the countdown to wait until the network has received less than a rate "
+                  "for <%1>: 10m, or 10m,50KiB/s with a rate after the comma, 10KiB/s when none "
+                  "is given (B, K or M a second); it warns then, and acts a minute later.")
+             .arg(span),
+         span},
         {Action,
          //: In --help, for --action; %1 lists the names it takes, which stay as they are. Keep
-         //: --at, --in and poweroff
-         Text::tr("With --at or --in: what happens then, one of %1; poweroff when not given.")
+         //: --at, --in, --when and poweroff
+         Text::tr("With --at, --in or a --when option: what happens then, one of %1; poweroff "
+                  "when not given.")
              .arg(actionNames.join(QStringLiteral(", "))),
          actionValue},
         //: In --help, for --stop
@@ -215,8 +311,13 @@ CommandLine readCommandLine(const QStringList& arguments, const DateServices& da
          //: In --help, for --status. %1, %2 and %3 are the lines it prints, which stay in
          //: English for the scripts that read them
          Text::tr("Prints \"%1\", \"%2\" or \"%3\", and exits with 0, 1 or 3 for them.")
-             .arg(QStringLiteral("armed: shuts down at YYYY-MM-DD hh:mm:ss, in h:mm:ss"),
-                  QString::fromStdString(idleLine()), QString::fromLatin1(NotRunningLine))},
+                 .arg(QStringLiteral("armed: shuts down at YYYY-MM-DD hh:mm:ss, in h:mm:ss"),
+                      QString::fromStdString(idleLine()), QString::fromLatin1(NotRunningLine)) +
+             u' ' +
+             //: In --help, for --status, after its other lines. %1 is the line it prints,
+             //: which stays in English for the scripts that read it
+             Text::tr("While a --when option waits, \"%1\" (exit 0).")
+                 .arg(QStringLiteral("waiting: shuts down when ..."))},
     });
 
     if (!parser.parse(arguments))
@@ -255,9 +356,11 @@ CommandLine readCommandLine(const QStringList& arguments, const DateServices& da
     }
 
     QStringList given;
-    for (const QString& name : {At, In, Stop, Show, Status}) {
+    bool triggerGiven = false;
+    for (const QString& name : {At, In, WhenIdle, WhenExits, WhenQuiet, Stop, Show, Status}) {
         if (parser.isSet(name))
             given << QStringLiteral("--") + name;
+        triggerGiven = triggerGiven || (parser.isSet(name) && name.startsWith(u'w'));
     }
     // As shutdown(8) is given its time: "now", "+15" (minutes) or "23:30".
     std::optional<std::pair<QString, QString>> bare;
@@ -274,11 +377,16 @@ CommandLine readCommandLine(const QStringList& arguments, const DateServices& da
         //: On the terminal; %1 is a word given without an option, as 23:30
         return mistake(Text::tr("unexpected argument '%1'").arg(positional.at(1)));
     }
+    if (given.size() > 1 && triggerGiven)
+        //: On the terminal; %1 lists the options given, as "--when-idle, --at". Keep the options
+        return mistake(Text::tr("%1: give one of --at, --in, --when-idle, --when-exits, "
+                                "--when-quiet, --stop, --show and --status")
+                           .arg(given.join(QStringLiteral(", "))));
     if (given.size() > 1)
         //: On the terminal; %1 lists the options given, as "--at, --stop". Keep the options
         return mistake(Text::tr("%1: give one of --at, --in, --stop, --show and --status")
                            .arg(given.join(QStringLiteral(", "))));
-    for (const QString& name : {At, In, Action}) {
+    for (const QString& name : {At, In, Action, WhenIdle, WhenExits, WhenQuiet}) {
         if (parser.values(name).size() > 1)
             //: On the terminal; --%1 is an option given twice, --at or --in
             return mistake(Text::tr("give --%1 once").arg(name));
@@ -286,9 +394,9 @@ CommandLine readCommandLine(const QStringList& arguments, const DateServices& da
 
     PowerAction action = PowerAction::PowerOff;
     if (parser.isSet(Action)) {
-        if (!parser.isSet(At) && !parser.isSet(In) && !bare)
-            //: On the terminal. Keep --action, --at and --in
-            return mistake(Text::tr("--action goes with --at or --in"));
+        if (!parser.isSet(At) && !parser.isSet(In) && !bare && !triggerGiven)
+            //: On the terminal. Keep --action, --at, --in and --when
+            return mistake(Text::tr("--action goes with --at, --in or a --when option"));
         const std::optional<PowerAction> named = actionNamed(parser.value(Action).toStdString());
         if (!named)
             //: On the terminal; %1 is the value given, %2 lists the names --action takes, which
@@ -320,6 +428,16 @@ CommandLine readCommandLine(const QStringList& arguments, const DateServices& da
         }
         line.command = {Kind::Arm, std::get<UtcTime>(moment), action};
     }
+    for (const QString& name : {WhenIdle, WhenExits, WhenQuiet}) {
+        if (!parser.isSet(name))
+            continue;
+        const auto trigger = readTrigger(name, parser.value(name));
+        if (const auto* error = std::get_if<QString>(&trigger))
+            return mistake(*error);
+        line.command.kind = Kind::Wait;
+        line.command.action = action;
+        line.command.trigger = std::get<Trigger>(trigger);
+    }
     if (parser.isSet(Stop))
         line.command.kind = Kind::Stop;
     else if (parser.isSet(Show))
@@ -340,6 +458,9 @@ WindowRequest requestFor(const Command& command)
                                           qsizetype(actionName(command.action).size()));
         return {WindowVerb::Arm, arguments};
     }
+    case Command::Kind::Wait:
+        return {WindowVerb::Wait,
+                QByteArray::fromStdString(triggerRequest(command.trigger, command.action))};
     case Command::Kind::Stop:
         return {WindowVerb::Stop, {}};
     case Command::Kind::Status:

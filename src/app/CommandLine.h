@@ -3,6 +3,7 @@
 // given a mistake, never shows one.
 #pragma once
 
+#include "countdown/rules/TriggerRules.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/PowerAction.h"
 
@@ -40,6 +41,9 @@ struct Command
         // No option: the window, or the running one brought to the front.
         Open,
         Arm,
+        // Arms for a trigger other than a clock time: --when-idle,
+        // --when-exits, --when-quiet.
+        Wait,
         Stop,
         Show,
         Status,
@@ -47,8 +51,10 @@ struct Command
     Kind kind = Kind::Open;
     // Arm: the moment, to the second.
     UtcTime moment;
-    // Arm: what happens then.
+    // Arm, Wait: what happens then.
     PowerAction action = PowerAction::PowerOff;
+    // Wait: what for.
+    Trigger trigger{};
 };
 
 struct CommandLine
@@ -72,7 +78,8 @@ CommandLine readCommandLine(const QStringList& arguments, const DateServices& da
 // The moment goes as an instant, so that a window in another time zone, or
 // one whose zone has changed since, arms the moment that was meant. An action
 // other than power off follows it as one more word:
-// "arm 2026-12-24T17:00:00Z reboot".
+// "arm 2026-12-24T17:00:00Z reboot". A trigger goes as "wait" with the
+// action and the trigger's values (TriggerText.h): "wait poweroff idle 1800".
 struct WindowRequest
 {
     QByteArray verb;
@@ -80,6 +87,7 @@ struct WindowRequest
 };
 namespace WindowVerb {
 constexpr const char* Arm = "arm";
+constexpr const char* Wait = "wait";
 constexpr const char* Stop = "stop";
 constexpr const char* Status = "status";
 constexpr const char* Raise = "raise";

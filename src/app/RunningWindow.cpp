@@ -49,7 +49,8 @@ std::optional<int> endWithReply(const Command& command, const SingleInstance::Re
 {
     if (const auto* answer = std::get_if<SingleInstance::Answer>(&reply)) {
         const int status = endWithAnswer(command, answer->ok, answer->text);
-        if (status == ExitStatus::Done && command.kind == Command::Kind::Arm)
+        if (status == ExitStatus::Done &&
+            (command.kind == Command::Kind::Arm || command.kind == Command::Kind::Wait))
             return endArmed(command.action);
         return status;
     }

@@ -9,7 +9,7 @@
 namespace sd {
 
 // Whether this start should leave its terminal once it has answered: it
-// arms (--at, --in) and a terminal is among its standard streams.
+// arms (--at, --in, a --when option) and a terminal is among its standard streams.
 bool armsFromTerminal(int argc, char** argv);
 
 // Splits the start in two, before the application exists (no thread runs

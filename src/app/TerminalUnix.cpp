@@ -39,7 +39,7 @@ bool armsFromTerminal(int argc, char** argv)
         return false;
     for (int i = 1; i < argc; ++i) {
         const QString argument = QString::fromLocal8Bit(argv[i]);
-        for (const char* option : {"--at", "--in"}) {
+        for (const char* option : {"--at", "--in", "--when-idle", "--when-exits", "--when-quiet"}) {
             const QString name = QString::fromLatin1(option);
             if (argument == name || argument.startsWith(name + u'='))
                 return true;

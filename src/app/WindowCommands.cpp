@@ -2,6 +2,7 @@
 
 #include "countdown/Countdown.h"
 #include "countdown/rules/CommandTime.h"
+#include "countdown/rules/TriggerText.h"
 #include "platform/clock/DateServices.h"
 
 #include <QCoreApplication>
@@ -28,6 +29,16 @@ std::optional<WindowCommands::Reply> WindowCommands::answer(const QByteArray& ve
             return Reply{false, *refusal};
         return Reply{true, status()};
     }
+    if (verb == WindowVerb::Wait) {
+        const auto given = readTriggerRequest(arguments.toStdString());
+        if (!given)
+            //: Sent back to the later start that asked, which shows it on the terminal; %1
+            //: is what it gave for the trigger
+            return Reply{false, tr("not a trigger: %1").arg(printable(arguments)).toUtf8()};
+        if (const std::optional<QByteArray> refusal = wait(given->first, given->second))
+            return Reply{false, *refusal};
+        return Reply{true, status()};
+    }
     if (verb == WindowVerb::Stop) {
         m_countdown.disarm();
         return Reply{true, status()};
@@ -39,11 +50,14 @@ std::optional<WindowCommands::Reply> WindowCommands::answer(const QByteArray& ve
 
 int WindowCommands::carryOut(const Command& command)
 {
-    if (command.kind != Command::Kind::Arm)
+    if (command.kind != Command::Kind::Arm && command.kind != Command::Kind::Wait)
         return ExitStatus::Done;
     // The window may have taken long enough to open for a moment close ahead
-    // to have passed.
-    if (const std::optional<QByteArray> refusal = arm(command.moment, command.action)) {
+    // to have passed, or the program waited for to have ended.
+    const std::optional<QByteArray> refusal = command.kind == Command::Kind::Arm
+                                                  ? arm(command.moment, command.action)
+                                                  : wait(command.trigger, command.action);
+    if (refusal) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
                      refusal->constData());
         std::fflush(stderr);
@@ -70,10 +84,22 @@ std::optional<QByteArray> WindowCommands::arm(UtcTime moment, PowerAction action
     return std::nullopt;
 }
 
+std::optional<QByteArray> WindowCommands::wait(const Trigger& trigger, PowerAction action)
+{
+    if (m_countdown.isRequested())
+        return tr("too late: the computer is already shutting down").toUtf8();
+    if (QString why; !m_countdown.armWhen(trigger, action, &why))
+        return why.toUtf8();
+    return std::nullopt;
+}
+
 QByteArray WindowCommands::status() const
 {
     if (!m_countdown.isArmed())
         return QByteArray::fromStdString(idleLine());
+    if (m_countdown.isWaiting())
+        return QByteArray::fromStdString(
+            waitingLine(m_countdown.action(), m_countdown.trigger(), m_countdown.waitProgress()));
     const UtcTime moment = m_countdown.moment();
     const WallTime wall = m_dates.wallAt(moment);
     if (m_countdown.isRequested())

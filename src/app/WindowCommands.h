@@ -34,14 +34,18 @@ public:
     // What the start that opened the window was asked: --at and --in arm it
     // and print its state. The start's exit status.
     int carryOut(const Command& command);
-    // The state line: "idle", or "armed: shuts down at ..., in ...", in
-    // English whatever the language, for scripts.
+    // The state line: "idle", "armed: shuts down at ..., in ...", or
+    // "waiting: shuts down when ...", in English whatever the language, for
+    // scripts.
     QByteArray status() const;
 
 private:
     // Arms for moment, or says why not: a moment that has passed would never
     // be acted on.
     std::optional<QByteArray> arm(UtcTime moment, PowerAction action);
+    // Arms to wait for trigger, or says why it cannot: the program has
+    // already ended, the desktop says nothing of idleness.
+    std::optional<QByteArray> wait(const Trigger& trigger, PowerAction action);
 
     Countdown& m_countdown;
     const DateServices& m_dates;

@@ -14,6 +14,9 @@
 #include "platform/request/ShutdownRequest.h"
 #include "platform/request/ShutdownWarning.h"
 #include "platform/request/TaskbarButton.h"
+#include "platform/watch/InputIdle.h"
+#include "platform/watch/NetworkTraffic.h"
+#include "platform/watch/ProcessEnd.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/HintStyle.h"
 
@@ -108,7 +111,9 @@ int main(int argc, char** argv)
     app.setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
 
     const auto shutdown = sd::createSystemShutdownRequest();
-    if (line.command.kind == sd::Command::Kind::Arm) {
+    const bool arms =
+        line.command.kind == sd::Command::Kind::Arm || line.command.kind == sd::Command::Kind::Wait;
+    if (arms) {
         // The terminal hears whether the system will allow what was armed
         // before the window's own word on it, which may be a box that waits.
         QObject::connect(
@@ -119,6 +124,10 @@ int main(int argc, char** argv)
     }
     const auto warning = sd::createSystemShutdownWarning();
     sd::Countdown countdown(dates, *shutdown, *warning);
+    const auto inputIdle = sd::createSystemInputIdle();
+    const auto processEnd = sd::createSystemProcessEnd();
+    countdown.setWatchers({inputIdle.get(), processEnd.get(), sd::readReceivedBytes,
+                           sd::runningPrograms, sd::processesNamed});
     sd::MainWindow window(dates, countdown, *warning);
     sd::WindowCommands commands(countdown, dates);
     const auto taskbarButton = sd::createSystemTaskbarButton();
@@ -132,7 +141,7 @@ int main(int argc, char** argv)
     sd::answerLaterStarts(instance, commands);
     window.show();
     const int status = commands.carryOut(line.command);
-    if (status != sd::ExitStatus::Done || line.command.kind != sd::Command::Kind::Arm)
+    if (status != sd::ExitStatus::Done || !arms)
         sd::releaseTerminal(status);
     return app.exec();
 }

@@ -6,6 +6,9 @@
 #include "platform/core/LocalTime.h"
 #include "platform/request/ShutdownRequest.h"
 #include "platform/request/ShutdownWarning.h"
+#include "platform/watch/InputIdle.h"
+
+#include <QCoreApplication>
 
 namespace sd {
 
@@ -14,6 +17,33 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr std::chrono::milliseconds BlockersWait = 4s;
+
+QString notWatchedHere()
+{
+    //: Why a trigger cannot be chosen where the program was given nothing to watch it with
+    return QCoreApplication::translate("sd::Countdown", "This cannot be watched here.");
+}
+
+class NoInputIdle final : public InputIdle
+{
+public:
+    bool isAvailable() const override { return false; }
+    QString unavailableReason() const override { return notWatchedHere(); }
+    std::optional<std::chrono::milliseconds> idleTime() const override { return std::nullopt; }
+    void refresh() override {}
+};
+
+class NoProcessEnd final : public ProcessEnd
+{
+public:
+    bool watch(const QList<qint64>&, QString* why) override
+    {
+        if (why)
+            *why = notWatchedHere();
+        return false;
+    }
+    void stopWatching() override {}
+};
 
 } // namespace
 
@@ -47,6 +77,28 @@ Countdown::Countdown(const DateServices& dates, ShutdownRequest& request, Shutdo
     connect(&m_request, &ShutdownRequest::unavailable, this, &Countdown::unavailable);
     connect(&m_warning, &ShutdownWarning::stopChosen, this, &Countdown::disarm);
     connect(&m_warning, &ShutdownWarning::laterChosen, this, &Countdown::postpone);
+
+    m_noInputIdle = std::make_unique<NoInputIdle>();
+    m_noProcessEnd = std::make_unique<NoProcessEnd>();
+    setWatchers({});
+}
+
+void Countdown::setWatchers(const Watchers& watchers)
+{
+    if (m_watchers.processEnd)
+        disconnect(m_watchers.processEnd, nullptr, this, nullptr);
+    m_watchers = watchers;
+    if (!m_watchers.idle)
+        m_watchers.idle = m_noInputIdle.get();
+    if (!m_watchers.processEnd)
+        m_watchers.processEnd = m_noProcessEnd.get();
+    if (!m_watchers.receivedBytes)
+        m_watchers.receivedBytes = [] { return ReceivedBytes{std::nullopt, notWatchedHere()}; };
+    if (!m_watchers.runningPrograms)
+        m_watchers.runningPrograms = [] { return QList<RunningProgram>(); };
+    if (!m_watchers.processesNamed)
+        m_watchers.processesNamed = [](const QString&) { return QList<qint64>(); };
+    connect(m_watchers.processEnd, &ProcessEnd::ended, this, &Countdown::onProcessEnded);
 }
 
 Countdown::~Countdown()
@@ -76,6 +128,34 @@ void Countdown::setAction(PowerAction action)
     emit actionChanged(action);
 }
 
+void Countdown::setTrigger(const Trigger& trigger)
+{
+    if (trigger == m_trigger)
+        return;
+    m_trigger = trigger;
+    emit triggerChanged(trigger);
+}
+
+std::chrono::milliseconds Countdown::waitProgress() const
+{
+    switch (m_trigger.kind) {
+    case TriggerKind::Idle:
+        return m_idleRule.idle();
+    case TriggerKind::NetworkQuiet:
+        return m_quietRule.quietFor();
+    case TriggerKind::Time:
+    case TriggerKind::ProgramEnd:
+        break;
+    }
+    return 0ms;
+}
+
+QString Countdown::programName() const
+{
+    return m_trigger.kind == TriggerKind::ProgramEnd ? QString::fromStdString(m_trigger.program)
+                                                     : QString();
+}
+
 void Countdown::askAvailable()
 {
     m_request.askAvailable();
@@ -90,13 +170,70 @@ bool Countdown::sayTooLate()
 
 bool Countdown::hasMissed() const
 {
-    return m_armed && !m_requested && m_due.missed(m_dates.now(), m_moment);
+    return m_armed && !m_waiting && !m_requested && m_due.missed(m_dates.now(), m_moment);
 }
 
-bool Countdown::arm()
+bool Countdown::startWatching(QString& why)
 {
-    if (m_moment <= m_dates.now())
+    switch (m_trigger.kind) {
+    case TriggerKind::Time:
+        return true;
+    case TriggerKind::Idle:
+        if (!m_watchers.idle->isAvailable()) {
+            why = m_watchers.idle->unavailableReason();
+            return false;
+        }
+        m_idleRule = IdleRule(m_trigger.span);
+        m_idleRule.arm();
+        m_watchers.idle->refresh();
+        return true;
+    case TriggerKind::NetworkQuiet: {
+        const ReceivedBytes bytes = m_watchers.receivedBytes();
+        if (!bytes.bytes) {
+            why = bytes.problem;
+            return false;
+        }
+        m_quietRule = QuietRule(m_trigger.span, m_trigger.rate);
+        m_quietRule.arm();
+        m_quietRule.tick(m_dates.now(), bytes.bytes);
+        return true;
+    }
+    case TriggerKind::ProgramEnd: {
+        const QString name = QString::fromStdString(m_trigger.program);
+        const QList<qint64> pids =
+            m_trigger.pid > 0 ? QList<qint64>{m_trigger.pid} : m_watchers.processesNamed(name);
+        if (pids.isEmpty()) {
+            //: In a box or on the terminal, after Go or --when-exits; %1 is the program's name
+            why = tr("No program named %1 runs.").arg(name);
+            return false;
+        }
+        if (!m_watchers.processEnd->watch(pids, &why))
+            return false;
+        return true;
+    }
+    }
+    return true;
+}
+
+void Countdown::stopWatching()
+{
+    if (m_trigger.kind == TriggerKind::ProgramEnd)
+        m_watchers.processEnd->stopWatching();
+}
+
+bool Countdown::arm(QString* why)
+{
+    const bool waits = m_trigger.kind != TriggerKind::Time;
+    if (!waits && m_moment <= m_dates.now())
         return false;
+    QString cannot;
+    if (waits && !startWatching(cannot)) {
+        if (why)
+            *why = cannot;
+        return false;
+    }
+    m_waiting = waits;
+    m_fired = false;
     // Answers to what an earlier armed period asked find nobody waiting.
     m_request.forgetPending();
     m_warning.withdraw();
@@ -108,6 +245,8 @@ bool Countdown::arm()
     m_requested = false;
     m_remaining = {};
     setArmed(true);
+    if (waits)
+        emit waitingChanged(true);
     m_request.askPermission(m_action);
     return true;
 }
@@ -120,8 +259,19 @@ bool Countdown::armAt(UtcTime moment, PowerAction action)
         return false;
     disarm();
     setAction(action);
+    setTrigger({});
     setMoment(moment);
     return arm();
+}
+
+bool Countdown::armWhen(const Trigger& trigger, PowerAction action, QString* why)
+{
+    if (sayTooLate())
+        return false;
+    disarm();
+    setAction(action);
+    setTrigger(trigger);
+    return arm(why);
 }
 
 void Countdown::disarm()
@@ -133,7 +283,12 @@ void Countdown::disarm()
     m_request.forgetPending();
     m_warning.withdraw();
     m_schedule.disarm();
+    stopWatching();
+    const bool waited = m_waiting;
+    m_waiting = false;
     setArmed(false);
+    if (waited)
+        emit waitingChanged(false);
 }
 
 void Countdown::setArmed(bool armed)
@@ -144,7 +299,7 @@ void Countdown::setArmed(bool armed)
 
 void Countdown::postpone()
 {
-    if (!m_armed)
+    if (!m_armed || m_waiting)
         return;
     if (sayTooLate())
         return;
@@ -166,7 +321,69 @@ void Countdown::tick()
     if (!m_armed)
         return;
     const UtcTime now = m_dates.now();
+    pollTrigger(now);
+    if (m_waiting)
+        return;
+    countTo(now);
+}
+
+void Countdown::pollTrigger(UtcTime now)
+{
+    switch (m_trigger.kind) {
+    case TriggerKind::Idle: {
+        m_watchers.idle->refresh();
+        const IdleRule::Change change = m_idleRule.tick(m_watchers.idle->idleTime());
+        if (change == IdleRule::Change::Reached && m_waiting) {
+            fire(now);
+        } else if (change == IdleRule::Change::Interrupted && !m_waiting && !m_requested) {
+            // Someone is back within the minute: no action, and the idle
+            // time counts again from this input.
+            m_warning.withdraw();
+            m_schedule.disarm();
+            m_fired = false;
+            m_waiting = true;
+            emit waitingChanged(true);
+        }
+        break;
+    }
+    case TriggerKind::NetworkQuiet:
+        if (m_waiting && m_quietRule.tick(now, m_watchers.receivedBytes().bytes))
+            fire(now);
+        break;
+    case TriggerKind::Time:
+    case TriggerKind::ProgramEnd:
+        break;
+    }
+    if (m_waiting)
+        emit waitProgressChanged();
+}
+
+void Countdown::onProcessEnded()
+{
+    if (!m_armed || !m_waiting || m_trigger.kind != TriggerKind::ProgramEnd)
+        return;
+    const UtcTime now = m_dates.now();
+    fire(now);
+    countTo(now);
+}
+
+void Countdown::fire(UtcTime now)
+{
+    // On the whole second, as the ticks count: the tick a minute on acts,
+    // and the warning at once is the last one. Those who hear of the new
+    // moment hear of the firing after it.
+    setMoment(std::chrono::floor<std::chrono::seconds>(now) + TriggeredDelay);
+    m_waiting = false;
+    m_fired = true;
+    m_due.arm(now);
+    m_schedule.arm();
+    emit waitingChanged(false);
+}
+
+void Countdown::countTo(UtcTime now)
+{
     const UtcTime target = m_moment;
+    const auto offset = m_dates.utcOffsetAt(m_moment);
     // Both ends are read in the offset that holds at the moment, so a
     // daylight-saving change in between neither adds nor loses an hour.
     m_remaining = splitRemaining(wallInOffset(now, offset), wallInOffset(target, offset));
@@ -235,6 +452,11 @@ void Countdown::warn()
     notice.moment = wallClock(fromWallTime(m_dates.wallAt(m_moment)));
     notice.left = m_moment - m_dates.now();
     notice.passwordNeeded = m_passwordNeeded;
+    if (m_fired) {
+        notice.trigger = m_trigger.kind;
+        notice.triggerSpan = m_trigger.span;
+        notice.program = programName();
+    }
     if (notice.last)
         notice.blockers = m_blockers;
     m_warning.warn(notice);

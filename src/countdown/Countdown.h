@@ -6,22 +6,40 @@
 #pragma once
 
 #include "countdown/rules/CountdownRules.h"
+#include "countdown/rules/TriggerRules.h"
 #include "countdown/rules/WarningSchedule.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/PowerAction.h"
+#include "platform/watch/NetworkTraffic.h"
+#include "platform/watch/ProcessEnd.h"
 
 #include <QObject>
 #include <QStringList>
 #include <QTimer>
 #include <chrono>
+#include <functional>
+#include <memory>
 #include <optional>
 
 namespace sd {
 
 class DateServices;
+class InputIdle;
 class TickAligner;
 class ShutdownRequest;
 class ShutdownWarning;
+
+// Where the triggers other than a clock time read what they wait for. Each
+// is the system's in the program and a stand-in in tests; a countdown given
+// none offers none of them.
+struct Watchers
+{
+    InputIdle* idle = nullptr;
+    ProcessEnd* processEnd = nullptr;
+    std::function<ReceivedBytes()> receivedBytes;
+    std::function<QList<RunningProgram>()> runningPrograms;
+    std::function<QList<qint64>(const QString&)> processesNamed;
+};
 
 class Countdown final : public QObject
 {
@@ -37,6 +55,15 @@ public:
     // Takes away a warning that stands: closing the program cancels everything.
     ~Countdown() override;
 
+    // How long the action waits after a trigger other than a clock time has
+    // fired, for the warning to be read and stopped.
+    static constexpr std::chrono::minutes TriggeredDelay{1};
+
+    // The sources of the triggers, which outlive the countdown; those left
+    // empty offer nothing.
+    void setWatchers(const Watchers& watchers);
+    const Watchers& watchers() const { return m_watchers; }
+
     bool isArmed() const { return m_armed; }
     // The request has gone out in this armed period and has not failed: the
     // system is carrying the action out, and nothing here can take it back.
@@ -47,6 +74,16 @@ public:
     // The moment the countdown is armed for, or would be armed for by arm().
     UtcTime moment() const { return m_moment; }
     PowerAction action() const { return m_action; }
+    // What the countdown waits for: a clock time (the moment) or another trigger.
+    const Trigger& trigger() const { return m_trigger; }
+    // Armed for a trigger that has not fired yet: there is no moment.
+    bool isWaiting() const { return m_waiting; }
+    // While waiting, how far it has got: the idle time, or the quiet time.
+    std::chrono::milliseconds waitProgress() const;
+    // While waiting for quiet, the received rate over the last second.
+    std::optional<double> receivedRate() const { return m_quietRule.lastRate(); }
+    // The program waited for, for people: its name, or empty.
+    QString programName() const;
     // What was left at the last armed tick.
     Remaining remaining() const { return m_remaining; }
     // Until the next tick.
@@ -55,17 +92,22 @@ public:
     // A new moment; while armed the countdown counts to it from the next tick.
     void setMoment(UtcTime moment);
     void setAction(PowerAction action);
+    void setTrigger(const Trigger& trigger);
 
     // Go: a new armed period for the moment and action set. Asks at once
     // whether the system will allow the action. False, and nothing armed,
-    // for a moment that has passed: it would never be acted on.
-    bool arm();
+    // for a moment that has passed: it would never be acted on. For another
+    // trigger it waits; false, with why for people, where it cannot (the
+    // program has already ended, the desktop says nothing of idleness).
+    bool arm(QString* why = nullptr);
     // Asks the system which actions it cannot carry out; they come as unavailable.
     void askAvailable();
 
     // Stop when armed, then a new armed period for moment and action. False
     // where it is too late to stop, or the moment has passed.
     bool armAt(UtcTime moment, PowerAction action);
+    // The same for another trigger: false where it cannot be waited for.
+    bool armWhen(const Trigger& trigger, PowerAction action, QString* why = nullptr);
     // Stop. Nothing while idle. Once requested, only tooLate.
     void disarm();
     // "10 more minutes": the moment ten minutes of time later; the countdown
@@ -83,6 +125,12 @@ signals:
     void armedChanged(bool armed);
     void momentChanged(sd::UtcTime moment);
     void actionChanged(sd::PowerAction action);
+    void triggerChanged(const sd::Trigger& trigger);
+    // Armed and waiting for a trigger, or no longer: it fired (the moment is
+    // a minute ahead) or the countdown was stopped.
+    void waitingChanged(bool waiting);
+    // Every waiting tick: how far it has got (waitProgress, receivedRate).
+    void waitProgressChanged();
     // Every tick, armed or not: the clock has turned.
     void ticked();
     // Every armed tick, after the request where it went out.
@@ -101,6 +149,16 @@ private:
     // Once the request is out nothing here can take it back: says so, and true.
     bool sayTooLate();
     void warn();
+    // Starts watching for the trigger; false, with why, where it cannot.
+    bool startWatching(QString& why);
+    void stopWatching();
+    // The trigger has fired: the action comes a minute later.
+    void fire(UtcTime now);
+    // Reads what the trigger waits for at a waiting tick.
+    void pollTrigger(UtcTime now);
+    // Counts to the moment at an armed tick: warnings, the request, what is left.
+    void countTo(UtcTime now);
+    void onProcessEnded();
     void onBlockersFound(const QStringList& blockers);
 
     const DateServices& m_dates;
@@ -114,6 +172,15 @@ private:
     // The local zone's offset at the moment, as the last tick found it.
     std::optional<std::chrono::seconds> m_offsetAtMoment;
     PowerAction m_action = PowerAction::PowerOff;
+    Trigger m_trigger;
+    Watchers m_watchers;
+    std::unique_ptr<InputIdle> m_noInputIdle;
+    std::unique_ptr<ProcessEnd> m_noProcessEnd;
+    bool m_waiting = false;
+    // The trigger fired in this armed period and the moment is its.
+    bool m_fired = false;
+    IdleRule m_idleRule;
+    QuietRule m_quietRule;
     Remaining m_remaining;
     DueRule m_due;
     WarningSchedule m_schedule;

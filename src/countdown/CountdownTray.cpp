@@ -1,6 +1,7 @@
 #include "CountdownTray.h"
 
 #include "countdown/Countdown.h"
+#include "countdown/WaitingText.h"
 #include "platform/clock/DateServices.h"
 #include "platform/clock/QtDates.h"
 #include "platform/request/WarningText.h"
@@ -51,6 +52,9 @@ CountdownTray::CountdownTray(Countdown& countdown, const DateServices& dates, bo
     connect(&countdown, &Countdown::momentChanged, this, &CountdownTray::updateToolTip);
     connect(&countdown, &Countdown::actionChanged, this, &CountdownTray::updateToolTip);
     connect(&countdown, &Countdown::remainingChanged, this, &CountdownTray::updateToolTip);
+    connect(&countdown, &Countdown::waitProgressChanged, this, &CountdownTray::updateToolTip);
+    connect(&countdown, &Countdown::waitingChanged, this,
+            [this] { onArmedChanged(m_countdown.isArmed()); });
 
     if (trayAvailable) {
         m_icon = new QSystemTrayIcon(QApplication::windowIcon(), this);
@@ -76,7 +80,8 @@ CountdownTray::~CountdownTray()
 void CountdownTray::onArmedChanged(bool armed)
 {
     m_stopAction->setEnabled(armed);
-    m_laterAction->setEnabled(armed);
+    // Waiting, there is no moment to put off.
+    m_laterAction->setEnabled(armed && !m_countdown.isWaiting());
     updateToolTip();
 }
 
@@ -85,6 +90,9 @@ void CountdownTray::updateToolTip()
     if (!m_countdown.isArmed()) {
         //: The tray icon's tooltip while nothing is armed, after the program's name
         m_toolTip = QStringLiteral("%1 — %2").arg(applicationTitle(), tr("Not armed"));
+    } else if (m_countdown.isWaiting()) {
+        m_toolTip = QStringLiteral("%1 %2").arg(waitingTitle(m_countdown.trigger().kind),
+                                                waitingProgress(m_countdown).replace(u'\n', u' '));
     } else {
         WarningNotice notice;
         notice.action = m_countdown.action();

@@ -1,10 +1,12 @@
 #include "MainWindow.h"
 
 #include "countdown/Countdown.h"
+#include "countdown/WaitingText.h"
 #include "countdown/rules/StoredLayout.h"
 #include "platform/clock/DateServices.h"
 #include "platform/clock/QtDates.h"
 #include "platform/text/LocaleFormats.h"
+#include "platform/watch/InputIdle.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/DateTimePicker.h"
 #include "platform/widgets/DialSpot.h"
@@ -14,14 +16,18 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPainter>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStandardItemModel>
 #include <QWindow>
+#include <cmath>
 
 namespace sd {
 
@@ -99,6 +105,42 @@ QString choiceFor(PowerAction action)
     //: The main window's caption; also the first entry of the drop-down of what happens at the
     //: moment. The program's name ("Shut Down") is translated apart.
     return MainWindow::tr("Shut down");
+}
+
+// The trigger's entry in the window's drop-down, 110 pixels wide at most.
+QString choiceFor(TriggerKind kind)
+{
+    switch (kind) {
+    case TriggerKind::Time:
+        break;
+    case TriggerKind::Idle:
+        //: An entry of the drop-down of what the countdown waits for: a time without input
+        //: (110 pixels wide at most)
+        return MainWindow::tr("When idle");
+    case TriggerKind::ProgramEnd:
+        //: An entry of the drop-down of what the countdown waits for: the end of a program
+        //: (110 pixels wide at most)
+        return MainWindow::tr("Program ends");
+    case TriggerKind::NetworkQuiet:
+        //: An entry of the drop-down of what the countdown waits for: little received traffic
+        //: (110 pixels wide at most)
+        return MainWindow::tr("Network quiet");
+    }
+    //: The first entry of the drop-down of what the countdown waits for: the time and date in the
+    //: pickers (110 pixels wide at most)
+    return MainWindow::tr("At a time");
+}
+
+constexpr TriggerKind AllTriggerKinds[] = {TriggerKind::Time, TriggerKind::Idle,
+                                           TriggerKind::ProgramEnd, TriggerKind::NetworkQuiet};
+
+// A program as the drop-down lists it: its name, and its window's title where
+// it has one.
+QString programChoice(const RunningProgram& program)
+{
+    if (program.windowTitle.isEmpty())
+        return program.name;
+    return QStringLiteral("%1 — %2").arg(program.name, program.windowTitle);
 }
 
 QString failureFor(PowerAction action, const QString& reason)
@@ -224,6 +266,8 @@ void MainWindow::createControls()
     m_actionBox->setAccessibleName(actionHint);
     fillActionBox();
 
+    createTriggerControls();
+
     m_dialSpot = new DialSpot(this);
     using namespace StoredLayout;
     m_dialSpot->setGeometry(DialCenterX - DialRadius, DialCenterY - DialRadius, 2 * DialRadius + 1,
@@ -242,13 +286,25 @@ void MainWindow::createControls()
     // Idle, the title and what is left give their room to the action.
     m_anchors.add(m_actionLabel, {2, 98, 123, 13}, Left | Top | Right);
     m_anchors.add(m_actionBox, {0, 112, 125, 21}, Left | Top | Right);
+    m_anchors.add(m_whenLabel, {2, 136, 123, 13}, Left | Top | Right);
+    m_anchors.add(m_whenBox, {0, 150, 125, 21}, Left | Top | Right);
+    // Waiting, what it waits for comes in the place of what is left.
+    m_anchors.add(m_waitLeft, {0, 122, 125, 52}, Left | Top | Right);
+    // A trigger's values take the shutdown pickers' place.
+    m_anchors.add(m_idleMinutes, {0, 196, 125, 21}, Left | Right | Bottom);
+    m_anchors.add(m_programBox, {0, 196, 125, 21}, Left | Right | Bottom);
+    m_anchors.add(m_refreshButton, {0, 220, 125, 21}, Left | Right | Bottom);
+    m_anchors.add(m_quietMinutes, {0, 196, 125, 21}, Left | Right | Bottom);
+    m_anchors.add(m_quietRate, {0, 220, 125, 21}, Left | Right | Bottom);
 
     // A disabled picker counts as part of the window, whose hints are off.
     for (DateTimePicker* picker : {m_shutdownTime, m_shutdownDate, m_today, m_timeNow})
         picker->installEventFilter(this);
 
-    QWidget* order[] = {m_shutdownTime, m_shutdownDate, m_actionBox,  m_today,
-                        m_timeNow,      m_goButton,     m_stopButton, m_analogBox};
+    QWidget* order[] = {m_shutdownTime,  m_shutdownDate, m_idleMinutes, m_programBox,
+                        m_refreshButton, m_quietMinutes, m_quietRate,   m_actionBox,
+                        m_whenBox,       m_today,        m_timeNow,     m_goButton,
+                        m_stopButton,    m_analogBox};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
@@ -260,6 +316,93 @@ void MainWindow::createControls()
         connect(picker, &DateTimePicker::edited, this, [this] { onShutdownEdited(); });
     connect(m_actionBox, &QComboBox::currentIndexChanged, this,
             guarded([this] { onActionChosen(); }));
+}
+
+void MainWindow::createTriggerControls()
+{
+    //: Above the drop-down of what the countdown waits for; & marks the access key, not the
+    //: letter of Go, Stop, Analog or Action
+    m_whenLabel = new QLabel(tr("&When:"), this);
+    m_whenLabel->setObjectName(QStringLiteral("whenLabel"));
+    m_whenBox = new QComboBox(this);
+    m_whenBox->setObjectName(QStringLiteral("whenBox"));
+    m_whenLabel->setBuddy(m_whenBox);
+    //: Hint and accessible name of the drop-down of what the countdown waits for
+    const QString whenHint = tr("What the countdown waits for");
+    setHint(m_whenBox, whenHint);
+    m_whenBox->setAccessibleName(whenHint);
+    for (TriggerKind kind : AllTriggerKinds)
+        m_whenBox->addItem(choiceFor(kind), static_cast<int>(kind));
+
+    //: After the number of minutes in the trigger's fields, with its space
+    const QString minutes = tr(" min");
+    m_idleMinutes = new QSpinBox(this);
+    m_idleMinutes->setObjectName(QStringLiteral("idleMinutes"));
+    m_idleMinutes->setRange(1, 24 * 60);
+    m_idleMinutes->setValue(
+        int(std::chrono::duration_cast<std::chrono::minutes>(Trigger::DefaultIdle).count()));
+    m_idleMinutes->setSuffix(minutes);
+    //: Hint and accessible name of the field of minutes without input before the action
+    const QString idleHint = tr("Minutes without input before it acts");
+    setHint(m_idleMinutes, idleHint);
+    m_idleMinutes->setAccessibleName(idleHint);
+
+    m_programBox = new QComboBox(this);
+    m_programBox->setObjectName(QStringLiteral("programBox"));
+    m_programBox->setEditable(true);
+    m_programBox->setInsertPolicy(QComboBox::NoInsert);
+    //: Hint and accessible name of the drop-down of the program to wait for
+    const QString programHint = tr("The program to wait for: pick one, or type its name or "
+                                   "process id");
+    setHint(m_programBox, programHint);
+    m_programBox->setAccessibleName(programHint);
+    //: Button that lists the running programs again; & marks the access key, not the letter
+    //: of Go, Stop, Analog, Action or When
+    m_refreshButton = new QPushButton(tr("&Refresh list"), this);
+    m_refreshButton->setObjectName(QStringLiteral("refreshButton"));
+    m_refreshButton->setAutoDefault(false);
+
+    m_quietMinutes = new QSpinBox(this);
+    m_quietMinutes->setObjectName(QStringLiteral("quietMinutes"));
+    m_quietMinutes->setRange(1, 24 * 60);
+    m_quietMinutes->setValue(
+        int(std::chrono::duration_cast<std::chrono::minutes>(Trigger::DefaultQuiet).count()));
+    m_quietMinutes->setSuffix(minutes);
+    //: Hint and accessible name of the field of minutes the network must stay quiet
+    const QString quietHint = tr("Minutes the network must stay quiet");
+    setHint(m_quietMinutes, quietHint);
+    m_quietMinutes->setAccessibleName(quietHint);
+    m_quietRate = new QDoubleSpinBox(this);
+    m_quietRate->setObjectName(QStringLiteral("quietRate"));
+    m_quietRate->setDecimals(1);
+    m_quietRate->setRange(0.1, 1024.0 * 1024.0);
+    m_quietRate->setValue(double(QuietRule::DefaultRate) / 1024.0);
+    //: After the number of kibibytes a second in the field of the network's quiet rate, with
+    //: its space
+    m_quietRate->setSuffix(tr(" KiB/s"));
+    //: Hint and accessible name of the field of the received rate below which the network is
+    //: quiet
+    const QString rateHint = tr("Received traffic below which the network is quiet");
+    setHint(m_quietRate, rateHint);
+    m_quietRate->setAccessibleName(rateHint);
+
+    m_waitLeft = makeLabel(windowFont(), this);
+    m_waitLeft->setObjectName(QStringLiteral("waitLeft"));
+    m_waitLeft->setWordWrap(true);
+
+    for (QWidget* value : std::initializer_list<QWidget*>{
+             m_idleMinutes, m_programBox, m_refreshButton, m_quietMinutes, m_quietRate})
+        value->setHidden(true);
+
+    connect(m_whenBox, &QComboBox::currentIndexChanged, this,
+            guarded([this] { onTriggerChosen(); }));
+    connect(m_idleMinutes, &QSpinBox::valueChanged, this, guarded([this] { onTriggerChosen(); }));
+    connect(m_quietMinutes, &QSpinBox::valueChanged, this, guarded([this] { onTriggerChosen(); }));
+    connect(m_quietRate, &QDoubleSpinBox::valueChanged, this,
+            guarded([this] { onTriggerChosen(); }));
+    connect(m_programBox, &QComboBox::currentTextChanged, this,
+            guarded([this] { onTriggerChosen(); }));
+    connect(m_refreshButton, &QPushButton::clicked, this, guarded([this] { refreshPrograms(); }));
 }
 
 void MainWindow::fillActionBox()
@@ -297,6 +440,12 @@ void MainWindow::connectCountdown()
     connect(&m_countdown, &Countdown::failed, this, &MainWindow::onFailed);
     connect(&m_countdown, &Countdown::actionChanged, this, &MainWindow::onActionChanged);
     connect(&m_countdown, &Countdown::unavailable, this, &MainWindow::onUnavailable);
+    connect(&m_countdown, &Countdown::triggerChanged, this, &MainWindow::onTriggerChanged);
+    connect(&m_countdown, &Countdown::waitingChanged, this, &MainWindow::onWaitingChanged);
+    connect(&m_countdown, &Countdown::waitProgressChanged, this, &MainWindow::onWaitProgress);
+    connect(m_countdown.watchers().idle, &InputIdle::availabilityChanged, this,
+            &MainWindow::onIdleAvailabilityChanged);
+    onIdleAvailabilityChanged();
     connect(&m_countdown, &Countdown::notPermitted, this,
             [](const QString& reason) { showErrorBox(reason); });
     connect(&m_countdown, &Countdown::tooLate, this, [] {
@@ -310,8 +459,13 @@ void MainWindow::onGo()
     // Go arms what the pickers show, a field still being typed included.
     for (DateTimePicker* picker : {m_shutdownTime, m_shutdownDate})
         picker->commitEdit();
-    if (m_countdown.arm())
+    QString why;
+    if (m_countdown.arm(&why))
         return;
+    if (m_countdown.trigger().kind != TriggerKind::Time) {
+        showErrorBox(why);
+        return;
+    }
     const QDateTime moment = wallClock(shutdownMoment());
     const QLocale locale;
     //: In a box after Go; %1 is the shutdown date and %2 the time the pickers show
@@ -329,21 +483,167 @@ void MainWindow::onArmedChanged(bool armed)
 {
     m_goButton->setEnabled(!armed);
     m_stopButton->setEnabled(armed);
-    if (armed) {
-        m_title->setText(titleFor(m_countdown.action()));
-        fitTitle();
-    }
-    m_actionLabel->setVisible(!armed);
-    m_actionBox->setVisible(!armed);
-    m_title->setVisible(armed);
-    m_dateLeft->setVisible(armed);
-    m_timeLeft->setVisible(armed && !m_analogBox->isChecked());
-    m_analogBox->setVisible(armed);
-    m_dialSpot->setVisible(dialShown());
-    repaintNow();
+    updateControls();
     // Never leave the focus on a picker, where the next arrow key would move
     // the armed moment.
     (armed ? m_stopButton : m_goButton)->setFocus();
+}
+
+void MainWindow::updateControls()
+{
+    const bool armed = m_countdown.isArmed();
+    const bool waiting = m_countdown.isWaiting();
+    const TriggerKind kind = m_countdown.trigger().kind;
+    if (armed) {
+        m_title->setText(waiting ? waitingTitle(kind) : titleFor(m_countdown.action()));
+        fitTitle();
+    }
+    if (waiting)
+        m_waitLeft->setText(waitingProgress(m_countdown));
+    const bool counting = armed && !waiting;
+    m_actionLabel->setVisible(!armed);
+    m_actionBox->setVisible(!armed);
+    m_whenLabel->setVisible(!armed);
+    m_whenBox->setVisible(!armed);
+    m_title->setVisible(armed);
+    m_waitLeft->setVisible(waiting);
+    m_dateLeft->setVisible(counting);
+    m_timeLeft->setVisible(counting && !m_analogBox->isChecked());
+    m_analogBox->setVisible(counting);
+    m_dialSpot->setVisible(dialShown());
+
+    const bool atTime = kind == TriggerKind::Time;
+    m_shutdownTime->setVisible(atTime);
+    m_shutdownDate->setVisible(atTime);
+    m_idleMinutes->setVisible(kind == TriggerKind::Idle);
+    m_programBox->setVisible(kind == TriggerKind::ProgramEnd);
+    m_refreshButton->setVisible(kind == TriggerKind::ProgramEnd);
+    m_quietMinutes->setVisible(kind == TriggerKind::NetworkQuiet);
+    m_quietRate->setVisible(kind == TriggerKind::NetworkQuiet);
+    // What is armed for stays as it was armed.
+    for (QWidget* value : std::initializer_list<QWidget*>{
+             m_idleMinutes, m_programBox, m_refreshButton, m_quietMinutes, m_quietRate})
+        value->setEnabled(!armed);
+    repaintNow();
+}
+
+void MainWindow::onWaitingChanged()
+{
+    updateControls();
+}
+
+void MainWindow::onWaitProgress()
+{
+    m_waitLeft->setText(waitingProgress(m_countdown));
+}
+
+TriggerKind MainWindow::chosenKind() const
+{
+    const QVariant chosen = m_whenBox->currentData();
+    return chosen.isValid() ? static_cast<TriggerKind>(chosen.toInt()) : TriggerKind::Time;
+}
+
+Trigger MainWindow::chosenTrigger() const
+{
+    Trigger trigger;
+    trigger.kind = chosenKind();
+    switch (trigger.kind) {
+    case TriggerKind::Time:
+        break;
+    case TriggerKind::Idle:
+        trigger.span = std::chrono::minutes(m_idleMinutes->value());
+        break;
+    case TriggerKind::NetworkQuiet:
+        trigger.span = std::chrono::minutes(m_quietMinutes->value());
+        trigger.rate = std::uint64_t(std::llround(m_quietRate->value() * 1024.0));
+        break;
+    case TriggerKind::ProgramEnd: {
+        const QString text = m_programBox->currentText().trimmed();
+        const int listed = m_programBox->findText(text, Qt::MatchExactly);
+        bool number = false;
+        const qint64 pid = text.toLongLong(&number);
+        if (listed >= 0) {
+            trigger.pid = m_programBox->itemData(listed).toLongLong();
+            trigger.program =
+                m_programBox->itemData(listed, Qt::UserRole + 1).toString().toStdString();
+        } else if (number && pid > 0) {
+            trigger.pid = pid;
+        } else {
+            trigger.program = text.toStdString();
+        }
+        break;
+    }
+    }
+    return trigger;
+}
+
+void MainWindow::onTriggerChosen()
+{
+    if (m_showingTrigger)
+        return;
+    if (chosenKind() == TriggerKind::ProgramEnd && m_programBox->count() == 0 &&
+        m_programBox->currentText().isEmpty())
+        refreshPrograms();
+    m_countdown.setTrigger(chosenTrigger());
+    updateControls();
+}
+
+void MainWindow::onTriggerChanged(const Trigger& trigger)
+{
+    // A trigger set from elsewhere (the command line) is shown in the controls;
+    // the controls' own choices come back here unchanged.
+    if (trigger == chosenTrigger())
+        return;
+    m_showingTrigger = true;
+    m_whenBox->setCurrentIndex(m_whenBox->findData(static_cast<int>(trigger.kind)));
+    const auto wholeMinutes = [](std::chrono::milliseconds span) {
+        return int(std::max<std::int64_t>(
+            1, std::chrono::duration_cast<std::chrono::minutes>(span).count()));
+    };
+    switch (trigger.kind) {
+    case TriggerKind::Time:
+        break;
+    case TriggerKind::Idle:
+        m_idleMinutes->setValue(wholeMinutes(trigger.span));
+        break;
+    case TriggerKind::NetworkQuiet:
+        m_quietMinutes->setValue(wholeMinutes(trigger.span));
+        m_quietRate->setValue(double(trigger.rate) / 1024.0);
+        break;
+    case TriggerKind::ProgramEnd:
+        m_programBox->setEditText(trigger.pid > 0 ? QString::number(trigger.pid)
+                                                  : QString::fromStdString(trigger.program));
+        break;
+    }
+    m_showingTrigger = false;
+    updateControls();
+}
+
+void MainWindow::refreshPrograms()
+{
+    const QString typed = m_programBox->currentText();
+    m_showingTrigger = true;
+    m_programBox->clear();
+    for (const RunningProgram& program : m_countdown.watchers().runningPrograms()) {
+        m_programBox->addItem(programChoice(program), program.pid);
+        m_programBox->setItemData(m_programBox->count() - 1, program.name, Qt::UserRole + 1);
+    }
+    m_programBox->setEditText(typed);
+    m_showingTrigger = false;
+    if (chosenKind() == TriggerKind::ProgramEnd)
+        m_countdown.setTrigger(chosenTrigger());
+}
+
+void MainWindow::onIdleAvailabilityChanged()
+{
+    auto* model = qobject_cast<QStandardItemModel*>(m_whenBox->model());
+    QStandardItem* item =
+        model ? model->item(m_whenBox->findData(static_cast<int>(TriggerKind::Idle))) : nullptr;
+    if (!item)
+        return;
+    const InputIdle* idle = m_countdown.watchers().idle;
+    item->setEnabled(idle->isAvailable());
+    item->setToolTip(idle->isAvailable() ? QString() : idle->unavailableReason());
 }
 
 void MainWindow::onShutdownEdited()
@@ -405,7 +705,8 @@ void MainWindow::drawHands(TDateTime underADay)
 
 void MainWindow::onAnalogToggled()
 {
-    m_timeLeft->setVisible(m_countdown.isArmed() && !m_analogBox->isChecked());
+    m_timeLeft->setVisible(m_countdown.isArmed() && !m_countdown.isWaiting() &&
+                           !m_analogBox->isChecked());
     m_dialSpot->setVisible(dialShown());
     repaintNow();
     if (m_analogBox->isChecked()) {

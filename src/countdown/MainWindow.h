@@ -4,6 +4,7 @@
 // shows the countdown it is given and tells it what the person asks for.
 #pragma once
 
+#include "countdown/rules/TriggerRules.h"
 #include "dial/Dial.h"
 #include "platform/core/DateTime.h"
 #include "platform/request/ShutdownWarning.h"
@@ -15,8 +16,10 @@
 
 class QCheckBox;
 class QComboBox;
+class QDoubleSpinBox;
 class QLabel;
 class QPushButton;
+class QSpinBox;
 
 namespace sd {
 
@@ -62,7 +65,10 @@ private:
     void createControls();
     void fitTitle();
     void fillActionBox();
+    void createTriggerControls();
     void connectCountdown();
+    // Shows and enables the controls for the countdown's state and trigger.
+    void updateControls();
 
     void onGo();
     void onStop();
@@ -75,6 +81,15 @@ private:
     void onActionChosen();
     void onActionChanged(PowerAction action);
     void onUnavailable(PowerAction action, const QString& why);
+    void onTriggerChosen();
+    void onTriggerChanged(const Trigger& trigger);
+    void onWaitingChanged();
+    void onWaitProgress();
+    void onIdleAvailabilityChanged();
+    void refreshPrograms();
+    // The trigger the controls hold.
+    Trigger chosenTrigger() const;
+    TriggerKind chosenKind() const;
 
     void showToday();
     void showShutdownMoment(UtcTime moment);
@@ -113,6 +128,17 @@ private:
     QLabel* m_actionLabel = nullptr;
     QComboBox* m_actionBox = nullptr;
     DialSpot* m_dialSpot = nullptr;
+    QLabel* m_whenLabel = nullptr;
+    QComboBox* m_whenBox = nullptr;
+    QSpinBox* m_idleMinutes = nullptr;
+    QComboBox* m_programBox = nullptr;
+    QPushButton* m_refreshButton = nullptr;
+    QSpinBox* m_quietMinutes = nullptr;
+    QDoubleSpinBox* m_quietRate = nullptr;
+    // While waiting: how far the trigger has got.
+    QLabel* m_waitLeft = nullptr;
+    // Set while the controls show a trigger that came from the countdown.
+    bool m_showingTrigger = false;
 };
 
 } // namespace sd

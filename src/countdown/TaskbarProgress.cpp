@@ -16,6 +16,16 @@ TaskbarProgress::TaskbarProgress(const Countdown& countdown, const DateServices&
     // Once a second while armed; a new moment ("10 more minutes") at once.
     connect(&countdown, &Countdown::remainingChanged, this, &TaskbarProgress::update);
     connect(&countdown, &Countdown::momentChanged, this, &TaskbarProgress::update);
+    connect(&countdown, &Countdown::waitingChanged, this, &TaskbarProgress::onWaitingChanged);
+}
+
+void TaskbarProgress::onWaitingChanged()
+{
+    // Once a trigger has fired, the bar fills over the minute to the action;
+    // while it waits there is no moment to fill towards.
+    m_armedAt = m_dates.now();
+    if (m_countdown.isArmed())
+        update();
 }
 
 void TaskbarProgress::onArmedChanged(bool armed)
@@ -33,6 +43,12 @@ void TaskbarProgress::update()
 {
     if (!m_countdown.isArmed())
         return;
+    if (m_countdown.isWaiting()) {
+        if (m_shownStep != 0)
+            m_button.showProgress(0);
+        m_shownStep = 0;
+        return;
+    }
     const auto period = m_countdown.moment() - m_armedAt;
     const auto gone = m_dates.now() - m_armedAt;
     const int step =

@@ -25,12 +25,13 @@ public:
 
 private:
     void onArmedChanged(bool armed);
+    void onWaitingChanged();
     void update();
 
     const Countdown& m_countdown;
     const DateServices& m_dates;
     TaskbarButton& m_button;
-    // When Go was pressed.
+    // When Go was pressed, or the trigger fired.
     UtcTime m_armedAt;
     // The step last shown, or -1.
     int m_shownStep = -1;

@@ -2,6 +2,7 @@
 // every mistake ending the start with status 2 and a word on standard error.
 #include "app/CommandLine.h"
 
+#include "countdown/rules/TriggerText.h"
 #include "support/DatesAndPrinters.h"
 #include "support/FakeTime.h"
 
@@ -14,6 +15,7 @@ namespace sd::test {
 namespace {
 
 using Kind = Command::Kind;
+using namespace std::chrono_literals;
 
 class CommandLineTest : public ::testing::Test
 {
@@ -199,9 +201,23 @@ const Mistake MistakeCases[] = {
      "logout, lock"},
     {"ActionInCapitals", {"--in", "5m", "--action", "Reboot"}, "--action Reboot: not an action"},
     {"EmptyAction", {"--in", "5m", "--action", ""}, "--action : not an action"},
-    {"ActionAlone", {"--action", "reboot"}, "--action goes with --at or --in"},
-    {"ActionWithStop", {"--stop", "--action", "reboot"}, "--action goes with --at or --in"},
+    {"ActionAlone", {"--action", "reboot"}, "--action goes with --at, --in or a --when option"},
+    {"ActionWithStop",
+     {"--stop", "--action", "reboot"},
+     "--action goes with --at, --in or a --when option"},
     {"ActionTwice", {"--in", "5m", "--action", "reboot", "--action", "lock"}, "give --action once"},
+    {"WhenIdleEmpty", {"--when-idle", ""}, "--when-idle needs a span, such as 30m or 1h"},
+    {"WhenIdleNotASpan", {"--when-idle", "soon"}, "--when-idle soon: not a span"},
+    {"WhenIdleZero", {"--when-idle", "0m"}, "--when-idle 0m: that is no time from now"},
+    {"WhenQuietNotARate", {"--when-quiet", "10m,fast"}, "--when-quiet 10m,fast: not a rate"},
+    {"WhenQuietZeroRate", {"--when-quiet", "10m,0K"}, "--when-quiet 10m,0K: the rate must be"},
+    {"WhenExitsEmpty", {"--when-exits", ""}, "--when-exits needs a program's name"},
+    {"WhenExitsNoProcess", {"--when-exits", "0"}, "--when-exits needs a program's name"},
+    {"WhenIdleTwice", {"--when-idle", "5m", "--when-idle", "6m"}, "give --when-idle once"},
+    {"TwoTriggers",
+     {"--when-idle", "5m", "--when-exits", "wget"},
+     "--when-idle, --when-exits: give one of --at, --in, --when-idle, --when-exits, --when-quiet"},
+    {"TriggerAndTime", {"--at", "23:30", "--when-quiet", "10m"}, "--at, --when-quiet: give one of"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, Mistakes, ::testing::ValuesIn(MistakeCases),
@@ -235,15 +251,58 @@ TEST_F(CommandLineTest, AtReadsTheLocalesOwnForms)
     QLocale::setDefault(before);
 }
 
+// Each trigger with its values, and the action with it.
+TEST_F(CommandLineTest, TheTriggersAreReadWithTheirValues)
+{
+    Trigger program = programTrigger("Render Farm");
+    struct Case
+    {
+        QStringList options;
+        Trigger trigger;
+        PowerAction action = PowerAction::PowerOff;
+    };
+    const Case cases[] = {
+        {{"--when-idle", "30m"}, idleTrigger(30min)},
+        {{"--when-idle", "90"}, idleTrigger(90min)},
+        {{"--when-idle", "1h 30m", "--action", "lock"}, idleTrigger(90min), PowerAction::Lock},
+        {{"--when-exits", "4321"}, processTrigger(4321)},
+        {{"--when-exits", "Render Farm", "--action", "suspend"}, program, PowerAction::Suspend},
+        {{"--when-quiet", "10m"}, quietTrigger(10min, 10 * 1024)},
+        {{"--when-quiet", "10m,50KiB/s"}, quietTrigger(10min, 50 * 1024)},
+        {{"--when-quiet=5m,512B"}, quietTrigger(5min, 512)},
+        {{"--when-quiet", "1,5h"}, quietTrigger(90min, 10 * 1024)},
+        {{"--when-quiet", "1,5h,1M", "--action", "hibernate"},
+         quietTrigger(90min, 1024 * 1024),
+         PowerAction::Hibernate},
+    };
+    for (const Case& c : cases) {
+        const CommandLine line = read(c.options);
+        const std::string given = c.options.join(u' ').toStdString();
+        EXPECT_FALSE(line.exitStatus.has_value()) << given << ": " << line.error.toStdString();
+        EXPECT_EQ(line.command.kind, Kind::Wait) << given;
+        EXPECT_EQ(line.command.trigger, c.trigger) << given;
+        EXPECT_EQ(line.command.action, c.action) << given;
+        // As it travels to the running window.
+        const WindowRequest request = requestFor(line.command);
+        EXPECT_EQ(request.verb, QByteArray(WindowVerb::Wait)) << given;
+        const auto back = readTriggerRequest(request.arguments.toStdString());
+        ASSERT_TRUE(back.has_value()) << given;
+        EXPECT_EQ(back->first, c.trigger) << given;
+        EXPECT_EQ(back->second, c.action) << given;
+    }
+}
+
 TEST_F(CommandLineTest, HelpAndVersionEndTheStartOnStandardOutput)
 {
     for (const char* help : {"--help", "-h", "--help-all"}) {
         const CommandLine line = read({help});
         EXPECT_EQ(line.exitStatus, ExitStatus::Done) << help;
         EXPECT_TRUE(line.error.isEmpty()) << help;
-        for (const char* option : {"--at <time>", "--in <span>", "--action <action>", "--stop",
-                                   "--show", "--status", "--version", "Exit status: 0"})
-            EXPECT_TRUE(line.output.contains(QLatin1String(option)))
+        for (const char* option :
+             {"--at <time>", "--in <span>", "--action <action>", "--stop", "--show", "--status",
+              "--version", "Exit status: 0", "--when-idle <span>", "--when-exits <program>",
+              "--when-quiet <span>", "waiting: shuts down when"})
+            EXPECT_TRUE(line.output.simplified().contains(QLatin1String(option)))
                 << help << " does not tell " << option;
     }
     EXPECT_TRUE(read({"--help-all"}).output.contains(QStringLiteral("-platform")));

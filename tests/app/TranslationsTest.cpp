@@ -14,17 +14,20 @@
 #include "platform/widgets/WindowFont.h"
 #include "support/DatesAndPrinters.h"
 #include "support/FakeTime.h"
+#include "support/FakeWatchers.h"
 #include "support/WindowFixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QTest>
 #include <QTranslator>
 #include <algorithm>
@@ -86,9 +89,22 @@ struct Window
     DateServices dates{time};
     NoShutdown shutdown;
     NoWarning warning;
+    test::FakeWatchers fake;
     Countdown countdown{dates, shutdown, warning};
+    // Before the window, which reads them as it opens.
+    bool watched = (countdown.setWatchers(fake.watchers()), true);
     MainWindow window{dates, countdown};
 };
+
+// The window's trigger chosen and Go pressed, for a program's end the process 4321.
+void armFor(MainWindow& w, TriggerKind kind)
+{
+    auto* box = w.findChild<QComboBox*>(QStringLiteral("whenBox"));
+    box->setCurrentIndex(box->findData(static_cast<int>(kind)));
+    if (kind == TriggerKind::ProgramEnd)
+        w.findChild<QComboBox*>(QStringLiteral("programBox"))->setEditText(QStringLiteral("4321"));
+    goButtonOf(w)->click();
+}
 
 TEST(ProgramTranslations, EachShippedLanguageLoadsForItsLocale)
 {
@@ -155,6 +171,30 @@ TEST(ProgramTranslations, EveryTextOfTheWindowAndTheWarningIsTranslated)
         stopButtonOf(w)->click();
     }
 
+    auto* whenBox = w.findChild<QComboBox*>(QStringLiteral("whenBox"));
+    ASSERT_NE(whenBox, nullptr);
+    texts << w.findChild<QLabel*>(QStringLiteral("whenLabel"))->text() << whenBox->toolTip()
+          << whenBox->accessibleName();
+    for (int i = 0; i < whenBox->count(); ++i)
+        texts << whenBox->itemText(i);
+    for (const char* name : {"idleMinutes", "quietMinutes"}) {
+        auto* field = w.findChild<QSpinBox*>(QLatin1String(name));
+        texts << field->suffix().trimmed() << field->toolTip() << field->accessibleName();
+    }
+    auto* rate = w.findChild<QDoubleSpinBox*>(QStringLiteral("quietRate"));
+    texts << rate->suffix().trimmed() << rate->toolTip() << rate->accessibleName();
+    auto* programBox = w.findChild<QComboBox*>(QStringLiteral("programBox"));
+    texts << programBox->toolTip() << programBox->accessibleName()
+          << w.findChild<QPushButton*>(QStringLiteral("refreshButton"))->text();
+    for (TriggerKind kind :
+         {TriggerKind::Idle, TriggerKind::ProgramEnd, TriggerKind::NetworkQuiet}) {
+        armFor(w, kind);
+        texts << titleOf(w)->text();
+        // The rate shows its unit; the process its word.
+        texts << w.findChild<QLabel*>(QStringLiteral("waitLeft"))->text().split(u'\n');
+        stopButtonOf(w)->click();
+    }
+
     WarningNotice notice;
     notice.last = true;
     notice.moment = QDateTime(QDate(2026, 12, 15), QTime(22, 30));
@@ -165,6 +205,15 @@ TEST(ProgramTranslations, EveryTextOfTheWindowAndTheWarningIsTranslated)
         for (const auto left : {1min, 5min}) {
             notice.left = left;
             texts << warningSummary(notice) << warningBody(notice).split(u'\n');
+        }
+    }
+    notice.triggerSpan = 30min;
+    for (TriggerKind kind :
+         {TriggerKind::Idle, TriggerKind::ProgramEnd, TriggerKind::NetworkQuiet}) {
+        notice.trigger = kind;
+        for (const QString& program : {QString(), QStringLiteral("[render]")}) {
+            notice.program = program;
+            texts << warningBody(notice).split(u'\n');
         }
     }
 
@@ -200,8 +249,8 @@ QString untranslatedIn(QString text, const QStringList& given)
 {
     // The help wraps its lines where the usage line's path makes it wrap.
     text = text.simplified();
-    for (const char* kept :
-         {"armed: shuts down at YYYY-MM-DD hh:mm:ss, in h:mm:ss", "\"idle\"", "\"not running\""})
+    for (const char* kept : {"armed: shuts down at YYYY-MM-DD hh:mm:ss, in h:mm:ss", "\"idle\"",
+                             "\"not running\"", "waiting: shuts down when ..."})
         text.remove(QLatin1String(kept));
     // The names --action takes are what is typed.
     for (PowerAction action : AllPowerActions)
@@ -248,6 +297,12 @@ TEST(ProgramTranslations, WhatTheCommandLinePrintsForPeopleIsTranslated)
         {"--at", "15m"},
         {"--in", "5m", "--action", "shutdown"},
         {"--action", "reboot"},
+        {"--when-idle", ""},
+        {"--when-idle", "soon"},
+        {"--when-exits", ""},
+        {"--when-quiet", "10m,fast"},
+        {"--when-quiet", "10m,0K"},
+        {"--when-idle", "5m", "--at", "23:30"},
     };
     for (const QStringList& options : starts) {
         const CommandLine line =
@@ -308,6 +363,14 @@ const Control Controls[] = {
     {"TitleLabel", [](MainWindow& w) -> QWidget* { return titleOf(w); }},
     {"ActionLabel", [](MainWindow& w) -> QWidget* { return actionLabelOf(w); }},
     {"ActionBox", [](MainWindow& w) -> QWidget* { return actionBoxOf(w); }},
+    {"WhenLabel",
+     [](MainWindow& w) -> QWidget* { return w.findChild<QLabel*>(QStringLiteral("whenLabel")); }},
+    {"WhenBox",
+     [](MainWindow& w) -> QWidget* { return w.findChild<QComboBox*>(QStringLiteral("whenBox")); }},
+    {"RefreshButton",
+     [](MainWindow& w) -> QWidget* {
+         return w.findChild<QPushButton*>(QStringLiteral("refreshButton"));
+     }},
 };
 
 // The title once armed for each action but power off, whose title is TitleLabel.
@@ -321,7 +384,19 @@ Control armedTitle(const char* name, PowerAction action)
             }};
 }
 
+// The title while waiting for each trigger.
+Control waitingTitle(const char* name, TriggerKind kind)
+{
+    return {name, [kind](MainWindow& w) -> QWidget* {
+                armFor(w, kind);
+                return titleOf(w);
+            }};
+}
+
 const Control ArmedTitles[] = {
+    waitingTitle("IdleWaitingTitle", TriggerKind::Idle),
+    waitingTitle("ProgramEndWaitingTitle", TriggerKind::ProgramEnd),
+    waitingTitle("NetworkQuietWaitingTitle", TriggerKind::NetworkQuiet),
     armedTitle("RebootTitle", PowerAction::Reboot),
     armedTitle("SuspendTitle", PowerAction::Suspend),
     armedTitle("HibernateTitle", PowerAction::Hibernate),

@@ -6,6 +6,7 @@
 
 #include "platform/clock/QtDates.h"
 #include "support/ErrorBox.h"
+#include "support/FakeWatchers.h"
 #include "support/WindowFixture.h"
 
 namespace sd::test {
@@ -242,6 +243,81 @@ TEST_F(WindowCommandsTest, TheStartThatOpensTheWindowArmsIt)
               ExitStatus::Done);
     expectArmed(true);
     expectShown(localValue(2026, 12, 15, 23, 30, 0));
+}
+
+// A later start's trigger, with stand-ins for what the countdown watches.
+class WaitCommandsTest : public WindowTest
+{
+protected:
+    void SetUp() override
+    {
+        time.set(dates.utcFromLocal(localValue(2026, 12, 15, 10, 0, 0)) + 4ms);
+        countdown = std::make_unique<Countdown>(dates, shutdown, noWarning);
+        countdown->setWatchers(fake.watchers());
+        window = std::make_unique<MainWindow>(dates, *countdown, noWarning);
+        ASSERT_TRUE(show());
+        commands = std::make_unique<WindowCommands>(*countdown, dates);
+    }
+
+    void TearDown() override
+    {
+        commands.reset();
+        closeWindow();
+    }
+
+    std::optional<Reply> wait(const QByteArray& arguments)
+    {
+        return commands->answer(WindowVerb::Wait, arguments);
+    }
+
+    FakeWatchers fake;
+    std::unique_ptr<WindowCommands> commands;
+};
+
+TEST_F(WaitCommandsTest, ATriggerIsArmedAndTheStateLineSaysWhatItWaitsFor)
+{
+    EXPECT_EQ(wait("poweroff idle 1800"),
+              (Reply{true, "waiting: shuts down when idle for 30m, idle for 0:00:00"}));
+    EXPECT_TRUE(countdown->isWaiting());
+    EXPECT_TRUE(stopButton()->isEnabled());
+    fake.idle.idle = 12min + 5s;
+    time.advance(1s);
+    countdown->tick();
+    EXPECT_EQ(commands->status(), "waiting: shuts down when idle for 30m, idle for 0:12:05");
+
+    // Fired, it is armed for the minute after, as any moment.
+    fake.idle.idle = 30min;
+    time.advance(1s);
+    countdown->tick();
+    EXPECT_EQ(commands->status(), "armed: shuts down at 2026-12-15 10:01:02, in 0:00:59");
+
+    EXPECT_EQ(
+        wait("reboot quiet 600 51200"),
+        (Reply{true, "waiting: restarts when the network is below 50 KiB/s for 10m, quiet for "
+                     "0:00:00"}));
+    EXPECT_EQ(wait("lock exits 4321"), (Reply{true, "waiting: locks when process 4321 ends"}));
+    EXPECT_EQ(fake.processEnd.watched, QList<qint64>{4321});
+    EXPECT_EQ(commands->answer(WindowVerb::Stop, {}), (Reply{true, "idle"}));
+    EXPECT_TRUE(fake.processEnd.watched.isEmpty());
+}
+
+TEST_F(WaitCommandsTest, WhatCannotBeWaitedForIsRefusedAndChangesNothing)
+{
+    fake.programs = {{4321, QStringLiteral("render"), {}}};
+    fake.processEnd.refusal = QStringLiteral("Process 4321 has already ended.");
+    EXPECT_EQ(wait("poweroff exits 4321"), (Reply{false, "Process 4321 has already ended."}));
+    EXPECT_EQ(wait("poweroff named wget"), (Reply{false, "No program named wget runs."}));
+    EXPECT_EQ(wait("poweroff idle"), (Reply{false, "not a trigger: poweroff idle"}));
+    EXPECT_FALSE(countdown->isArmed());
+    EXPECT_EQ(waitForErrorBox(100), nullptr) << "a script's refusal opens no box";
+
+    Command command;
+    command.kind = Command::Kind::Wait;
+    command.trigger = programTrigger("render");
+    EXPECT_EQ(commands->carryOut(command), ExitStatus::Refused);
+    fake.processEnd.refusal.clear();
+    EXPECT_EQ(commands->carryOut(command), ExitStatus::Done);
+    EXPECT_EQ(commands->status(), "waiting: shuts down when render ends");
 }
 
 } // namespace

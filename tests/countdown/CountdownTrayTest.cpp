@@ -8,6 +8,7 @@
 #include "platform/request/ShutdownWarning.h"
 #include "support/DatesAndPrinters.h"
 #include "support/FakeTime.h"
+#include "support/FakeWatchers.h"
 
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
@@ -117,6 +118,27 @@ TEST_F(CountdownTrayTest, ArmedSaysWhatWhenAndWhatIsLeft)
                                               QStringLiteral("10 more minutes")}))
             << each.name;
     }
+}
+
+TEST_F(CountdownTrayTest, WaitingItSaysWhatForAndHasNoMomentToPutOff)
+{
+    FakeWatchers fake;
+    countdown->setWatchers(fake.watchers());
+    makeTray();
+    ASSERT_TRUE(countdown->armWhen(idleTrigger(30min), PowerAction::PowerOff));
+    fake.idle.idle = 12min;
+    tickAt(utc(10, 0, 1));
+    EXPECT_EQ(tray->toolTip(),
+              QStringLiteral("Waiting for the computer to be idle: Idle for 12 of 30 min"));
+    EXPECT_EQ(menuEntries(), (QStringList{QStringLiteral("Show"), QStringLiteral("Stop"),
+                                          QStringLiteral("10 more minutes (off)")}));
+    // Fired, the moment a minute on can be put off.
+    fake.idle.idle = 30min;
+    tickAt(utc(10, 0, 2));
+    EXPECT_EQ(tray->toolTip(), QStringLiteral("Shutdown at 10:01:02 AM — 0:01:00 left"));
+    EXPECT_EQ(menuEntries(), (QStringList{QStringLiteral("Show"), QStringLiteral("Stop"),
+                                          QStringLiteral("10 more minutes")}));
+    countdown->disarm();
 }
 
 TEST_F(CountdownTrayTest, MenuStopsPostponesAndShows)

@@ -232,9 +232,10 @@ TEST_F(WindowTest, FocusStartsOnTheShutdownTimeAndTabSkipsWhatCannotBeUsed)
     MainWindow& w = *window;
     EXPECT_EQ(QApplication::focusWidget(), shutdownTimeOf(w));
 
+    auto* whenBox = w.findChild<QWidget*>(QStringLiteral("whenBox"));
     const std::vector<QWidget*> idle = {shutdownTimeOf(w), shutdownDateOf(w), actionBoxOf(w),
-                                        goButtonOf(w), shutdownTimeOf(w)};
-    EXPECT_EQ(tabOrderFrom(shutdownTimeOf(w), 4), idle);
+                                        whenBox,           goButtonOf(w),     shutdownTimeOf(w)};
+    EXPECT_EQ(tabOrderFrom(shutdownTimeOf(w), 5), idle);
 
     ASSERT_TRUE(pressAccelerator(w, Qt::Key_G, goButtonOf(w)));
     EXPECT_EQ(QApplication::focusWidget(), stopButtonOf(w)) << "after Go the focus is on Stop";

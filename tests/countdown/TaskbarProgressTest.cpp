@@ -10,6 +10,7 @@
 #include "support/DBusMock.h"
 #include "support/DatesAndPrinters.h"
 #include "support/FakeTime.h"
+#include "support/FakeWatchers.h"
 
 #include <QDBusArgument>
 #include <QDBusMessage>
@@ -213,6 +214,51 @@ TEST_F(TaskbarProgressTest, StopHidesTheProgress)
     EXPECT_EQ(received(), std::vector<Shown>{{}});
     tickAt(utc(10, 3, 0));
     EXPECT_EQ(received(), std::vector<Shown>()) << "idle again";
+}
+
+// What the button is handed, without a bus.
+class RecordingButton final : public TaskbarButton
+{
+public:
+    void showProgress(double done) override { shown.push_back(done); }
+    void hideProgress() override { shown.push_back(-1); }
+    std::vector<double> shown;
+};
+
+// Waiting for a trigger there is no moment to fill towards; once it has
+// fired, the bar fills over the minute to the action.
+TEST(TaskbarProgressWhileWaiting, StaysEmptyThenFillsOverTheMinuteAfterTheFiring)
+{
+    FakeTime time;
+    DateServices dates{time};
+    QuietRequest request;
+    NoWarning warning;
+    Countdown countdown(dates, request, warning);
+    countdown.findChild<QTimer*>(QStringLiteral("tickTimer"))->stop();
+    FakeWatchers fake;
+    countdown.setWatchers(fake.watchers());
+    RecordingButton button;
+    TaskbarProgress progress(countdown, dates, button);
+
+    const UtcTime start = dates.utcFromLocal(localValue(2026, 12, 15, 10, 0, 0));
+    time.set(start);
+    ASSERT_TRUE(countdown.armWhen(idleTrigger(10min), PowerAction::PowerOff));
+    for (const auto idle : {1min, 5min, 9min}) {
+        fake.idle.idle = idle;
+        time.advance(1s);
+        countdown.tick();
+    }
+    EXPECT_EQ(button.shown, std::vector<double>{0.0}) << "nothing to fill while waiting";
+
+    fake.idle.idle = 10min;
+    time.advance(1s);
+    countdown.tick();
+    time.advance(30s);
+    countdown.tick();
+    ASSERT_GE(button.shown.size(), 2u);
+    EXPECT_NEAR(button.shown.back(), 0.5, 0.01) << "half the minute after the firing";
+    countdown.disarm();
+    EXPECT_EQ(button.shown.back(), -1);
 }
 
 } // namespace

@@ -74,10 +74,17 @@ Update signals with dbus-monitor: the progress rises with the time gone, no
 more than once a second after Go; the tooltip names the moment and what is
 left; Stop hides the progress and nothing more comes while idle.
 
+With --when-exits instead: a script arms the running window to wait for a
+child process of the test's own (--when-exits PID); --status says what it
+waits for; once the child is ended, --status gives the moment a minute after
+that end, and the program's clock (libfaketime) is moved on to a few seconds
+before it, which gets exactly one PowerOff. Skipped where the build watches no
+programs.
+
 Usage: shutdown_e2e.py [--edit-while-armed | --warning | --warning-window |
                         --typed LOCALE | --dark | --scale FACTOR | --two-starts |
                         --silent-buses | --language LOCALE | --command-line |
-                        --later | --panel] PROGRAM
+                        --later | --panel | --when-exits] PROGRAM
 With SHUTDOWN_E2E_SCREENSHOTS=dir, saves armed.png and dial.png there, dark.png
 with --dark and armed-LANGUAGE.png with --language.
 """
@@ -132,6 +139,10 @@ DIAL_RADIUS = 15
 # Text drawn in an enabled control is near black; greyed text is light.
 ENABLED_TEXT_BELOW = 90
 DISABLED_TEXT_ABOVE = 110
+
+
+class Skipped(Exception):
+    """What the test needs is not in this build."""
 
 
 class Failure(Exception):
@@ -322,6 +333,10 @@ def run(scenario, program, screenshots, locale=None, prepare=None):
         if scenario is scenario_later:
             session.start_bus_monitor()
             session.start_desktop_notification_server()
+            clock = ProgramClock(session)
+            env = clock.environment(session)
+            scenario = functools.partial(scenario, clock=clock)
+        if scenario is scenario_when_exits:
             clock = ProgramClock(session)
             env = clock.environment(session)
             scenario = functools.partial(scenario, clock=clock)
@@ -1290,6 +1305,46 @@ def scenario_later(session, app, screenshots, clock):
     check(len(session.power_off_calls()) == 1, "PowerOff twice: %s" % session.power_off_calls())
 
 
+WAITING_FOR_PROCESS = "waiting: shuts down when process %d ends\n"
+
+
+def scenario_when_exits(session, app, screenshots, clock):
+    program = app.args[0]
+    session.wait_for_window("Shut down", pid=app.pid, process=app)
+    env = clock.environment(session)
+    child = subprocess.Popen(["sleep", "600"])
+    try:
+        code, output, error = command(session, program, "--when-exits", str(child.pid), env=env)
+        print("--when-exits %d: exit %d, %r %r" % (child.pid, code, output, error))
+        if code == 1 and "cannot be watched here" in error:
+            raise Skipped("this build watches no programs")
+        check((code, output) == (0, WAITING_FOR_PROCESS % child.pid),
+              "--when-exits: %d %r %r" % (code, output, error))
+        code, output, error = command(session, program, "--status", env=env)
+        check((code, output) == (0, WAITING_FOR_PROCESS % child.pid),
+              "--status while waiting: %d %r %r" % (code, output, error))
+        time.sleep(2)
+        check(not session.power_off_calls(), "PowerOff while the child runs")
+    finally:
+        child.kill()
+        ended = clock.now()
+        child.wait()
+
+    # Within a tick or two the window says it is armed for a minute after the end.
+    def armed():
+        code, output, _ = command(session, program, "--status", env=env)
+        return armed_line(output, "--status after the end")[0] if code == 0 and \
+            output.startswith("armed:") else None
+
+    due = desktop.wait_until(armed, 5, "the window to arm after the child's end", interval=0.2)
+    print("armed %.1f s after the child's end" % (due - ended))
+    check(59 <= due - ended <= 61, "the moment is %.1f s after the end" % (due - ended))
+    clock.skip_to(due)
+    calls = wait_for_call(session, clock.real(due))
+    check(len(calls) == 1, "unexpected PowerOff calls: %s" % calls)
+    check_arrival(calls[0], clock.real(due), "a minute after the child's end")
+
+
 # How people write a time and a date in each locale the typing is tried in, as
 # strftime patterns (with glibc's "-" for no leading zero).
 WRITTEN = {
@@ -1567,6 +1622,9 @@ def main():
     elif arguments and arguments[0] == "--later":
         chosen = scenario_later
         arguments = arguments[1:]
+    elif arguments and arguments[0] == "--when-exits":
+        chosen = scenario_when_exits
+        arguments = arguments[1:]
     if len(arguments) != 1:
         sys.exit(__doc__)
     missing = desktop.missing_tools()
@@ -1576,7 +1634,7 @@ def main():
         missing.append("a font for %s (fonts-noto-cjk)" % locale)
     if chosen is scenario_later and not os.path.exists(desktop.XFCE4_NOTIFYD):
         missing.append("xfce4-notifyd")
-    if chosen is scenario_later and not os.path.exists(LIBFAKETIME):
+    if chosen in (scenario_later, scenario_when_exits) and not os.path.exists(LIBFAKETIME):
         missing.append("libfaketime")
     if missing:
         print("skipped: missing " + ", ".join(missing))
@@ -1584,6 +1642,9 @@ def main():
     try:
         run(chosen, os.path.abspath(arguments[0]), os.environ.get("SHUTDOWN_E2E_SCREENSHOTS"),
             locale, prepare)
+    except Skipped as skipped:
+        print("skipped: %s" % skipped)
+        return SKIP
     except (Failure, desktop.SessionError) as error:
         print("FAILED: %s" % error)
         return 1

@@ -266,7 +266,7 @@ std::variant<milliseconds, TimeError> readAmount(std::string_view& text, millise
 
 } // namespace
 
-CommandMoment momentIn(std::string_view text, UtcTime now, const UtcOffsetAt& offsetAt)
+std::variant<milliseconds, TimeError> readSpan(std::string_view text)
 {
     skipSpaces(text);
     if (text.empty())
@@ -316,6 +316,15 @@ CommandMoment momentIn(std::string_view text, UtcTime now, const UtcOffsetAt& of
     span = floor<seconds>(span);
     if (span == milliseconds(0))
         return TimeError::ZeroSpan;
+    return span;
+}
+
+CommandMoment momentIn(std::string_view text, UtcTime now, const UtcOffsetAt& offsetAt)
+{
+    const auto read = readSpan(text);
+    if (const auto* error = std::get_if<TimeError>(&read))
+        return *error;
+    const milliseconds span = std::get<milliseconds>(read);
     // From the next whole second, so that no less than the span is left; counted
     // on the instant, then read on the wall clock: "--in 1h" across a change to
     // summer time is an hour away, whatever the clock then shows.
@@ -378,6 +387,14 @@ std::string idleLine()
 
 namespace {
 
+std::string stateLine(std::string_view state, PowerAction action, WallTime moment)
+{
+    return std::string(state) + ": " + std::string(actionVerb(action)) + " at " +
+           momentText(moment);
+}
+
+} // namespace
+
 // What the action does, as the state line says it.
 std::string_view actionVerb(PowerAction action)
 {
@@ -397,14 +414,6 @@ std::string_view actionVerb(PowerAction action)
     }
     return "shuts down";
 }
-
-std::string stateLine(std::string_view state, PowerAction action, WallTime moment)
-{
-    return std::string(state) + ": " + std::string(actionVerb(action)) + " at " +
-           momentText(moment);
-}
-
-} // namespace
 
 std::string requestedLine(PowerAction action, WallTime moment)
 {

@@ -52,6 +52,8 @@ CommandMoment momentAt(std::string_view text, UtcTime now, const UtcOffsetAt& of
 // "1d12h"). Units may be spelt out in any case ("15min", "2 hours", "90S"),
 // stand apart ("1h 30m") and have a fraction ("1.5h").
 CommandMoment momentIn(std::string_view text, UtcTime now, const UtcOffsetAt& offsetAt);
+// A span as "--in" reads it, cut to the whole second: "30m", "1h30m", "90".
+std::variant<std::chrono::milliseconds, TimeError> readSpan(std::string_view text);
 // "now": the next whole second.
 UtcTime momentNow(UtcTime now);
 
@@ -72,6 +74,8 @@ std::optional<UtcTime> parseInstantText(std::string_view text);
 // it, and a later start tells "idle" by it.
 std::string idleLine();
 std::string armedLine(PowerAction action, WallTime moment, std::chrono::milliseconds left);
+// The state line's verb for the action: "shuts down", "restarts", ...
+std::string_view actionVerb(PowerAction action);
 // The first words of the state lines for an armed countdown.
 constexpr const char* ArmedState = "armed";
 constexpr const char* RequestedState = "requested";

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/core/PowerAction.h"
+#include "platform/core/Trigger.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -27,6 +28,11 @@ struct WarningNotice
     bool passwordNeeded = false;
     // The programs that will hold the shutdown back.
     QStringList blockers;
+    // What set the moment: the clock, or a trigger that fired a minute before
+    // it, with its span (idle, quiet) or the program's name.
+    TriggerKind trigger = TriggerKind::Time;
+    std::chrono::milliseconds triggerSpan{0};
+    QString program;
 };
 
 class ShutdownWarning : public QObject

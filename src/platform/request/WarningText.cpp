@@ -119,11 +119,43 @@ QString happeningText(PowerAction action)
         "or choose Stop to keep the computer on.");
 }
 
+// Why the moment came, where a trigger set it; empty for a clock time.
+QString causeText(const WarningNotice& notice)
+{
+    switch (notice.trigger) {
+    case TriggerKind::Time:
+        break;
+    case TriggerKind::Idle:
+        //: Opens the warning when the computer was left idle; %1 is the time, as "30 minutes"
+        return QCoreApplication::translate("sd::WarningText",
+                                           "Nobody has used the computer for %1.")
+            .arg(spanInWords(notice.triggerSpan));
+    case TriggerKind::ProgramEnd:
+        if (notice.program.isEmpty())
+            //: Opens the warning when the program the person waited for has ended
+            return QCoreApplication::translate("sd::WarningText",
+                                               "The program you were waiting for has ended.");
+        //: Opens the warning when the program the person waited for has ended; %1 is its name
+        return QCoreApplication::translate("sd::WarningText", "%1 has ended.")
+            .arg(withLongWordsCut(notice.program));
+    case TriggerKind::NetworkQuiet:
+        //: Opens the warning when the network's traffic stayed low; %1 is the time, as
+        //: "10 minutes"
+        return QCoreApplication::translate(
+                   "sd::WarningText",
+                   "The network has been quiet for %1: the download seems finished.")
+            .arg(spanInWords(notice.triggerSpan));
+    }
+    return {};
+}
+
 } // namespace
 
 QString warningBody(const WarningNotice& notice)
 {
     QStringList body;
+    if (const QString cause = causeText(notice); !cause.isEmpty())
+        body << cause;
     body << happeningText(notice.action)
                 .arg(spanInWords(notice.left),
                      QLocale().toString(notice.moment.date(), QLocale::LongFormat),
