@@ -700,8 +700,9 @@ TEST_P(SingleInstanceLauncher, TheRunningWindowComesForwardWithTheToken)
 
     askRunningWindow({c.command, {}}, c.token);
     EXPECT_EQ(running.raises(), c.raised ? 1 : 0);
-    if (c.raised)
+    if (c.raised) {
         EXPECT_EQ(running.token(), QString::fromLatin1(c.token));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Starts, SingleInstanceLauncher, ::testing::ValuesIn(LauncherCases),
