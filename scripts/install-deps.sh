@@ -19,10 +19,13 @@ build=(cmake ninja-build make g++ pkg-config qt6-base-dev qt6-base-dev-tools lib
 # libfaketime moves the program's clock on over the minutes it only counts.
 # sway (headless) is the Wayland compositor the warning window is tried on,
 # through Qt's Wayland plugin (qt6-wayland), with wev as another program that
-# is typed into (wtype) and grim for its screenshot.
+# is typed into (wtype) and grim for its screenshot; libwayland-dev and
+# wayland-protocols build the test's own program that asks sway for an
+# activation token, as a launcher does.
 tests=(clang-format googletest libgtest-dev dbus python3-dbusmock xvfb xauth xdotool imagemagick
        x11-utils desktop-file-utils appstream dpkg-dev file locales man-db debhelper fakeroot lintian
-       qt6ct fonts-noto-cjk xfce4-notifyd libfaketime sway qt6-wayland wev wtype grim)
+       qt6ct fonts-noto-cjk xfce4-notifyd libfaketime sway qt6-wayland wev wtype grim
+       libwayland-dev wayland-protocols)
 # The Windows build: the cross compiler, Qt's source for Qt for Windows
 # (apt-get source needs dpkg-dev), Wine to run it, NSIS for the installer,
 # unzip to check the ZIP, locales for the en_GB locale the Windows end-to-end

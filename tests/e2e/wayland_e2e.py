@@ -16,13 +16,17 @@ read sway's tree (swaymsg -t get_tree):
   lands; another window floated over the warning is covered again by the last
   warning a minute before the moment, which comes as a new window (a new
   container) above all others;
-- --stop takes the warning away.
+- --stop takes the warning away;
+- with ACTIVATION_TOKEN_PROGRAM (the test's own, which asks sway for a token
+  as a launcher does): a later start without a token leaves the keyboard
+  where it is, and --in from a launcher, with the token sway gave, arms the
+  running window and brings it forward: it has the keyboard.
 
 sway does not run as root: as root, the compositor, the buses and the
 program run as nobody (setpriv), in a runtime directory of the test's own.
 Exits with 77 where sway, wev, wtype or setpriv is missing.
 
-Usage: wayland_e2e.py PROGRAM. With SHUTDOWN_E2E_SCREENSHOTS set to a
+Usage: wayland_e2e.py PROGRAM [ACTIVATION_TOKEN_PROGRAM]. With SHUTDOWN_E2E_SCREENSHOTS set to a
 directory, saves the screen with the last warning there (grim) as
 warning-window-wayland.png.
 """
@@ -53,7 +57,10 @@ TYPED_DURING = "during"
 PRESSING_KEYS = (["-k", "Return"], ["-k", "KP_Enter"], ["-k", "space"], ["s"],
                  ["-M", "alt", "s", "-m", "alt"], ["-M", "alt", "1", "-m", "alt"],
                  ["-k", "Escape"])
-SWAY_CONFIG = "output HEADLESS-1 resolution 1024x768\n"
+# A window that comes forward with a token gets the keyboard, not just a mark.
+SWAY_CONFIG = """output HEADLESS-1 resolution 1024x768
+focus_on_window_activation focus
+"""
 # The rule a sway user adds so that no window of the program's that floats,
 # its warning, takes the keyboard.
 NO_FOCUS = 'no_focus [app_id="^shutdown-timer$" floating]'
@@ -94,9 +101,9 @@ class SwaySession(desktop.Session):
     def start(self, name, argv, env=None, **popen):
         return super().start(name, self.as_user(argv), env=env, **popen)
 
-    def run_as_user(self, *argv, timeout=desktop.COMMAND_TIMEOUT):
-        return subprocess.run(self.as_user(argv), env=self.environment(), capture_output=True,
-                              text=True, timeout=timeout)
+    def run_as_user(self, *argv, env=None, timeout=desktop.COMMAND_TIMEOUT):
+        return subprocess.run(self.as_user(argv), env=env or self.environment(),
+                              capture_output=True, text=True, timeout=timeout)
 
     def environment(self, **extra):
         env = super().environment(**extra)
@@ -186,8 +193,8 @@ def wait_for_warning(session, app, other_than=None, timeout=10):
         raise Failure("no new warning window in sway's tree: %s" % windows_in(session.tree()))
 
 
-def command(session, program, *arguments):
-    result = session.run_as_user(program, *arguments)
+def command(session, program, *arguments, env=None):
+    result = session.run_as_user(program, *arguments, env=env)
     return result.returncode, result.stdout, result.stderr
 
 
@@ -203,7 +210,39 @@ def arm(session, program):
     return time.time() + LEAD
 
 
-def scenario(session, app, program, screenshots):
+def scenario_launcher(session, app, program, token_program, other):
+    """Later starts, with a launcher's token and without one."""
+    session.sway('[pid=%d] focus' % other.pid)
+    code, _, error = command(session, program)
+    check(code == 0, "a later start exited with %d: %r" % (code, error))
+    time.sleep(1)
+    holder = focused(session.tree())
+    check(holder is not None and holder.get("pid") == other.pid,
+          "a later start without a token took the keyboard to %r" % (holder or {}).get("name"))
+
+    result = session.run_as_user(token_program, "shutdown-timer")
+    check(result.returncode == 0 and result.stdout.strip(),
+          "no activation token from sway: %d %r" % (result.returncode, result.stderr))
+    env = session.environment(XDG_ACTIVATION_TOKEN=result.stdout.strip())
+    code, output, error = command(session, program, "--in", "5m", env=env)
+    check(code == 0 and output.startswith("armed:"),
+          "--in 5m from a launcher: %d %r %r" % (code, output, error))
+
+    def main_window_focused():
+        holder = focused(session.tree())
+        return holder is not None and holder.get("pid") == app.pid
+
+    try:
+        desktop.wait_until(main_window_focused, 10, "the running window to come forward")
+    except desktop.SessionError:
+        raise Failure("--in from a launcher left the keyboard with %r"
+                      % (focused(session.tree()) or {}).get("name"))
+    print("--in 5m from a launcher brought the running window forward")
+    code, output, _ = command(session, program, "--stop")
+    check(code == 0 and output.strip() == "idle", "--stop: %d %r" % (code, output))
+
+
+def scenario(session, app, program, screenshots, token_program=None):
     # The program's own window, then another program's, which has the keyboard.
     desktop.wait_until(lambda: any(node.get("pid") == app.pid for node, _ in
                                    views(session.tree())), desktop.START_TIMEOUT,
@@ -282,6 +321,8 @@ def scenario(session, app, program, screenshots):
     check(code == 0 and output.strip() == "idle", "--stop: %d %r" % (code, output))
     desktop.wait_until(lambda: not warnings_of(session.tree(), app), 10,
                        "the last warning to go at --stop")
+    if token_program:
+        scenario_launcher(session, app, program, token_program, other)
     check(not session.power_off_calls(), "PowerOff: %s" % session.power_off_calls())
 
 
@@ -296,9 +337,10 @@ def missing_tools():
 
 
 def main():
-    if len(sys.argv) != 2:
+    if len(sys.argv) not in (2, 3):
         sys.exit(__doc__)
     program = os.path.abspath(sys.argv[1])
+    token_program = os.path.abspath(sys.argv[2]) if len(sys.argv) == 3 else None
     missing = missing_tools()
     if missing:
         print("skipped: missing " + ", ".join(missing))
@@ -313,7 +355,8 @@ def main():
             session.start_login_manager()
             app = session.start("shutdown-timer", [program], env=session.environment())
             try:
-                scenario(session, app, program, os.environ.get("SHUTDOWN_E2E_SCREENSHOTS"))
+                scenario(session, app, program, os.environ.get("SHUTDOWN_E2E_SCREENSHOTS"),
+                         token_program)
             except Exception:
                 print("--- program output ---\n" + session.output_of(app))
                 raise
