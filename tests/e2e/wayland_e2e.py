@@ -32,6 +32,7 @@ warning-window-wayland.png.
 """
 
 import json
+import math
 import os
 import re
 import shutil
@@ -54,6 +55,8 @@ WARNING_TITLE = "Shut Down"
 # focused or default button, and the access keys of its buttons.
 TYPED_BEFORE = "before"
 TYPED_DURING = "during"
+# Seconds from one key typed to the next.
+KEY_INTERVAL = 0.1
 PRESSING_KEYS = (["-k", "Return"], ["-k", "KP_Enter"], ["-k", "space"], ["s"],
                  ["-M", "alt", "s", "-m", "alt"], ["-M", "alt", "1", "-m", "alt"],
                  ["-k", "Escape"])
@@ -204,6 +207,20 @@ def typed_keys(session, other):
     return "".join(re.findall(r"utf8: '(.)'", session.output_of(other)))
 
 
+def settled(session, other, attempts=5):
+    """Types a key into the other program until one lands there."""
+    for _ in range(attempts):
+        landed = typed_keys(session, other)
+        session.type(".")
+        try:
+            desktop.wait_until(lambda: typed_keys(session, other) != landed, 1,
+                               "a key to land", interval=0.05)
+            return
+        except desktop.SessionError:
+            pass
+    raise Failure("no key typed lands in the other program: %r" % typed_keys(session, other))
+
+
 def arm(session, program):
     code, output, error = command(session, program, "--in", "%ds" % LEAD)
     check(code == 0, "--in %ds exited with %d: %r %r" % (LEAD, code, output, error))
@@ -279,7 +296,6 @@ def scenario(session, app, program, screenshots, token_program=None):
     # With sway's rule for it, the warning never takes the keyboard.
     session.sway(NO_FOCUS)
     session.sway('[pid=%d] focus' % other.pid)
-    before = typed_keys(session, other)
     due = arm(session, program)
     first, _ = wait_for_warning(session, app)
     # The person moves the other program's window over the warning.
@@ -287,13 +303,18 @@ def scenario(session, app, program, screenshots, token_program=None):
                  % other.pid)
     desktop.wait_until(lambda: [n["pid"] for n, f in views(session.tree()) if f][-1] == other.pid,
                        10, "the other program's window over the warning")
-    typed = ""
-    while time.time() < due - LAST_WARNING + 1.5:
-        session.type(TYPED_DURING[:3])
-        typed += TYPED_DURING[:3]
-    last, floating = wait_for_warning(session, app, other_than=first["id"], timeout=5)
-    session.type(TYPED_DURING[3:])
-    typed += TYPED_DURING[3:]
+    # Moved, it gets the keyboard anew: keys are counted once one lands there.
+    settled(session, other)
+    before = typed_keys(session, other)
+    # At a person's pace, from one keyboard, until after the last warning came.
+    keys = math.ceil((due - LAST_WARNING + 4 - time.time()) / KEY_INTERVAL)
+    typed = (TYPED_DURING * keys)[:max(keys, len(TYPED_DURING))]
+    typist = session.start("wtype", ["wtype", "-d", str(int(KEY_INTERVAL * 1000)), typed],
+                           env=session.environment())
+    last, floating = wait_for_warning(session, app, other_than=first["id"],
+                                      timeout=due - LAST_WARNING + 5 - time.time())
+    check(typist.poll() is None, "the typing ended before the last warning came")
+    typist.wait(desktop.COMMAND_TIMEOUT)
     tree = session.tree()
     print("the last warning: container %d, the first was %d" % (last["id"], first["id"]))
     check(floating, "the last warning is tiled")
