@@ -9,20 +9,23 @@ purpose=${1:-test}
 # packages, joins them into the Windows icon). qt6-l10n-tools has lupdate and
 # lrelease for the program's translations, qt6-tools-dev CMake's functions for them.
 # The idle time: libxss-dev the X server's count, libwayland-dev with
-# wayland-protocols and plasma-wayland-protocols the compositor's notices.
+# wayland-protocols and plasma-wayland-protocols the compositor's notices;
+# libxcb1-dev: the window ends a launcher's startup notification on X11 itself.
 build=(cmake ninja-build make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
        librsvg2-bin fonts-liberation qt6-translations-l10n qt6-l10n-tools qt6-tools-dev
-       libxss-dev libwayland-dev wayland-protocols plasma-wayland-protocols)
+       libxss-dev libwayland-dev wayland-protocols plasma-wayland-protocols libxcb1-dev)
 # debhelper, fakeroot and lintian build and check the Debian package; man-db
 # reads the manual page; qt6ct gives the end-to-end tests a dark colour scheme;
 # fonts-noto-cjk draws the Japanese and Chinese window the tests measure;
 # xfce4-notifyd is the real notification server whose button they click;
 # libfaketime moves the program's clock on over the minutes it only counts;
-# iproute2 makes a network of the tests' own, sway a Wayland compositor that
-# tells when input has been idle.
+# iproute2 makes a network of the tests' own. sway (headless) is the Wayland
+# compositor the warning window and the idle time are tried on, through Qt's
+# Wayland plugin (qt6-wayland), with wev as another program that is typed into
+# (wtype) and grim for its screenshot.
 tests=(clang-format googletest libgtest-dev dbus python3-dbusmock xvfb xauth xdotool imagemagick
        x11-utils desktop-file-utils appstream dpkg-dev file locales man-db debhelper fakeroot lintian
-       qt6ct fonts-noto-cjk xfce4-notifyd libfaketime iproute2 sway)
+       qt6ct fonts-noto-cjk xfce4-notifyd libfaketime iproute2 sway qt6-wayland wev wtype grim)
 # The Windows build: the cross compiler, Qt's source for Qt for Windows
 # (apt-get source needs dpkg-dev), Wine to run it, NSIS for the installer,
 # unzip to check the ZIP, locales for the en_GB locale the Windows end-to-end

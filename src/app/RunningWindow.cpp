@@ -12,15 +12,26 @@ namespace sd {
 
 namespace {
 
-SingleInstance::Reply send(const Command& command, std::chrono::milliseconds patience)
+SingleInstance::Reply send(const Command& command, const QByteArray& activationToken,
+                           std::chrono::milliseconds patience)
 {
     WindowRequest request = requestFor(command);
     // The desktop's leave for the running window to come forward, where it
     // handed this start one.
     if (request.verb == WindowVerb::Raise)
-        request.arguments = SingleInstance::activationToken();
-    return SingleInstance::send(SingleInstance::sessionDirectory(), SingleInstance::sessionKey(),
-                                {request.verb, request.arguments}, patience);
+        request.arguments = activationToken;
+    const QString directory = SingleInstance::sessionDirectory();
+    const QString key = SingleInstance::sessionKey();
+    SingleInstance::Reply reply =
+        SingleInstance::send(directory, key, {request.verb, request.arguments}, patience);
+    // Armed from a launcher (the menu entry's "Shut down in 1 hour"): the
+    // window it armed comes forward. A script's start has no token and
+    // leaves the window where it is.
+    if (command.kind == Command::Kind::Arm && !activationToken.isEmpty() &&
+        std::holds_alternative<SingleInstance::Answer>(reply))
+        SingleInstance::send(directory, key, {SingleInstance::RaiseVerb, activationToken},
+                             patience);
+    return reply;
 }
 
 // Longer than the login manager takes to answer or to be given up on.
@@ -61,9 +72,10 @@ std::optional<int> endWithReply(const Command& command, const SingleInstance::Re
 
 } // namespace
 
-std::optional<int> askRunningWindow(const Command& command, std::chrono::milliseconds patience)
+std::optional<int> askRunningWindow(const Command& command, const QByteArray& activationToken,
+                                    std::chrono::milliseconds patience)
 {
-    const SingleInstance::Reply reply = send(command, patience);
+    const SingleInstance::Reply reply = send(command, activationToken, patience);
     const auto* unanswered = std::get_if<SingleInstance::Unanswered>(&reply);
     if (!unanswered)
         return endWithReply(command, reply);
@@ -76,16 +88,16 @@ std::optional<int> askRunningWindow(const Command& command, std::chrono::millise
 }
 
 std::optional<int> handOver(SingleInstance& instance, const Command& command,
-                            std::chrono::milliseconds patience)
+                            const QByteArray& activationToken, std::chrono::milliseconds patience)
 {
     // One armed countdown for the session, whatever stalls: a window that does
     // not answer is never joined by a second one that is armed.
     const bool plain = command.kind == Command::Kind::Open || command.kind == Command::Kind::Show;
     if (command.kind != Command::Kind::Open) {
-        if (const auto status = askRunningWindow(command, patience))
+        if (const auto status = askRunningWindow(command, activationToken, patience))
             return status;
     }
-    switch (instance.claim(patience)) {
+    switch (instance.claim(patience, activationToken)) {
     case SingleInstance::Claim::First:
     case SingleInstance::Claim::Unguarded:
         return std::nullopt;
@@ -108,7 +120,7 @@ std::optional<int> handOver(SingleInstance& instance, const Command& command,
     if (plain)
         return ExitStatus::Done;
     // Gone again at once: this start opens its own.
-    return endWithReply(command, send(command, patience));
+    return endWithReply(command, send(command, activationToken, patience));
 }
 
 void answerLaterStarts(SingleInstance& instance, WindowCommands& commands)

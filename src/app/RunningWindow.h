@@ -15,8 +15,11 @@ class WindowCommands;
 
 // The running window's answer to command: the exit status when this start
 // ends with it. nullopt when no window runs and the command opens one, or,
-// for --show, when the window does not answer.
-std::optional<int> askRunningWindow(const Command& command,
+// for --show, when the window does not answer. With the activation token the
+// desktop gave this start (SingleInstance::activationToken(), read before the
+// application object takes it), the window comes forward for --show, --at and
+// --in, as for a start without options.
+std::optional<int> askRunningWindow(const Command& command, const QByteArray& activationToken,
                                     std::chrono::milliseconds patience = SingleInstance::Patience);
 
 // Hands the command to the running window, or claims the session for this
@@ -26,6 +29,7 @@ std::optional<int> askRunningWindow(const Command& command,
 // start says so and ends with ExitStatus::NoAnswer, or, without options or
 // with --show, opens a window that is not armed.
 std::optional<int> handOver(SingleInstance& instance, const Command& command,
+                            const QByteArray& activationToken,
                             std::chrono::milliseconds patience = SingleInstance::Patience);
 
 // The window answers later starts' commands with commands.

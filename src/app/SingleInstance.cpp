@@ -114,7 +114,8 @@ SingleInstance::SingleInstance(const QString& directory, const QString& key, QOb
 
 SingleInstance::~SingleInstance() = default;
 
-SingleInstance::Claim SingleInstance::claim(std::chrono::milliseconds patience)
+SingleInstance::Claim SingleInstance::claim(std::chrono::milliseconds patience,
+                                            const QByteArray& activationToken)
 {
     const QString distrust = instance::distrustPlaces(m_directory, m_lock.name(), m_socketPath);
     if (!distrust.isEmpty()) {
@@ -145,7 +146,7 @@ SingleInstance::Claim SingleInstance::claim(std::chrono::milliseconds patience)
             break;
         }
         const std::optional<QByteArray> raise =
-            requestLine({RaiseVerb, activationToken()}, deadline);
+            requestLine({RaiseVerb, travellingToken(activationToken)}, deadline);
         const auto line = instance::exchange(m_socketPath, *raise, MaxLine, deadline);
         if (const auto* answer = std::get_if<QByteArray>(&line); answer && parsedAnswer(*answer))
             return Claim::OtherRuns;

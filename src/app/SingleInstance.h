@@ -95,8 +95,10 @@ public:
     ~SingleInstance() override;
 
     // Decided before any window exists; each reason to skip the guard is told
-    // in one line on standard error.
-    Claim claim(std::chrono::milliseconds patience = Patience);
+    // in one line on standard error. A window that runs is brought to the
+    // front with activationToken.
+    Claim claim(std::chrono::milliseconds patience = Patience,
+                const QByteArray& activationToken = {});
     // The lock that a silent holder holds.
     QString lockFile() const;
 
@@ -117,7 +119,9 @@ public:
     static QString sessionKey();
     // The token with which the desktop lets this start bring a window forward
     // (Wayland's XDG_ACTIVATION_TOKEN, else X11's DESKTOP_STARTUP_ID); empty
-    // where there is none, or none that can travel in a request.
+    // where there is none, or none that can travel in a request. To be read
+    // before the application object is made: Qt's X11 plugin takes
+    // DESKTOP_STARTUP_ID out of the environment.
     static QByteArray activationToken();
 
 signals:

@@ -94,7 +94,7 @@ std::optional<int> answerWithoutWindow(int argc, char** argv)
         return endHere(line);
     if (line.command.kind != Command::Kind::Status && line.command.kind != Command::Kind::Stop)
         return std::nullopt;
-    return askRunningWindow(line.command);
+    return askRunningWindow(line.command, SingleInstance::activationToken());
 }
 
 } // namespace sd

@@ -84,6 +84,7 @@ int main(int argc, char** argv)
             return *status;
     }
     sd::prepareSystemServices();
+    const QByteArray activationToken = sd::SingleInstance::activationToken();
     qInstallMessageHandler(startupMessageHandler);
     sd::Application app(argc, argv);
     qInstallMessageHandler(nullptr);
@@ -100,7 +101,7 @@ int main(int argc, char** argv)
         return sd::endHere(line);
     sd::SingleInstance instance(sd::SingleInstance::sessionDirectory(),
                                 sd::SingleInstance::sessionKey());
-    if (const std::optional<int> status = sd::handOver(instance, line.command))
+    if (const std::optional<int> status = sd::handOver(instance, line.command, activationToken))
         return *status;
 
     app.setStyle(new sd::HintStyle);

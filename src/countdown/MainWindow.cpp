@@ -13,6 +13,7 @@
 #include "platform/widgets/HintStyle.h"
 #include "platform/widgets/ImageCanvas.h"
 #include "platform/widgets/WindowFont.h"
+#include "platform/widgets/X11Startup.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -733,6 +734,9 @@ void MainWindow::bringToFront(const QString& activationToken)
     show();
     raise();
     activateWindow();
+    // An X11 launcher's token: its launch ends at this window.
+    if (!activationToken.isEmpty() && windowHandle())
+        completeStartup(*windowHandle(), activationToken.toLatin1());
 }
 
 bool MainWindow::dialShown() const

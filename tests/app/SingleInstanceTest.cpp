@@ -253,7 +253,8 @@ TEST_P(ActivationToken, TravelsFromTheLaterStartToTheRunningWindow)
     RunningInstance first(directory.path());
     ASSERT_EQ(first.claim(), Claim::First);
     SingleInstance later(directory.path(), Key);
-    EXPECT_EQ(later.claim(), Claim::OtherRuns);
+    EXPECT_EQ(later.claim(SingleInstance::Patience, SingleInstance::activationToken()),
+              Claim::OtherRuns);
     EXPECT_EQ(first.raises(), 1);
     EXPECT_EQ(first.token(), QString::fromLatin1(c.carried));
     // As --show sends it.
@@ -647,10 +648,64 @@ TEST_P(SingleInstanceStalledWindow, ALaterStartArmsNoSecondWindow)
     ASSERT_EQ(stalled.claim(), Claim::First);
 
     SingleInstance later(SingleInstance::sessionDirectory(), SingleInstance::sessionKey());
-    EXPECT_EQ(handOver(later, {GetParam().command, {}}, ShortPatience), GetParam().status);
+    EXPECT_EQ(handOver(later, {GetParam().command, {}}, {}, ShortPatience), GetParam().status);
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, SingleInstanceStalledWindow, ::testing::ValuesIn(StalledCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct LauncherCase
+{
+    const char* name;
+    Command::Kind command;
+    QByteArray token;
+    // Whether the window comes forward, with the token.
+    bool raised;
+};
+
+const LauncherCase LauncherCases[] = {
+    {"ArmedFromALauncher", Command::Kind::Arm, "launcher-7_TIME123", true},
+    {"ArmedFromAScript", Command::Kind::Arm, {}, false},
+    {"ShownFromALauncher", Command::Kind::Show, "launcher-8_TIME124", true},
+    {"StoppedWithAToken", Command::Kind::Stop, "launcher-9_TIME125", false},
+    {"StatusWithAToken", Command::Kind::Status, "launcher-10_TIME126", false},
+};
+
+void PrintTo(const LauncherCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class SingleInstanceLauncher : public ::testing::TestWithParam<LauncherCase>
+{
+};
+
+// A launcher's start of --at or --in brings the window it armed forward with
+// the launcher's token, as --show and a start without options do.
+TEST_P(SingleInstanceLauncher, TheRunningWindowComesForwardWithTheToken)
+{
+    const LauncherCase& c = GetParam();
+    QTemporaryDir directory;
+    ASSERT_TRUE(directory.isValid());
+    Environment environment;
+    environment.set("XDG_RUNTIME_DIR", directory.path());
+    // Refused: an armed answer would have the start ask the login manager.
+    RunningInstance running(
+        SingleInstance::sessionDirectory(),
+        [](const Request&) {
+            return Answer{false, "that moment has passed"};
+        },
+        1h, SingleInstance::sessionKey());
+    ASSERT_EQ(running.claim(), Claim::First);
+
+    askRunningWindow({c.command, {}}, c.token);
+    EXPECT_EQ(running.raises(), c.raised ? 1 : 0);
+    if (c.raised) {
+        EXPECT_EQ(running.token(), QString::fromLatin1(c.token));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, SingleInstanceLauncher, ::testing::ValuesIn(LauncherCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct ClientCase

@@ -176,6 +176,8 @@ class Image:
 class Session:
     """One private desktop: display, bus, stand-in login manager and programs."""
 
+    bus_config = BUS_CONFIG
+
     def __init__(self, timezone="Europe/Berlin"):
         self.dir = tempfile.mkdtemp(prefix="shutdown-desktop-")
         self.timezone = timezone
@@ -292,7 +294,7 @@ class Session:
         # notification server among them), as the stock configuration would.
         config = os.path.join(self.dir, "bus.conf")
         with open(config, "w") as out:
-            out.write(BUS_CONFIG % xml.sax.saxutils.escape("unix:path=" + socket))
+            out.write(self.bus_config % xml.sax.saxutils.escape("unix:path=" + socket))
         daemon = self.start("dbus-daemon", ["dbus-daemon", "--config-file=" + config,
                                             "--nofork", "--print-address=1"],
                             stdout=subprocess.PIPE)

@@ -36,8 +36,10 @@ With --scale FACTOR instead: at that screen scale (QT_SCALE_FACTOR), checks that
 every pixel of the dial's face lands on its own share of the device pixels and
 nothing of the dial anywhere else.
 
-With --two-starts instead: a second start brings the running window to the
-front and exits with 0; after the first instance is killed, the next start
+With --two-starts instead: a second start, from a launcher that hands it a
+startup ID, brings the running window to the front and exits with 0; the
+window takes the launch's ID (_NET_STARTUP_ID) and ends the launch (the
+startup notification's remove message); after the first instance is killed, the next start
 opens its window again; while the running window is frozen, --stop, --in and
 --status exit with 4 and open nothing, a later start without options opens a
 window of its own, and once the first resumes it is still armed as before.
@@ -802,6 +804,10 @@ def scenario_scale(session, app, screenshots, factor):
           % (factor, min(xs), max(xs), min(ys), max(ys), dial_box))
 
 
+# A launcher's startup ID: the launch's time follows _TIME.
+STARTUP_ID = "e2e-launcher-1_TIME4242"
+
+
 def scenario_two_starts(session, app, screenshots):
     program = app.args
     env = session.environment()
@@ -820,7 +826,19 @@ def scenario_two_starts(session, app, screenshots):
 
     desktop.wait_until(lambda: not on_top(), 10, "the other program's window on top")
 
-    second = session.start("second start", program, env=env)
+    # Started from a launcher, which hands it its startup ID and waits for the
+    # launch to end; the startup messages go to the root window.
+    spy = session.start("startup messages", ["stdbuf", "-oL", "xev", "-root", "-event", "property"],
+                        env=env)
+
+    def listening():
+        # A property of the root's own, changed until xev reports it.
+        subprocess.run(["xprop", "-root", "-f", "_E2E_PROBE", "8s", "-set", "_E2E_PROBE", "1"],
+                       env=env, timeout=desktop.COMMAND_TIMEOUT)
+        return "PropertyNotify" in session.output_of(spy) or spy.poll() is not None
+
+    desktop.wait_until(listening, 10, "xev to listen", interval=0.2)
+    second = session.start("second start", program, env=dict(env, DESKTOP_STARTUP_ID=STARTUP_ID))
     try:
         code = second.wait(desktop.START_TIMEOUT)
     except subprocess.TimeoutExpired:
@@ -831,6 +849,19 @@ def scenario_two_starts(session, app, screenshots):
     # Without a window manager the X server ignores Qt's request for the focus
     # (its time stamp is older than the last focus change); the stacking shows.
     desktop.wait_until(on_top, 10, "the running window to come to the front")
+    # The running window took the launch for its own, and ended it.
+    check('= "%s"' % STARTUP_ID in session.property_of(window, "_NET_STARTUP_ID"),
+          "the running window's _NET_STARTUP_ID: %r"
+          % session.property_of(window, "_NET_STARTUP_ID"))
+
+    def launch_ended():
+        return re.findall(r"ClientMessage event.*window 0x%x,\s+message_type \w+ \((\w+)\)"
+                          % window, session.output_of(spy))
+
+    ended = desktop.wait_until(launch_ended, 10, "the launch's remove message")
+    check(ended[:2] == ["_NET_STARTUP_INFO_BEGIN", "_NET_STARTUP_INFO"],
+          "the remove message went out as %s" % ended)
+    session.stop(spy)
 
     # A crashed instance leaves its lock and socket behind; they block nothing.
     app.kill()

@@ -120,7 +120,22 @@ void WarningWindow::closeEvent(QCloseEvent* event)
     emit dismissed();
 }
 
-WindowWarning::WindowWarning(QObject* parent) : ShutdownWarning(parent) {}
+Reappearance reappearanceOn(const QString& platformName)
+{
+    // "wayland" and "wayland-egl", and any other of Qt's Wayland plugins.
+    return platformName.startsWith(QLatin1String("wayland")) ? Reappearance::MapAnew
+                                                             : Reappearance::Raise;
+}
+
+WindowWarning::WindowWarning(QObject* parent)
+    : WindowWarning(reappearanceOn(QGuiApplication::platformName()), parent)
+{
+}
+
+WindowWarning::WindowWarning(Reappearance reappearance, QObject* parent)
+    : ShutdownWarning(parent), m_reappearance(reappearance)
+{
+}
 
 WindowWarning::~WindowWarning() = default;
 
@@ -156,6 +171,14 @@ void WindowWarning::warn(const WarningNotice& notice)
     place();
     if (!news)
         return;
+    // The last warning replaces the first in view of the person, above
+    // whatever came over it since.
+    if (window.isVisible()) {
+        if (m_reappearance == Reappearance::MapAnew)
+            window.hide();
+        else
+            window.raise();
+    }
     window.show();
     if (m_mainWindow)
         QApplication::alert(m_mainWindow);

@@ -1,6 +1,9 @@
 // The warning as a small window of the program's own, for desktops that show
 // no notifications: above other windows, on the main window's screen, and
-// never taking the keyboard from what the person is typing in.
+// never taking the keyboard from what the person is typing in, where the
+// window system lets a program ask for that (X11, Windows; Wayland compositors
+// decide both themselves). Of a fixed size, so that tiling compositors float
+// it.
 #pragma once
 
 #include "platform/request/ShutdownWarning.h"
@@ -46,12 +49,26 @@ private:
     QPushButton* m_later;
 };
 
+// How a warning window that is on the screen already comes into view again.
+enum class Reappearance
+{
+    // Raised above the other windows, as the window system is asked to do.
+    Raise,
+    // Hidden and shown anew: a Wayland compositor stacks a window it maps
+    // above the others, but lets a client raise nothing, and showing a window
+    // that is shown does nothing there.
+    MapAnew,
+};
+// The way on the Qt platform named platformName ("xcb", "wayland", ...).
+Reappearance reappearanceOn(const QString& platformName);
+
 class WindowWarning final : public ShutdownWarning
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(WindowWarning)
 public:
     explicit WindowWarning(QObject* parent = nullptr);
+    explicit WindowWarning(Reappearance reappearance, QObject* parent = nullptr);
     ~WindowWarning() override;
 
     void warn(const WarningNotice& notice) override;
@@ -65,6 +82,7 @@ private:
     WarningWindow& ensureWindow();
     void place();
 
+    const Reappearance m_reappearance;
     std::unique_ptr<WarningWindow> m_window;
     QPointer<QWidget> m_mainWindow;
     // The stage (last or not) whose window the person closed: it stays closed

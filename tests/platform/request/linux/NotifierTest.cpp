@@ -380,7 +380,7 @@ TEST_F(OnDemand, AServerThatAppearsWhileAWarningIsDueShowsItOnce)
     ASSERT_TRUE(QTest::qWaitFor([this] { return !notes.notifications().isEmpty(); }, WaitMs));
     // The new owner has stayed once StayTime has passed: whatever the
     // notifier does then, it has done well within twice that.
-    QTest::qWaitFor(
+    (void)QTest::qWaitFor(
         [this] { return notes.notifications().size() > 1 || !notes.closed().isEmpty(); },
         int(2 * Notifier::StayTime.count()));
     ASSERT_TRUE(settled());

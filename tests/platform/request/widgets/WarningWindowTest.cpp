@@ -192,6 +192,99 @@ TEST_F(WarningWindowTest, StopIsChosenFromItAndTheLaterMomentOnlyWhereSomethingM
     EXPECT_EQ(stops.count(), 1);
 }
 
+// Counts the times a window is hidden and shown.
+class Appearances final : public QObject
+{
+public:
+    int hides = 0;
+    int shows = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        hides += event->type() == QEvent::Hide;
+        shows += event->type() == QEvent::Show;
+        return false;
+    }
+};
+
+struct ReappearanceCase
+{
+    const char* name;
+    const char* platform;
+    // Hidden and shown anew for the last warning, else only raised.
+    bool mappedAnew;
+};
+
+const ReappearanceCase ReappearanceCases[] = {
+    {"WaylandMapsItAnew", "wayland", true},
+    {"WaylandWithEglToo", "wayland-egl", true},
+    {"X11RaisesIt", "xcb", false},
+    {"WindowsRaisesIt", "windows", false},
+};
+
+void PrintTo(const ReappearanceCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class WarningWindowReappearance : public ::testing::TestWithParam<ReappearanceCase>
+{
+};
+
+// A compositor stacks a window above the others only as it maps it: there the
+// last warning is a new window, where the others raise the one on the screen.
+TEST_P(WarningWindowReappearance, TheLastWarningComesIntoViewAgain)
+{
+    const ReappearanceCase& c = GetParam();
+    WindowWarning warning(reappearanceOn(QString::fromLatin1(c.platform)));
+    warning.warn(noticeOf(false, 5min));
+    WarningWindow* window = warning.window();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    Appearances appearances;
+    window->installEventFilter(&appearances);
+
+    warning.warn(noticeOf(false, 4min));
+    EXPECT_EQ(appearances.hides + appearances.shows, 0) << "the same stage came into view again";
+
+    warning.warn(noticeOf(true, 1min));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(appearances.hides, c.mappedAnew ? 1 : 0);
+    EXPECT_EQ(appearances.shows, c.mappedAnew ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Platforms, WarningWindowReappearance,
+                         ::testing::ValuesIn(ReappearanceCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Where the compositor gives the warning the keyboard, what the person goes on
+// typing, meant for another program, presses none of its buttons.
+TEST_F(WarningWindowTest, KeysTypedIntoItPressNothing)
+{
+    QSignalSpy stops(&warning, &ShutdownWarning::stopChosen);
+    QSignalSpy later(&warning, &ShutdownWarning::laterChosen);
+    warning.warn(noticeOf(true, 1min));
+    WarningWindow* window = warning.window();
+    ASSERT_NE(window, nullptr);
+    ASSERT_FALSE(window->laterButton()->isHidden());
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
+        {Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Enter, Qt::KeypadModifier},
+        {Qt::Key_Space, Qt::NoModifier},  {Qt::Key_S, Qt::NoModifier},
+        {Qt::Key_1, Qt::NoModifier},      {Qt::Key_Escape, Qt::NoModifier},
+        {Qt::Key_S, Qt::AltModifier},     {Qt::Key_1, Qt::AltModifier},
+        {Qt::Key_Tab, Qt::NoModifier},    {Qt::Key_Space, Qt::NoModifier},
+    };
+    for (const auto& [key, modifiers] : keys)
+        QTest::keyClick(window->windowHandle(), key, modifiers);
+    EXPECT_EQ(stops.count(), 0);
+    EXPECT_EQ(later.count(), 0);
+    EXPECT_TRUE(window->isVisible());
+}
+
 // Answers each text with the context it was asked in.
 class ContextTranslator final : public QTranslator
 {
