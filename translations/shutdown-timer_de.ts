@@ -935,6 +935,11 @@ läuft (--status, --stop).</translation>
         <extracomment>In a box or on the terminal, after Go or --when-exits; %1 is the program&apos;s name</extracomment>
         <translation>Es läuft kein Programm namens %1.</translation>
     </message>
+    <message>
+        <source>Choose the program to wait for, or type its name or process id.</source>
+        <extracomment>In a box after Go, where the program to wait for was left empty</extracomment>
+        <translation>Wählen Sie das Programm, auf das gewartet werden soll, oder geben Sie seinen Namen oder seine Prozess-ID ein.</translation>
+    </message>
 </context>
 <context>
     <name>sd::WaitingText</name>

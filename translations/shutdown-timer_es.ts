@@ -935,6 +935,11 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
         <extracomment>In a box or on the terminal, after Go or --when-exits; %1 is the program&apos;s name</extracomment>
         <translation>No se está ejecutando ningún programa llamado %1.</translation>
     </message>
+    <message>
+        <source>Choose the program to wait for, or type its name or process id.</source>
+        <extracomment>In a box after Go, where the program to wait for was left empty</extracomment>
+        <translation>Elija el programa que se debe esperar, o escriba su nombre o su identificador de proceso.</translation>
+    </message>
 </context>
 <context>
     <name>sd::WaitingText</name>

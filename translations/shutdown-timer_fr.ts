@@ -935,6 +935,11 @@ fenêtre ouverte (--status, --stop).</translation>
         <extracomment>In a box or on the terminal, after Go or --when-exits; %1 is the program&apos;s name</extracomment>
         <translation>Aucun programme nommé %1 n&apos;est en cours.</translation>
     </message>
+    <message>
+        <source>Choose the program to wait for, or type its name or process id.</source>
+        <extracomment>In a box after Go, where the program to wait for was left empty</extracomment>
+        <translation>Choisissez le programme à attendre, ou tapez son nom ou son identifiant de processus.</translation>
+    </message>
 </context>
 <context>
     <name>sd::WaitingText</name>

@@ -935,6 +935,11 @@ nulla; 3 nessuna finestra aperta (--status, --stop).</translation>
         <extracomment>In a box or on the terminal, after Go or --when-exits; %1 is the program&apos;s name</extracomment>
         <translation>Nessun programma di nome %1 è in esecuzione.</translation>
     </message>
+    <message>
+        <source>Choose the program to wait for, or type its name or process id.</source>
+        <extracomment>In a box after Go, where the program to wait for was left empty</extracomment>
+        <translation>Scegliere il programma da attendere, oppure digitarne il nome o l&apos;ID del processo.</translation>
+    </message>
 </context>
 <context>
     <name>sd::WaitingText</name>

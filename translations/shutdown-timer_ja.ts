@@ -950,6 +950,11 @@ QApplication と QGuiApplication のドキュメントを参照してくださ�
         <extracomment>In a box or on the terminal, after Go or --when-exits; %1 is the program&apos;s name</extracomment>
         <translation>%1 という名前のプログラムは実行されていません。</translation>
     </message>
+    <message>
+        <source>Choose the program to wait for, or type its name or process id.</source>
+        <extracomment>In a box after Go, where the program to wait for was left empty</extracomment>
+        <translation>待つプログラムを選ぶか、その名前またはプロセス ID を入力してください。</translation>
+    </message>
 </context>
 <context>
     <name>sd::WaitingText</name>

@@ -935,6 +935,11 @@ venster (--status, --stop).</translation>
         <extracomment>In a box or on the terminal, after Go or --when-exits; %1 is the program&apos;s name</extracomment>
         <translation>Er draait geen programma met de naam %1.</translation>
     </message>
+    <message>
+        <source>Choose the program to wait for, or type its name or process id.</source>
+        <extracomment>In a box after Go, where the program to wait for was left empty</extracomment>
+        <translation>Kies het programma waarop gewacht moet worden, of typ de naam of het proces-ID ervan.</translation>
+    </message>
 </context>
 <context>
     <name>sd::WaitingText</name>

@@ -938,6 +938,11 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
         <extracomment>In a box or on the terminal, after Go or --when-exits; %1 is the program&apos;s name</extracomment>
         <translation>Nie działa żaden program o nazwie %1.</translation>
     </message>
+    <message>
+        <source>Choose the program to wait for, or type its name or process id.</source>
+        <extracomment>In a box after Go, where the program to wait for was left empty</extracomment>
+        <translation>Wybierz program, na który trzeba czekać, albo wpisz jego nazwę lub identyfikator procesu.</translation>
+    </message>
 </context>
 <context>
     <name>sd::WaitingText</name>

@@ -935,6 +935,11 @@ aberta (--status, --stop).</translation>
         <extracomment>In a box or on the terminal, after Go or --when-exits; %1 is the program&apos;s name</extracomment>
         <translation>Nenhum programa chamado %1 está em execução.</translation>
     </message>
+    <message>
+        <source>Choose the program to wait for, or type its name or process id.</source>
+        <extracomment>In a box after Go, where the program to wait for was left empty</extracomment>
+        <translation>Escolha o programa a aguardar ou digite o nome ou o ID do processo dele.</translation>
+    </message>
 </context>
 <context>
     <name>sd::WaitingText</name>

@@ -938,6 +938,11 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
         <extracomment>In a box or on the terminal, after Go or --when-exits; %1 is the program&apos;s name</extracomment>
         <translation>Программа с именем %1 не запущена.</translation>
     </message>
+    <message>
+        <source>Choose the program to wait for, or type its name or process id.</source>
+        <extracomment>In a box after Go, where the program to wait for was left empty</extracomment>
+        <translation>Выберите программу, завершения которой нужно ждать, или введите её имя или идентификатор процесса.</translation>
+    </message>
 </context>
 <context>
     <name>sd::WaitingText</name>

@@ -932,6 +932,11 @@ reddetti; 2 komut satırında hata, hiçbir şey gönderilmedi; 3 açık pencere
         <extracomment>In a box or on the terminal, after Go or --when-exits; %1 is the program&apos;s name</extracomment>
         <translation>%1 adlı çalışan bir program yok.</translation>
     </message>
+    <message>
+        <source>Choose the program to wait for, or type its name or process id.</source>
+        <extracomment>In a box after Go, where the program to wait for was left empty</extracomment>
+        <translation>Beklenecek programı seçin ya da adını veya süreç kimliğini yazın.</translation>
+    </message>
 </context>
 <context>
     <name>sd::WaitingText</name>

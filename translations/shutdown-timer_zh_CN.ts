@@ -945,6 +945,11 @@ QGuiApplication 文档。</translation>
         <extracomment>In a box or on the terminal, after Go or --when-exits; %1 is the program&apos;s name</extracomment>
         <translation>没有名为 %1 的程序在运行。</translation>
     </message>
+    <message>
+        <source>Choose the program to wait for, or type its name or process id.</source>
+        <extracomment>In a box after Go, where the program to wait for was left empty</extracomment>
+        <translation>请选择要等待的程序，或输入其名称或进程 ID。</translation>
+    </message>
 </context>
 <context>
     <name>sd::WaitingText</name>

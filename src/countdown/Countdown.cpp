@@ -6,7 +6,7 @@
 #include "platform/core/LocalTime.h"
 #include "platform/request/ShutdownRequest.h"
 #include "platform/request/ShutdownWarning.h"
-#include "platform/watch/InputIdle.h"
+#include "platform/watch/Unwatched.h"
 
 #include <QCoreApplication>
 
@@ -23,15 +23,6 @@ QString notWatchedHere()
     //: Why a trigger cannot be chosen where the program was given nothing to watch it with
     return QCoreApplication::translate("sd::Countdown", "This cannot be watched here.");
 }
-
-class NoInputIdle final : public InputIdle
-{
-public:
-    bool isAvailable() const override { return false; }
-    QString unavailableReason() const override { return notWatchedHere(); }
-    std::optional<std::chrono::milliseconds> idleTime() const override { return std::nullopt; }
-    void refresh() override {}
-};
 
 class NoProcessEnd final : public ProcessEnd
 {
@@ -199,7 +190,12 @@ bool Countdown::startWatching(QString& why)
         return true;
     }
     case TriggerKind::ProgramEnd: {
-        const QString name = QString::fromStdString(m_trigger.program);
+        const QString name = QString::fromStdString(m_trigger.program).trimmed();
+        if (m_trigger.pid <= 0 && name.isEmpty()) {
+            //: In a box after Go, where the program to wait for was left empty
+            why = tr("Choose the program to wait for, or type its name or process id.");
+            return false;
+        }
         const QList<qint64> pids =
             m_trigger.pid > 0 ? QList<qint64>{m_trigger.pid} : m_watchers.processesNamed(name);
         if (pids.isEmpty()) {

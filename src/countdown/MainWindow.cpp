@@ -560,7 +560,10 @@ Trigger MainWindow::chosenTrigger() const
         break;
     case TriggerKind::ProgramEnd: {
         const QString text = m_programBox->currentText().trimmed();
-        const int listed = m_programBox->findText(text, Qt::MatchExactly);
+        const int current = m_programBox->currentIndex();
+        const int listed = current >= 0 && m_programBox->itemText(current) == text
+                               ? current
+                               : m_programBox->findText(text, Qt::MatchExactly);
         bool number = false;
         const qint64 pid = text.toLongLong(&number);
         if (listed >= 0) {
@@ -625,9 +628,18 @@ void MainWindow::refreshPrograms()
     const QString typed = m_programBox->currentText();
     m_showingTrigger = true;
     m_programBox->clear();
-    for (const RunningProgram& program : m_countdown.watchers().runningPrograms()) {
-        m_programBox->addItem(programChoice(program), program.pid);
-        m_programBox->setItemData(m_programBox->count() - 1, program.name, Qt::UserRole + 1);
+    const QList<RunningProgram> programs = m_countdown.watchers().runningPrograms();
+    QStringList choices;
+    for (const RunningProgram& program : programs)
+        choices << programChoice(program);
+    for (qsizetype i = 0; i < programs.size(); ++i) {
+        // Several shells or downloads of one name are told apart by their
+        // process ids, as people see them in a task manager.
+        QString choice = choices[i];
+        if (choices.count(choice) > 1)
+            choice = QStringLiteral("%1 (%2)").arg(choice).arg(programs[i].pid);
+        m_programBox->addItem(choice, programs[i].pid);
+        m_programBox->setItemData(m_programBox->count() - 1, programs[i].name, Qt::UserRole + 1);
     }
     m_programBox->setEditText(typed);
     m_showingTrigger = false;

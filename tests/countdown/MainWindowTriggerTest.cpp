@@ -230,6 +230,42 @@ TEST_F(TriggerWindowTest, TheProgramIsPickedFromTheRunningOnesOrTyped)
     EXPECT_EQ(countdown->trigger(), programTrigger("curl"));
 }
 
+TEST_F(TriggerWindowTest, OfSeveralProgramsOfOneNameThePickedOneIsWatched)
+{
+    fake.programs = {{10, QStringLiteral("bash"), {}},
+                     {11, QStringLiteral("bash"), {}},
+                     {12, QStringLiteral("wget"), {}}};
+    ASSERT_TRUE(showActive());
+    ASSERT_NO_FATAL_FAILURE(choose(TriggerKind::ProgramEnd));
+    ASSERT_EQ(programBox()->count(), 3);
+    EXPECT_EQ(programBox()->itemText(0), QStringLiteral("bash (10)"));
+    EXPECT_EQ(programBox()->itemText(1), QStringLiteral("bash (11)"));
+    EXPECT_EQ(programBox()->itemText(2), QStringLiteral("wget"));
+
+    programBox()->setCurrentIndex(1);
+    goButton()->click();
+    ASSERT_TRUE(countdown->isWaiting());
+    EXPECT_EQ(fake.processEnd.watched, QList<qint64>{11});
+}
+
+TEST_F(TriggerWindowTest, GoWithNoProgramChosenSaysSoAndArmsNothing)
+{
+    fake.programs = {{12, QStringLiteral("wget"), {}}};
+    ASSERT_TRUE(showActive());
+    ASSERT_NO_FATAL_FAILURE(choose(TriggerKind::ProgramEnd));
+    for (const QString& typed : {QString(), QStringLiteral("   ")}) {
+        programBox()->setEditText(typed);
+        goButton()->click();
+        QMessageBox* box = waitForErrorBox();
+        ASSERT_NE(box, nullptr) << "typed: '" << typed.toStdString() << "'";
+        EXPECT_EQ(box->text(), QStringLiteral("Choose the program to wait for, or type its name "
+                                              "or process id."));
+        box->close();
+        EXPECT_FALSE(countdown->isArmed());
+        EXPECT_TRUE(fake.processEnd.watched.isEmpty());
+    }
+}
+
 TEST_F(TriggerWindowTest, AProgramThatHasAlreadyEndedIsSaidAtOnce)
 {
     ASSERT_TRUE(showActive());

@@ -80,8 +80,7 @@ With --when-exits instead: a script arms the running window to wait for a
 child process of the test's own (--when-exits PID); --status says what it
 waits for; once the child is ended, --status gives the moment a minute after
 that end, and the program's clock (libfaketime) is moved on to a few seconds
-before it, which gets exactly one PowerOff. Skipped where the build watches no
-programs.
+before it, which gets exactly one PowerOff.
 
 Usage: shutdown_e2e.py [--edit-while-armed | --warning | --warning-window |
                         --typed LOCALE | --dark | --scale FACTOR | --two-starts |
@@ -141,10 +140,6 @@ DIAL_RADIUS = 15
 # Text drawn in an enabled control is near black; greyed text is light.
 ENABLED_TEXT_BELOW = 90
 DISABLED_TEXT_ABOVE = 110
-
-
-class Skipped(Exception):
-    """What the test needs is not in this build."""
 
 
 class Failure(Exception):
@@ -1347,8 +1342,6 @@ def scenario_when_exits(session, app, screenshots, clock):
     try:
         code, output, error = command(session, program, "--when-exits", str(child.pid), env=env)
         print("--when-exits %d: exit %d, %r %r" % (child.pid, code, output, error))
-        if code == 1 and "cannot be watched here" in error:
-            raise Skipped("this build watches no programs")
         check((code, output) == (0, WAITING_FOR_PROCESS % child.pid),
               "--when-exits: %d %r %r" % (code, output, error))
         code, output, error = command(session, program, "--status", env=env)
@@ -1673,9 +1666,6 @@ def main():
     try:
         run(chosen, os.path.abspath(arguments[0]), os.environ.get("SHUTDOWN_E2E_SCREENSHOTS"),
             locale, prepare)
-    except Skipped as skipped:
-        print("skipped: %s" % skipped)
-        return SKIP
     except (Failure, desktop.SessionError) as error:
         print("FAILED: %s" % error)
         return 1

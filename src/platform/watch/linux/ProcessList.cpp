@@ -101,6 +101,9 @@ QList<RunningProgram> runningPrograms()
 QList<qint64> processesNamed(const QString& name)
 {
     QList<qint64> pids;
+    // A process whose executable cannot be read has no name to match.
+    if (name.isEmpty())
+        return pids;
     forEachOwnProcess(QStringLiteral("/proc"),
                       [&](qint64 pid, const QString& processDir, const QString& executable) {
                           if (readFirstLine(processDir + QStringLiteral("/comm")) == name ||

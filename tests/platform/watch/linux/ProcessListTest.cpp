@@ -109,6 +109,8 @@ TEST(OwnProcesses, FindsARunningChildByItsName)
     EXPECT_TRUE(listed);
     EXPECT_TRUE(processesNamed(QStringLiteral("sleep")).contains(pid));
     EXPECT_FALSE(processesNamed(QStringLiteral("sleep")).contains(::getpid()));
+    // Processes whose executable cannot be read have no name to be found by.
+    EXPECT_TRUE(processesNamed(QString()).isEmpty());
     child.kill();
     child.waitForFinished();
 }
