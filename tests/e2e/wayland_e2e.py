@@ -357,6 +357,18 @@ def missing_tools():
     return missing
 
 
+def runnable(session, path):
+    """The program where the session's user can run it: a copy in the
+    session's folder where the build tree is closed to that user, as a
+    checkout in a private temporary folder is to nobody."""
+    if subprocess.run(session.as_user(["test", "-x", path])).returncode == 0:
+        return path
+    copy = os.path.join(session.dir, os.path.basename(path))
+    shutil.copy(path, copy)
+    os.chmod(copy, 0o755)
+    return copy
+
+
 def main():
     if len(sys.argv) not in (2, 3):
         sys.exit(__doc__)
@@ -368,9 +380,11 @@ def main():
         return SKIP
     try:
         with SwaySession() as session:
-            if subprocess.run(session.as_user(["test", "-x", program])).returncode != 0:
-                print("skipped: uid %d cannot run %s" % (session.uid, program))
-                return SKIP
+            program = runnable(session, program)
+            if token_program:
+                token_program = runnable(session, token_program)
+            # Every process starts in a folder its user may enter.
+            os.chdir(session.dir)
             session.start_compositor()
             session.start_bus()
             session.start_login_manager()
