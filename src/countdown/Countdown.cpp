@@ -229,7 +229,6 @@ bool Countdown::arm(QString* why)
         return false;
     }
     m_waiting = waits;
-    m_fired = false;
     // Answers to what an earlier armed period asked find nobody waiting.
     m_request.forgetPending();
     m_warning.withdraw();
@@ -336,7 +335,6 @@ void Countdown::pollTrigger(UtcTime now)
             // time counts again from this input.
             m_warning.withdraw();
             m_schedule.disarm();
-            m_fired = false;
             m_waiting = true;
             emit waitingChanged(true);
         }
@@ -370,7 +368,6 @@ void Countdown::fire(UtcTime now)
     // moment hear of the firing after it.
     setMoment(std::chrono::floor<std::chrono::seconds>(now) + TriggeredDelay);
     m_waiting = false;
-    m_fired = true;
     m_due.arm(now);
     m_schedule.arm();
     emit waitingChanged(false);
@@ -448,7 +445,9 @@ void Countdown::warn()
     notice.moment = wallClock(fromWallTime(m_dates.wallAt(m_moment)));
     notice.left = m_moment - m_dates.now();
     notice.passwordNeeded = m_passwordNeeded;
-    if (m_fired) {
+    // Armed for a trigger and no longer waiting: it has fired, and the
+    // moment is its.
+    if (m_trigger.kind != TriggerKind::Time && !m_waiting) {
         notice.trigger = m_trigger.kind;
         notice.triggerSpan = m_trigger.span;
         notice.program = programName();

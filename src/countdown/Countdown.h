@@ -177,8 +177,6 @@ private:
     std::unique_ptr<InputIdle> m_noInputIdle;
     std::unique_ptr<ProcessEnd> m_noProcessEnd;
     bool m_waiting = false;
-    // The trigger fired in this armed period and the moment is its.
-    bool m_fired = false;
     IdleRule m_idleRule;
     QuietRule m_quietRule;
     Remaining m_remaining;
