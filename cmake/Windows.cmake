@@ -39,7 +39,11 @@ export QT_QPA_FONTDIR="${QT_QPA_FONTDIR:-@fontdir@}"
 for var in $(env | sed -n 's/^\(QT_[A-Za-z0-9_]*\)=.*/\1/p'); do
     export "WINE$var=$(printenv "$var")"
 done
-exec @CMAKE_CROSSCOMPILING_EMULATOR@ "$@"
+# Debian's Wine has no preloader to reserve the addresses Windows programs
+# expect, so about one start in a thousand finds a randomly placed mapping on
+# the shared user data page and ends at once ("failed to map the shared user
+# data"). Without the randomisation the layout is the same at every start.
+exec setarch -R @CMAKE_CROSSCOMPILING_EMULATOR@ "$@"
 ]])
     file(CHMOD ${SHUTDOWN_WINE_RUNNER} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
          GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)

@@ -8,6 +8,13 @@
 # The build directory is the first argument (default: build-win in the tree).
 set -eu
 
+# Wine's processes, the end-to-end tests' too, start without address-space
+# randomisation (see wine-run in cmake/Windows.cmake): Debian's Wine has no
+# preloader, and a randomly placed mapping can take the page Wine needs.
+if [ $((0x$(cat /proc/self/personality) & 0x0040000)) -eq 0 ]; then
+    exec setarch -R "$0" "$@"
+fi
+
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build-win}
 
@@ -42,13 +49,14 @@ fi
 wineserver -p
 trap 'wineserver -k || true; wineserver -w || true' EXIT
 wineboot </dev/null >>"$log" 2>&1
-# A test started while the server and those processes still come up can end
-# at once with nothing said: one program run to its end first shows they are up.
-tries=0
-until wine cmd /c exit 0 </dev/null >>"$log" 2>&1; do
-    tries=$((tries + 1))
-    [ "$tries" -lt 30 ] || break
-    sleep 1
-done
+# One program run to its end shows that the server and those processes are up.
+if ! wine cmd /c exit 0 </dev/null >>"$log" 2>&1; then
+    echo "Wine does not run programs in $WINEPREFIX:" >&2
+    cat "$log" >&2
+    exit 1
+fi
 
-ctest --test-dir "$build" --output-on-failure --timeout 300
+# Each test program runs once with all its cases (tests/windows/run_program.sh),
+# side by side; the end-to-end tests, which share a prefix of their own, one at
+# a time.
+ctest --test-dir "$build" --output-on-failure --timeout 300 --parallel "$(nproc)"
