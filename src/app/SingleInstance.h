@@ -106,6 +106,8 @@ public:
     // How long a connected client may take to send its request.
     void setClientTimeout(std::chrono::milliseconds timeout);
 
+    // Whether request fits the channel: one line, shorter than MaxRequest.
+    static bool carries(const Request& request);
     // The running window's answer to one request. A place that is not the
     // user's own, or a request that cannot be sent, counts as no window.
     static Reply send(const QString& directory, const QString& key, const Request& request,
