@@ -464,11 +464,8 @@ CommandLine readCommandLine(const QStringList& arguments, const DateServices& da
         line.command.kind = Kind::Wait;
         line.command.action = action;
         line.command.trigger = std::get<Trigger>(trigger);
-        const WindowRequest request = requestFor(line.command);
-        if (!SingleInstance::carries({request.verb, request.arguments}))
-            //: On the terminal; keep --when-exits
-            return mistake(Text::tr("--when-exits: a name with a line break, or of some 4000 "
-                                    "bytes or more, cannot be sent to the window"));
+        if (std::optional<CommandLine> untravelled = cannotTravel(line.command))
+            return *untravelled;
     }
     if (parser.isSet(Stop))
         line.command.kind = Kind::Stop;
@@ -477,6 +474,16 @@ CommandLine readCommandLine(const QStringList& arguments, const DateServices& da
     else if (parser.isSet(Status))
         line.command.kind = Kind::Status;
     return line;
+}
+
+std::optional<CommandLine> cannotTravel(const Command& command)
+{
+    const WindowRequest request = requestFor(command);
+    if (SingleInstance::carries({request.verb, request.arguments}))
+        return std::nullopt;
+    //: On the terminal; keep --when-exits
+    return mistake(Text::tr("--when-exits: a name with a line break, or of some 4000 bytes or "
+                            "more, cannot be sent to the window"));
 }
 
 WindowRequest requestFor(const Command& command)
