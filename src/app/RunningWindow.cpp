@@ -72,6 +72,20 @@ std::optional<int> endWithReply(const Command& command, const SingleInstance::Re
 
 constexpr int ClaimAttempts = 3;
 
+// A command that only a running window can carry out, where the place it
+// would be found is not the user's own: why none was asked, as a start that
+// opens one says it.
+void sayWhyNotLooked(const Command& command)
+{
+    if (command.kind != Command::Kind::Status && command.kind != Command::Kind::Stop)
+        return;
+    if (const QString distrust = SingleInstance::distrustReason(); !distrust.isEmpty())
+        qWarning("shutdown-timer: %s",
+                 qPrintable(QCoreApplication::translate("sd::SingleInstance",
+                                                        "not checking for another window: %1")
+                                .arg(distrust)));
+}
+
 // Another window holds the session and does not answer: a command ends here,
 // a start without one opens a window that is not armed.
 std::optional<int> endWithHolder(const SingleInstance& instance, bool plain)
@@ -96,8 +110,10 @@ std::optional<int> askRunningWindow(const Command& command, const QByteArray& ac
     const auto* unanswered = std::get_if<SingleInstance::Unanswered>(&reply);
     if (!unanswered)
         return endWithReply(command, reply);
-    if (*unanswered == SingleInstance::Unanswered::NoWindow)
+    if (*unanswered == SingleInstance::Unanswered::NoWindow) {
+        sayWhyNotLooked(command);
         return endWithoutWindow(command);
+    }
     // --show may still open a window of its own, which is not armed.
     if (command.kind == Command::Kind::Show)
         return std::nullopt;

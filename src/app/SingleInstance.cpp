@@ -244,4 +244,10 @@ QString SingleInstance::sessionKey()
     return instance::sessionKey();
 }
 
+QString SingleInstance::distrustReason()
+{
+    const QString directory = sessionDirectory();
+    return instance::distrustServer(directory, instance::serverName(directory, sessionKey()));
+}
+
 } // namespace sd

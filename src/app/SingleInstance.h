@@ -119,6 +119,9 @@ public:
     // user and session.
     static QString sessionDirectory();
     static QString sessionKey();
+    // Why the session's place is not the user's own, so that no window is
+    // looked for there; empty where it is.
+    static QString distrustReason();
     // The token with which the desktop lets this start bring a window forward
     // (Wayland's XDG_ACTIVATION_TOKEN, else X11's DESKTOP_STARTUP_ID); empty
     // where there is none, or none that can travel in a request. To be read
