@@ -307,7 +307,8 @@ CommandLine readCommandLine(const QStringList& arguments, const DateServices& da
         {WhenExits,
          //: In --help; <%1> is the value of --when-exits, <program>
          Text::tr("Arms the countdown to wait until <%1> has ended: a program's name (all its "
-                  "processes) or a process id; it warns then, and acts a minute later.")
+                  "processes, later ones too, until none has run for 10 s) or a process id; it "
+                  "warns then, and acts a minute later.")
              .arg(program),
          program},
         {WhenQuiet,

@@ -46,10 +46,10 @@ signals:
     void ended();
 
 protected:
-    // Why pid, above zero, names no other process to wait for: none can have
-    // it, or it is this program's own, which would wait for itself. Empty
-    // where it may.
-    static QString refusalOf(qint64 pid);
+    // Why pid, above zero, names no other process to wait for: it is above
+    // largest (largestProcessId()), or it is this program's own, which would
+    // wait for itself. Empty where it may.
+    static QString refusalOf(qint64 pid, qint64 largest);
 };
 
 std::unique_ptr<ProcessEnd> createSystemProcessEnd();

@@ -17,9 +17,9 @@ void sortForChoosing(QList<RunningProgram>& programs)
               });
 }
 
-QString ProcessEnd::refusalOf(qint64 pid)
+QString ProcessEnd::refusalOf(qint64 pid, qint64 largest)
 {
-    if (pid > largestProcessId())
+    if (pid > largest)
         //: Why the countdown cannot wait for a program's end; %1 is a number no process can have
         return QCoreApplication::translate("sd::ProcessEnd", "No process %1 runs.").arg(pid);
     if (pid == QCoreApplication::applicationPid())
