@@ -227,9 +227,9 @@ läuft (--status, --stop).</translation>
         <translation>Lässt den Countdown warten, bis der Computer &lt;%1&gt; lang nicht benutzt wurde (eine Dauer wie bei --in); dann warnt er und handelt eine Minute später.</translation>
     </message>
     <message>
-        <source>Arms the countdown to wait until &lt;%1&gt; has ended: a program&apos;s name (all its processes) or a process id; it warns then, and acts a minute later.</source>
+        <source>Arms the countdown to wait until &lt;%1&gt; has ended: a program&apos;s name (all its processes, later ones too, until none has run for 10 s) or a process id; it warns then, and acts a minute later.</source>
         <extracomment>In --help; &lt;%1&gt; is the value of --when-exits, &lt;program&gt;</extracomment>
-        <translation>Lässt den Countdown warten, bis &lt;%1&gt; beendet ist: ein Programmname (alle seine Prozesse) oder eine Prozess-ID; dann warnt er und handelt eine Minute später.</translation>
+        <translation>Lässt den Countdown warten, bis &lt;%1&gt; beendet ist: ein Programmname (alle seine Prozesse, auch später gestartete, bis 10 s lang keiner lief) oder eine Prozess-ID; dann warnt er und handelt eine Minute später.</translation>
     </message>
     <message>
         <source>With --at, --in or a --when option: what happens then, one of %1; poweroff when not given.</source>
@@ -255,6 +255,11 @@ läuft (--status, --stop).</translation>
         <source>Arms the countdown to wait until the network has received less than a rate for &lt;%1&gt;: 10m, or 10m,50KiB/s with a rate after the comma, 10KiB/s when none is given (B, K or M a second); it warns then, and acts a minute later.</source>
         <extracomment>In --help; &lt;%1&gt; is the value of --when-quiet, &lt;span&gt;. Keep 10m, 10m,50KiB/s, 10KiB/s, B, K and M as they are: the option reads only these units</extracomment>
         <translation>Lässt den Countdown warten, bis das Netzwerk &lt;%1&gt; lang weniger als eine Rate empfangen hat: 10m, oder 10m,50KiB/s mit einer Rate nach dem Komma, 10KiB/s ohne Angabe (B, K oder M pro Sekunde); dann warnt er und handelt eine Minute später.</translation>
+    </message>
+    <message>
+        <source>--when-exits: a name with a line break, or of some 4000 bytes or more, cannot be sent to the window</source>
+        <extracomment>On the terminal; keep --when-exits</extracomment>
+        <translation>--when-exits: ein Name mit Zeilenumbruch oder von etwa 4000 Bytes oder mehr kann nicht an das Fenster gesendet werden</translation>
     </message>
 </context>
 <context>
@@ -427,6 +432,16 @@ läuft (--status, --stop).</translation>
         <source>Process %1 cannot be watched: %2</source>
         <extracomment>%1 is the process number, %2 the system&apos;s reason</extracomment>
         <translation>Prozess %1 lässt sich nicht beobachten: %2</translation>
+    </message>
+    <message>
+        <source>No process %1 runs.</source>
+        <extracomment>Why the countdown cannot wait for a program&apos;s end; %1 is a number no process can have</extracomment>
+        <translation>Kein Prozess %1 läuft.</translation>
+    </message>
+    <message>
+        <source>Process %1 is Shut Down itself.</source>
+        <extracomment>Why the countdown cannot wait for a program&apos;s end; %1 is this program&apos;s process number</extracomment>
+        <translation>Prozess %1 ist dieses Programm selbst.</translation>
     </message>
 </context>
 <context>

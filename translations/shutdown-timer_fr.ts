@@ -227,9 +227,9 @@ fenêtre ouverte (--status, --stop).</translation>
         <translation>Arme le compte à rebours pour attendre que personne n&apos;ait utilisé l&apos;ordinateur pendant &lt;%1&gt; (une durée comme pour --in) ; il avertit alors, et agit une minute plus tard.</translation>
     </message>
     <message>
-        <source>Arms the countdown to wait until &lt;%1&gt; has ended: a program&apos;s name (all its processes) or a process id; it warns then, and acts a minute later.</source>
+        <source>Arms the countdown to wait until &lt;%1&gt; has ended: a program&apos;s name (all its processes, later ones too, until none has run for 10 s) or a process id; it warns then, and acts a minute later.</source>
         <extracomment>In --help; &lt;%1&gt; is the value of --when-exits, &lt;program&gt;</extracomment>
-        <translation>Arme le compte à rebours pour attendre que &lt;%1&gt; se termine : un nom de programme (tous ses processus) ou un numéro de processus ; il avertit alors, et agit une minute plus tard.</translation>
+        <translation>Arme le compte à rebours pour attendre que &lt;%1&gt; se termine : un nom de programme (tous ses processus, même ceux lancés plus tard, jusqu&apos;à ce qu&apos;aucun n&apos;ait tourné pendant 10 s) ou un numéro de processus ; il avertit alors, et agit une minute plus tard.</translation>
     </message>
     <message>
         <source>With --at, --in or a --when option: what happens then, one of %1; poweroff when not given.</source>
@@ -255,6 +255,11 @@ fenêtre ouverte (--status, --stop).</translation>
         <source>Arms the countdown to wait until the network has received less than a rate for &lt;%1&gt;: 10m, or 10m,50KiB/s with a rate after the comma, 10KiB/s when none is given (B, K or M a second); it warns then, and acts a minute later.</source>
         <extracomment>In --help; &lt;%1&gt; is the value of --when-quiet, &lt;span&gt;. Keep 10m, 10m,50KiB/s, 10KiB/s, B, K and M as they are: the option reads only these units</extracomment>
         <translation>Arme le compte à rebours pour attendre que le réseau ait reçu moins qu&apos;un débit pendant &lt;%1&gt; : 10m, ou 10m,50KiB/s avec un débit après la virgule, 10KiB/s si aucun n&apos;est donné (B, K ou M par seconde) ; il avertit alors, et agit une minute plus tard.</translation>
+    </message>
+    <message>
+        <source>--when-exits: a name with a line break, or of some 4000 bytes or more, cannot be sent to the window</source>
+        <extracomment>On the terminal; keep --when-exits</extracomment>
+        <translation>--when-exits : un nom contenant un saut de ligne, ou d&apos;environ 4000 octets ou plus, ne peut pas être envoyé à la fenêtre</translation>
     </message>
 </context>
 <context>
@@ -427,6 +432,16 @@ fenêtre ouverte (--status, --stop).</translation>
         <source>Process %1 cannot be watched: %2</source>
         <extracomment>%1 is the process number, %2 the system&apos;s reason</extracomment>
         <translation>Le processus %1 ne peut pas être surveillé : %2</translation>
+    </message>
+    <message>
+        <source>No process %1 runs.</source>
+        <extracomment>Why the countdown cannot wait for a program&apos;s end; %1 is a number no process can have</extracomment>
+        <translation>Aucun processus %1 ne tourne.</translation>
+    </message>
+    <message>
+        <source>Process %1 is Shut Down itself.</source>
+        <extracomment>Why the countdown cannot wait for a program&apos;s end; %1 is this program&apos;s process number</extracomment>
+        <translation>Le processus %1 est ce programme lui-même.</translation>
     </message>
 </context>
 <context>

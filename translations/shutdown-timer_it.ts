@@ -227,9 +227,9 @@ nulla; 3 nessuna finestra aperta (--status, --stop).</translation>
         <translation>Arma il conto alla rovescia per attendere che nessuno usi il computer per &lt;%1&gt; (una durata come per --in); allora avvisa, e agisce un minuto dopo.</translation>
     </message>
     <message>
-        <source>Arms the countdown to wait until &lt;%1&gt; has ended: a program&apos;s name (all its processes) or a process id; it warns then, and acts a minute later.</source>
+        <source>Arms the countdown to wait until &lt;%1&gt; has ended: a program&apos;s name (all its processes, later ones too, until none has run for 10 s) or a process id; it warns then, and acts a minute later.</source>
         <extracomment>In --help; &lt;%1&gt; is the value of --when-exits, &lt;program&gt;</extracomment>
-        <translation>Arma il conto alla rovescia per attendere che &lt;%1&gt; termini: il nome di un programma (tutti i suoi processi) o l&apos;id di un processo; allora avvisa, e agisce un minuto dopo.</translation>
+        <translation>Arma il conto alla rovescia per attendere che &lt;%1&gt; termini: il nome di un programma (tutti i suoi processi, anche quelli avviati dopo, finché nessuno è in esecuzione da 10 s) o l&apos;id di un processo; allora avvisa, e agisce un minuto dopo.</translation>
     </message>
     <message>
         <source>With --at, --in or a --when option: what happens then, one of %1; poweroff when not given.</source>
@@ -255,6 +255,11 @@ nulla; 3 nessuna finestra aperta (--status, --stop).</translation>
         <source>Arms the countdown to wait until the network has received less than a rate for &lt;%1&gt;: 10m, or 10m,50KiB/s with a rate after the comma, 10KiB/s when none is given (B, K or M a second); it warns then, and acts a minute later.</source>
         <extracomment>In --help; &lt;%1&gt; is the value of --when-quiet, &lt;span&gt;. Keep 10m, 10m,50KiB/s, 10KiB/s, B, K and M as they are: the option reads only these units</extracomment>
         <translation>Arma il conto alla rovescia per attendere che la rete riceva meno di una velocità per &lt;%1&gt;: 10m, o 10m,50KiB/s con una velocità dopo la virgola, 10KiB/s se non indicata (B, K o M al secondo); allora avvisa, e agisce un minuto dopo.</translation>
+    </message>
+    <message>
+        <source>--when-exits: a name with a line break, or of some 4000 bytes or more, cannot be sent to the window</source>
+        <extracomment>On the terminal; keep --when-exits</extracomment>
+        <translation>--when-exits: un nome con un a capo, o di circa 4000 byte o più, non può essere inviato alla finestra</translation>
     </message>
 </context>
 <context>
@@ -427,6 +432,16 @@ nulla; 3 nessuna finestra aperta (--status, --stop).</translation>
         <source>Process %1 cannot be watched: %2</source>
         <extracomment>%1 is the process number, %2 the system&apos;s reason</extracomment>
         <translation>Il processo %1 non può essere sorvegliato: %2</translation>
+    </message>
+    <message>
+        <source>No process %1 runs.</source>
+        <extracomment>Why the countdown cannot wait for a program&apos;s end; %1 is a number no process can have</extracomment>
+        <translation>Nessun processo %1 in esecuzione.</translation>
+    </message>
+    <message>
+        <source>Process %1 is Shut Down itself.</source>
+        <extracomment>Why the countdown cannot wait for a program&apos;s end; %1 is this program&apos;s process number</extracomment>
+        <translation>Il processo %1 è questo stesso programma.</translation>
     </message>
 </context>
 <context>

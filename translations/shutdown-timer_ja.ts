@@ -235,10 +235,12 @@ QApplication と QGuiApplication のドキュメントを参照してくださ�
 その時点で警告し、1 分後に実行します。</translation>
     </message>
     <message>
-        <source>Arms the countdown to wait until &lt;%1&gt; has ended: a program&apos;s name (all its processes) or a process id; it warns then, and acts a minute later.</source>
+        <source>Arms the countdown to wait until &lt;%1&gt; has ended: a program&apos;s name (all its processes, later ones too, until none has run for 10 s) or a process id; it warns then, and acts a minute later.</source>
         <extracomment>In --help; &lt;%1&gt; is the value of --when-exits, &lt;program&gt;</extracomment>
         <translation>&lt;%1&gt; が終了するまで待ちます:
-プログラム名（そのすべてのプロセス）かプロセス ID。
+プログラム名（そのすべてのプロセス。
+後から起動したものも含め、10 秒間
+どれも動かなければ終了）かプロセス ID。
 その時点で警告し、1 分後に実行します。</translation>
     </message>
     <message>
@@ -273,6 +275,11 @@ QApplication と QGuiApplication のドキュメントを参照してくださ�
 10m、またはコンマの後にレートを付けて 10m,50KiB/s。
 既定のレートは 10KiB/s（毎秒 B、K、M）。
 その時点で警告し、1 分後に実行します。</translation>
+    </message>
+    <message>
+        <source>--when-exits: a name with a line break, or of some 4000 bytes or more, cannot be sent to the window</source>
+        <extracomment>On the terminal; keep --when-exits</extracomment>
+        <translation>--when-exits: 改行を含む名前や約 4000 バイト以上の名前はウィンドウに送れません</translation>
     </message>
 </context>
 <context>
@@ -445,6 +452,16 @@ QApplication と QGuiApplication のドキュメントを参照してくださ�
         <source>Process %1 cannot be watched: %2</source>
         <extracomment>%1 is the process number, %2 the system&apos;s reason</extracomment>
         <translation>プロセス %1 を監視できません: %2</translation>
+    </message>
+    <message>
+        <source>No process %1 runs.</source>
+        <extracomment>Why the countdown cannot wait for a program&apos;s end; %1 is a number no process can have</extracomment>
+        <translation>プロセス %1 は実行されていません。</translation>
+    </message>
+    <message>
+        <source>Process %1 is Shut Down itself.</source>
+        <extracomment>Why the countdown cannot wait for a program&apos;s end; %1 is this program&apos;s process number</extracomment>
+        <translation>プロセス %1 はこのプログラム自身です。</translation>
     </message>
 </context>
 <context>

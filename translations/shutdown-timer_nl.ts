@@ -227,9 +227,9 @@ venster (--status, --stop).</translation>
         <translation>Laat het aftellen wachten tot niemand de computer &lt;%1&gt; heeft gebruikt (een duur zoals bij --in); dan waarschuwt het, en handelt een minuut later.</translation>
     </message>
     <message>
-        <source>Arms the countdown to wait until &lt;%1&gt; has ended: a program&apos;s name (all its processes) or a process id; it warns then, and acts a minute later.</source>
+        <source>Arms the countdown to wait until &lt;%1&gt; has ended: a program&apos;s name (all its processes, later ones too, until none has run for 10 s) or a process id; it warns then, and acts a minute later.</source>
         <extracomment>In --help; &lt;%1&gt; is the value of --when-exits, &lt;program&gt;</extracomment>
-        <translation>Laat het aftellen wachten tot &lt;%1&gt; is beëindigd: een programmanaam (al zijn processen) of een proces-id; dan waarschuwt het, en handelt een minuut later.</translation>
+        <translation>Laat het aftellen wachten tot &lt;%1&gt; is beëindigd: een programmanaam (al zijn processen, ook latere, tot er 10 s geen meer draaide) of een proces-id; dan waarschuwt het, en handelt een minuut later.</translation>
     </message>
     <message>
         <source>With --at, --in or a --when option: what happens then, one of %1; poweroff when not given.</source>
@@ -255,6 +255,11 @@ venster (--status, --stop).</translation>
         <source>Arms the countdown to wait until the network has received less than a rate for &lt;%1&gt;: 10m, or 10m,50KiB/s with a rate after the comma, 10KiB/s when none is given (B, K or M a second); it warns then, and acts a minute later.</source>
         <extracomment>In --help; &lt;%1&gt; is the value of --when-quiet, &lt;span&gt;. Keep 10m, 10m,50KiB/s, 10KiB/s, B, K and M as they are: the option reads only these units</extracomment>
         <translation>Laat het aftellen wachten tot het netwerk &lt;%1&gt; lang minder dan een snelheid heeft ontvangen: 10m, of 10m,50KiB/s met een snelheid na de komma, 10KiB/s als er geen is opgegeven (B, K of M per seconde); dan waarschuwt het, en handelt een minuut later.</translation>
+    </message>
+    <message>
+        <source>--when-exits: a name with a line break, or of some 4000 bytes or more, cannot be sent to the window</source>
+        <extracomment>On the terminal; keep --when-exits</extracomment>
+        <translation>--when-exits: een naam met een regeleinde, of van zo&apos;n 4000 bytes of meer, kan niet naar het venster worden gestuurd</translation>
     </message>
 </context>
 <context>
@@ -427,6 +432,16 @@ venster (--status, --stop).</translation>
         <source>Process %1 cannot be watched: %2</source>
         <extracomment>%1 is the process number, %2 the system&apos;s reason</extracomment>
         <translation>Proces %1 kan niet worden gevolgd: %2</translation>
+    </message>
+    <message>
+        <source>No process %1 runs.</source>
+        <extracomment>Why the countdown cannot wait for a program&apos;s end; %1 is a number no process can have</extracomment>
+        <translation>Er draait geen proces %1.</translation>
+    </message>
+    <message>
+        <source>Process %1 is Shut Down itself.</source>
+        <extracomment>Why the countdown cannot wait for a program&apos;s end; %1 is this program&apos;s process number</extracomment>
+        <translation>Proces %1 is dit programma zelf.</translation>
     </message>
 </context>
 <context>

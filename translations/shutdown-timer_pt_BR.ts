@@ -227,9 +227,9 @@ aberta (--status, --stop).</translation>
         <translation>Arma a contagem para aguardar até que ninguém use o computador por &lt;%1&gt; (um intervalo como em --in); então avisa, e age um minuto depois.</translation>
     </message>
     <message>
-        <source>Arms the countdown to wait until &lt;%1&gt; has ended: a program&apos;s name (all its processes) or a process id; it warns then, and acts a minute later.</source>
+        <source>Arms the countdown to wait until &lt;%1&gt; has ended: a program&apos;s name (all its processes, later ones too, until none has run for 10 s) or a process id; it warns then, and acts a minute later.</source>
         <extracomment>In --help; &lt;%1&gt; is the value of --when-exits, &lt;program&gt;</extracomment>
-        <translation>Arma a contagem para aguardar até que &lt;%1&gt; termine: o nome de um programa (todos os seus processos) ou um id de processo; então avisa, e age um minuto depois.</translation>
+        <translation>Arma a contagem para aguardar até que &lt;%1&gt; termine: o nome de um programa (todos os seus processos, também os posteriores, até nenhum ter rodado por 10 s) ou um id de processo; então avisa, e age um minuto depois.</translation>
     </message>
     <message>
         <source>With --at, --in or a --when option: what happens then, one of %1; poweroff when not given.</source>
@@ -255,6 +255,11 @@ aberta (--status, --stop).</translation>
         <source>Arms the countdown to wait until the network has received less than a rate for &lt;%1&gt;: 10m, or 10m,50KiB/s with a rate after the comma, 10KiB/s when none is given (B, K or M a second); it warns then, and acts a minute later.</source>
         <extracomment>In --help; &lt;%1&gt; is the value of --when-quiet, &lt;span&gt;. Keep 10m, 10m,50KiB/s, 10KiB/s, B, K and M as they are: the option reads only these units</extracomment>
         <translation>Arma a contagem para aguardar até que a rede receba menos que uma taxa por &lt;%1&gt;: 10m, ou 10m,50KiB/s com uma taxa após a vírgula, 10KiB/s quando não informada (B, K ou M por segundo); então avisa, e age um minuto depois.</translation>
+    </message>
+    <message>
+        <source>--when-exits: a name with a line break, or of some 4000 bytes or more, cannot be sent to the window</source>
+        <extracomment>On the terminal; keep --when-exits</extracomment>
+        <translation>--when-exits: um nome com quebra de linha, ou de uns 4000 bytes ou mais, não pode ser enviado à janela</translation>
     </message>
 </context>
 <context>
@@ -427,6 +432,16 @@ aberta (--status, --stop).</translation>
         <source>Process %1 cannot be watched: %2</source>
         <extracomment>%1 is the process number, %2 the system&apos;s reason</extracomment>
         <translation>Não é possível acompanhar o processo %1: %2</translation>
+    </message>
+    <message>
+        <source>No process %1 runs.</source>
+        <extracomment>Why the countdown cannot wait for a program&apos;s end; %1 is a number no process can have</extracomment>
+        <translation>Nenhum processo %1 está em execução.</translation>
+    </message>
+    <message>
+        <source>Process %1 is Shut Down itself.</source>
+        <extracomment>Why the countdown cannot wait for a program&apos;s end; %1 is this program&apos;s process number</extracomment>
+        <translation>O processo %1 é este próprio programa.</translation>
     </message>
 </context>
 <context>

@@ -227,9 +227,9 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
         <translation>Запускает отсчёт, который ждёт, пока компьютером не пользуются &lt;%1&gt; (промежуток, как для --in); затем предупреждает и действует через минуту.</translation>
     </message>
     <message>
-        <source>Arms the countdown to wait until &lt;%1&gt; has ended: a program&apos;s name (all its processes) or a process id; it warns then, and acts a minute later.</source>
+        <source>Arms the countdown to wait until &lt;%1&gt; has ended: a program&apos;s name (all its processes, later ones too, until none has run for 10 s) or a process id; it warns then, and acts a minute later.</source>
         <extracomment>In --help; &lt;%1&gt; is the value of --when-exits, &lt;program&gt;</extracomment>
-        <translation>Запускает отсчёт, который ждёт завершения &lt;%1&gt;: имя программы (все её процессы) или номер процесса; затем предупреждает и действует через минуту.</translation>
+        <translation>Запускает отсчёт, который ждёт завершения &lt;%1&gt;: имя программы (все её процессы, и запущенные позже, пока 10 с не работает ни один) или номер процесса; затем предупреждает и действует через минуту.</translation>
     </message>
     <message>
         <source>With --at, --in or a --when option: what happens then, one of %1; poweroff when not given.</source>
@@ -255,6 +255,11 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
         <source>Arms the countdown to wait until the network has received less than a rate for &lt;%1&gt;: 10m, or 10m,50KiB/s with a rate after the comma, 10KiB/s when none is given (B, K or M a second); it warns then, and acts a minute later.</source>
         <extracomment>In --help; &lt;%1&gt; is the value of --when-quiet, &lt;span&gt;. Keep 10m, 10m,50KiB/s, 10KiB/s, B, K and M as they are: the option reads only these units</extracomment>
         <translation>Запускает отсчёт, который ждёт, пока сеть в течение &lt;%1&gt; принимает меньше заданной скорости: 10m или 10m,50KiB/s со скоростью после запятой, по умолчанию 10KiB/s (B, K или M в секунду); затем предупреждает и действует через минуту.</translation>
+    </message>
+    <message>
+        <source>--when-exits: a name with a line break, or of some 4000 bytes or more, cannot be sent to the window</source>
+        <extracomment>On the terminal; keep --when-exits</extracomment>
+        <translation>--when-exits: имя с переводом строки или длиной около 4000 байт и более нельзя передать окну</translation>
     </message>
 </context>
 <context>
@@ -427,6 +432,16 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
         <source>Process %1 cannot be watched: %2</source>
         <extracomment>%1 is the process number, %2 the system&apos;s reason</extracomment>
         <translation>Невозможно следить за процессом %1: %2</translation>
+    </message>
+    <message>
+        <source>No process %1 runs.</source>
+        <extracomment>Why the countdown cannot wait for a program&apos;s end; %1 is a number no process can have</extracomment>
+        <translation>Процесс %1 не запущен.</translation>
+    </message>
+    <message>
+        <source>Process %1 is Shut Down itself.</source>
+        <extracomment>Why the countdown cannot wait for a program&apos;s end; %1 is this program&apos;s process number</extracomment>
+        <translation>Процесс %1 — это сама эта программа.</translation>
     </message>
 </context>
 <context>

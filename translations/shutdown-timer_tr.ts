@@ -227,9 +227,9 @@ reddetti; 2 komut satırında hata, hiçbir şey gönderilmedi; 3 açık pencere
         <translation>Geri sayımı, bilgisayar &lt;%1&gt; boyunca kullanılmayana dek (--in gibi bir süre) bekleyecek biçimde kurar; sonra uyarır ve bir dakika sonra eylemi yapar.</translation>
     </message>
     <message>
-        <source>Arms the countdown to wait until &lt;%1&gt; has ended: a program&apos;s name (all its processes) or a process id; it warns then, and acts a minute later.</source>
+        <source>Arms the countdown to wait until &lt;%1&gt; has ended: a program&apos;s name (all its processes, later ones too, until none has run for 10 s) or a process id; it warns then, and acts a minute later.</source>
         <extracomment>In --help; &lt;%1&gt; is the value of --when-exits, &lt;program&gt;</extracomment>
-        <translation>Geri sayımı, &lt;%1&gt; sona erene dek bekleyecek biçimde kurar: bir program adı (tüm süreçleri) ya da süreç kimliği; sonra uyarır ve bir dakika sonra eylemi yapar.</translation>
+        <translation>Geri sayımı, &lt;%1&gt; sona erene dek bekleyecek biçimde kurar: bir program adı (tüm süreçleri, sonradan başlayanlar da; 10 sn boyunca hiçbiri çalışmayana dek) ya da süreç kimliği; sonra uyarır ve bir dakika sonra eylemi yapar.</translation>
     </message>
     <message>
         <source>With --at, --in or a --when option: what happens then, one of %1; poweroff when not given.</source>
@@ -255,6 +255,11 @@ reddetti; 2 komut satırında hata, hiçbir şey gönderilmedi; 3 açık pencere
         <source>Arms the countdown to wait until the network has received less than a rate for &lt;%1&gt;: 10m, or 10m,50KiB/s with a rate after the comma, 10KiB/s when none is given (B, K or M a second); it warns then, and acts a minute later.</source>
         <extracomment>In --help; &lt;%1&gt; is the value of --when-quiet, &lt;span&gt;. Keep 10m, 10m,50KiB/s, 10KiB/s, B, K and M as they are: the option reads only these units</extracomment>
         <translation>Geri sayımı, ağ &lt;%1&gt; boyunca bir hızdan az veri alana dek bekleyecek biçimde kurar: 10m ya da virgülden sonra hızla 10m,50KiB/s, hız verilmezse 10KiB/s (saniyede B, K ya da M); sonra uyarır ve bir dakika sonra eylemi yapar.</translation>
+    </message>
+    <message>
+        <source>--when-exits: a name with a line break, or of some 4000 bytes or more, cannot be sent to the window</source>
+        <extracomment>On the terminal; keep --when-exits</extracomment>
+        <translation>--when-exits: satır sonu içeren ya da yaklaşık 4000 bayt veya daha uzun bir ad pencereye gönderilemez</translation>
     </message>
 </context>
 <context>
@@ -427,6 +432,16 @@ reddetti; 2 komut satırında hata, hiçbir şey gönderilmedi; 3 açık pencere
         <source>Process %1 cannot be watched: %2</source>
         <extracomment>%1 is the process number, %2 the system&apos;s reason</extracomment>
         <translation>%1 numaralı süreç izlenemiyor: %2</translation>
+    </message>
+    <message>
+        <source>No process %1 runs.</source>
+        <extracomment>Why the countdown cannot wait for a program&apos;s end; %1 is a number no process can have</extracomment>
+        <translation>%1 numaralı süreç çalışmıyor.</translation>
+    </message>
+    <message>
+        <source>Process %1 is Shut Down itself.</source>
+        <extracomment>Why the countdown cannot wait for a program&apos;s end; %1 is this program&apos;s process number</extracomment>
+        <translation>%1 numaralı süreç bu programın kendisi.</translation>
     </message>
 </context>
 <context>

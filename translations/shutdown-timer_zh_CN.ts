@@ -233,10 +233,11 @@ QGuiApplication 文档。</translation>
 届时发出警告，一分钟后执行。</translation>
     </message>
     <message>
-        <source>Arms the countdown to wait until &lt;%1&gt; has ended: a program&apos;s name (all its processes) or a process id; it warns then, and acts a minute later.</source>
+        <source>Arms the countdown to wait until &lt;%1&gt; has ended: a program&apos;s name (all its processes, later ones too, until none has run for 10 s) or a process id; it warns then, and acts a minute later.</source>
         <extracomment>In --help; &lt;%1&gt; is the value of --when-exits, &lt;program&gt;</extracomment>
-        <translation>等待 &lt;%1&gt; 结束：程序名称（其所有进程）或进程 ID；
-届时发出警告，一分钟后执行。</translation>
+        <translation>等待 &lt;%1&gt; 结束：程序名称（其所有进程，
+包括之后启动的，直到 10 秒内无一运行）
+或进程 ID；届时发出警告，一分钟后执行。</translation>
     </message>
     <message>
         <source>With --at, --in or a --when option: what happens then, one of %1; poweroff when not given.</source>
@@ -268,6 +269,11 @@ QGuiApplication 文档。</translation>
 10m，或在逗号后给出速率，如 10m,50KiB/s；
 未给出时为 10KiB/s（每秒 B、K 或 M）。
 届时发出警告，一分钟后执行。</translation>
+    </message>
+    <message>
+        <source>--when-exits: a name with a line break, or of some 4000 bytes or more, cannot be sent to the window</source>
+        <extracomment>On the terminal; keep --when-exits</extracomment>
+        <translation>--when-exits：含换行符或约 4000 字节及以上的名称无法发送给窗口</translation>
     </message>
 </context>
 <context>
@@ -440,6 +446,16 @@ QGuiApplication 文档。</translation>
         <source>Process %1 cannot be watched: %2</source>
         <extracomment>%1 is the process number, %2 the system&apos;s reason</extracomment>
         <translation>无法监视进程 %1：%2</translation>
+    </message>
+    <message>
+        <source>No process %1 runs.</source>
+        <extracomment>Why the countdown cannot wait for a program&apos;s end; %1 is a number no process can have</extracomment>
+        <translation>没有正在运行的进程 %1。</translation>
+    </message>
+    <message>
+        <source>Process %1 is Shut Down itself.</source>
+        <extracomment>Why the countdown cannot wait for a program&apos;s end; %1 is this program&apos;s process number</extracomment>
+        <translation>进程 %1 就是本程序自身。</translation>
     </message>
 </context>
 <context>

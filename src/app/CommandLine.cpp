@@ -1,13 +1,16 @@
 #include "CommandLine.h"
 
+#include "SingleInstance.h"
 #include "countdown/rules/CommandTime.h"
 #include "countdown/rules/TriggerText.h"
 #include "platform/clock/DateServices.h"
+#include "platform/watch/ProcessEnd.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDate>
 #include <QLocale>
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -200,6 +203,26 @@ std::variant<Trigger, QString> readTrigger(const QString& option, const QString&
     return trigger;
 }
 
+// A process id that no process can have, whether it fits a number or not:
+// the start ends as the running window would answer it, and sends nothing.
+std::optional<CommandLine> noSuchProcess(const QString& value)
+{
+    const QString given = value.trimmed();
+    if (given.isEmpty() ||
+        !std::all_of(given.begin(), given.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return std::nullopt;
+    bool fits = false;
+    const qint64 pid = given.toLongLong(&fits);
+    if (fits && pid <= largestProcessId())
+        return std::nullopt;
+    CommandLine line;
+    line.exitStatus = ExitStatus::Refused;
+    line.error = QStringLiteral("%1: %2").arg(
+        programName(),
+        QCoreApplication::translate("sd::ProcessEnd", "No process %1 runs.").arg(given));
+    return line;
+}
+
 CommandLine mistake(const QString& what)
 {
     CommandLine line;
@@ -284,7 +307,8 @@ CommandLine readCommandLine(const QStringList& arguments, const DateServices& da
         {WhenExits,
          //: In --help; <%1> is the value of --when-exits, <program>
          Text::tr("Arms the countdown to wait until <%1> has ended: a program's name (all its "
-                  "processes) or a process id; it warns then, and acts a minute later.")
+                  "processes, later ones too, until none has run for 10 s) or a process id; it "
+                  "warns then, and acts a minute later.")
              .arg(program),
          program},
         {WhenQuiet,
@@ -431,12 +455,18 @@ CommandLine readCommandLine(const QStringList& arguments, const DateServices& da
     for (const QString& name : {WhenIdle, WhenExits, WhenQuiet}) {
         if (!parser.isSet(name))
             continue;
+        if (name == WhenExits) {
+            if (std::optional<CommandLine> refused = noSuchProcess(parser.value(name)))
+                return *refused;
+        }
         const auto trigger = readTrigger(name, parser.value(name));
         if (const auto* error = std::get_if<QString>(&trigger))
             return mistake(*error);
         line.command.kind = Kind::Wait;
         line.command.action = action;
         line.command.trigger = std::get<Trigger>(trigger);
+        if (std::optional<CommandLine> untravelled = cannotTravel(line.command))
+            return *untravelled;
     }
     if (parser.isSet(Stop))
         line.command.kind = Kind::Stop;
@@ -445,6 +475,16 @@ CommandLine readCommandLine(const QStringList& arguments, const DateServices& da
     else if (parser.isSet(Status))
         line.command.kind = Kind::Status;
     return line;
+}
+
+std::optional<CommandLine> cannotTravel(const Command& command)
+{
+    const WindowRequest request = requestFor(command);
+    if (SingleInstance::carries({request.verb, request.arguments}))
+        return std::nullopt;
+    //: On the terminal; keep --when-exits
+    return mistake(Text::tr("--when-exits: a name with a line break, or of some 4000 bytes or "
+                            "more, cannot be sent to the window"));
 }
 
 WindowRequest requestFor(const Command& command)

@@ -93,6 +93,9 @@ constexpr const char* Status = "status";
 constexpr const char* Raise = "raise";
 } // namespace WindowVerb
 WindowRequest requestFor(const Command& command);
+// Where command's request cannot travel to the running window (a program's
+// name with a line break, or too long a one), the start that ends here for it.
+std::optional<CommandLine> cannotTravel(const Command& command);
 // The arm request's arguments taken apart again: the moment's text and the
 // action, power off where no action's name ends them.
 struct ArmArguments

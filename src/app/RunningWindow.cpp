@@ -70,6 +70,37 @@ std::optional<int> endWithReply(const Command& command, const SingleInstance::Re
     return std::nullopt;
 }
 
+constexpr int ClaimAttempts = 3;
+
+// A command that only a running window can carry out, where the place it
+// would be found is not the user's own: why none was asked, as a start that
+// opens one says it.
+void sayWhyNotLooked(const Command& command)
+{
+    if (command.kind != Command::Kind::Status && command.kind != Command::Kind::Stop)
+        return;
+    if (const QString distrust = SingleInstance::distrustReason(); !distrust.isEmpty())
+        qWarning("shutdown-timer: %s",
+                 qPrintable(QCoreApplication::translate("sd::SingleInstance",
+                                                        "not checking for another window: %1")
+                                .arg(distrust)));
+}
+
+// Another window holds the session and does not answer: a command ends here,
+// a start without one opens a window that is not armed.
+std::optional<int> endWithHolder(const SingleInstance& instance, bool plain)
+{
+    if (!plain)
+        return endWithSilentWindow();
+    //: On the terminal; %1 is a path
+    qWarning("shutdown-timer: %s",
+             qPrintable(QCoreApplication::translate(
+                            "sd::SingleInstance",
+                            "another window holds %1 but does not answer; opening one more")
+                            .arg(instance.lockFile())));
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<int> askRunningWindow(const Command& command, const QByteArray& activationToken,
@@ -79,8 +110,10 @@ std::optional<int> askRunningWindow(const Command& command, const QByteArray& ac
     const auto* unanswered = std::get_if<SingleInstance::Unanswered>(&reply);
     if (!unanswered)
         return endWithReply(command, reply);
-    if (*unanswered == SingleInstance::Unanswered::NoWindow)
+    if (*unanswered == SingleInstance::Unanswered::NoWindow) {
+        sayWhyNotLooked(command);
         return endWithoutWindow(command);
+    }
     // --show may still open a window of its own, which is not armed.
     if (command.kind == Command::Kind::Show)
         return std::nullopt;
@@ -92,35 +125,35 @@ std::optional<int> handOver(SingleInstance& instance, const Command& command,
 {
     // One armed countdown for the session, whatever stalls: a window that does
     // not answer is never joined by a second one that is armed.
+    // What could not be sent is never taken for no window.
+    if (const std::optional<CommandLine> untravelled = cannotTravel(command))
+        return endHere(*untravelled);
     const bool plain = command.kind == Command::Kind::Open || command.kind == Command::Kind::Show;
     if (command.kind != Command::Kind::Open) {
         if (const auto status = askRunningWindow(command, activationToken, patience))
             return status;
     }
-    switch (instance.claim(patience, activationToken)) {
-    case SingleInstance::Claim::First:
-    case SingleInstance::Claim::Unguarded:
-        return std::nullopt;
-    case SingleInstance::Claim::Silent:
-        if (!plain)
-            return endWithSilentWindow();
-        //: On the terminal; %1 is a path
-        qWarning("shutdown-timer: %s",
-                 qPrintable(QCoreApplication::translate(
-                                "sd::SingleInstance",
-                                "another window holds %1 but does not answer; opening one more")
-                                .arg(instance.lockFile())));
-        return std::nullopt;
-    case SingleInstance::Claim::OtherRuns:
-        break;
+    // A window that answers and is gone again at once: the guard is tried
+    // again, for a window opens only with it.
+    for (int attempt = 0; attempt < ClaimAttempts; ++attempt) {
+        switch (instance.claim(patience, activationToken)) {
+        case SingleInstance::Claim::First:
+        case SingleInstance::Claim::Unguarded:
+            return std::nullopt;
+        case SingleInstance::Claim::Silent:
+            return endWithHolder(instance, plain);
+        case SingleInstance::Claim::OtherRuns:
+            break;
+        }
+        // A window answers and has just been brought to the front: for a
+        // start without options the usual case, for a command one that
+        // another start opened in the meantime.
+        if (plain)
+            return ExitStatus::Done;
+        if (const auto status = endWithReply(command, send(command, activationToken, patience)))
+            return status;
     }
-    // A window answers and has just been brought to the front: for a start
-    // without options the usual case, for a command one that another start
-    // opened in the meantime.
-    if (plain)
-        return ExitStatus::Done;
-    // Gone again at once: this start opens its own.
-    return endWithReply(command, send(command, activationToken, patience));
+    return endWithSilentWindow();
 }
 
 void answerLaterStarts(SingleInstance& instance, WindowCommands& commands)

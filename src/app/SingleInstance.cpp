@@ -50,11 +50,11 @@ QByteArray folded(QByteArray text, qsizetype limit)
 std::optional<QByteArray> requestLine(const SingleInstance::Request& request,
                                       std::chrono::steady_clock::time_point deadline)
 {
+    if (!SingleInstance::carries(request))
+        return std::nullopt;
     QByteArray line = request.verb;
     if (!request.arguments.isEmpty())
         line += ' ' + request.arguments;
-    if (request.verb.isEmpty() || line.contains('\n') || line.size() >= SingleInstance::MaxRequest)
-        return std::nullopt;
     const QByteArray by = QByteArray::number(monotonicMilliseconds(deadline - AnswerRoom), 16)
                               .rightJustified(MomentDigits, '0');
     return by + ' ' + line + '\n';
@@ -170,6 +170,14 @@ void SingleInstance::setClientTimeout(std::chrono::milliseconds timeout)
     m_listener.setClientTimeout(timeout);
 }
 
+bool SingleInstance::carries(const Request& request)
+{
+    const qsizetype length =
+        request.verb.size() + (request.arguments.isEmpty() ? 0 : 1 + request.arguments.size());
+    return !request.verb.isEmpty() && !request.verb.contains('\n') &&
+           !request.arguments.contains('\n') && length < MaxRequest;
+}
+
 SingleInstance::Reply SingleInstance::send(const QString& directory, const QString& key,
                                            const Request& request,
                                            std::chrono::milliseconds patience)
@@ -234,6 +242,12 @@ QString SingleInstance::sessionDirectory()
 QString SingleInstance::sessionKey()
 {
     return instance::sessionKey();
+}
+
+QString SingleInstance::distrustReason()
+{
+    const QString directory = sessionDirectory();
+    return instance::distrustServer(directory, instance::serverName(directory, sessionKey()));
 }
 
 } // namespace sd

@@ -106,6 +106,8 @@ public:
     // How long a connected client may take to send its request.
     void setClientTimeout(std::chrono::milliseconds timeout);
 
+    // Whether request fits the channel: one line, shorter than MaxRequest.
+    static bool carries(const Request& request);
     // The running window's answer to one request. A place that is not the
     // user's own, or a request that cannot be sent, counts as no window.
     static Reply send(const QString& directory, const QString& key, const Request& request,
@@ -117,6 +119,9 @@ public:
     // user and session.
     static QString sessionDirectory();
     static QString sessionKey();
+    // Why the session's place is not the user's own, so that no window is
+    // looked for there; empty where it is.
+    static QString distrustReason();
     // The token with which the desktop lets this start bring a window forward
     // (Wayland's XDG_ACTIVATION_TOKEN, else X11's DESKTOP_STARTUP_ID); empty
     // where there is none, or none that can travel in a request. To be read

@@ -14,11 +14,6 @@ namespace {
 // The pipe on which the process that goes on tells the terminal's its status.
 int reportTo = -1;
 
-bool isTerminal(int descriptor)
-{
-    return isatty(descriptor) == 1;
-}
-
 int statusOf(pid_t child)
 {
     int status = 0;
@@ -33,10 +28,8 @@ int statusOf(pid_t child)
 
 } // namespace
 
-bool armsFromTerminal(int argc, char** argv)
+bool armsWindow(int argc, char** argv)
 {
-    if (!isTerminal(STDIN_FILENO) && !isTerminal(STDOUT_FILENO) && !isTerminal(STDERR_FILENO))
-        return false;
     for (int i = 1; i < argc; ++i) {
         const QString argument = QString::fromLocal8Bit(argv[i]);
         for (const char* option : {"--at", "--in", "--when-idle", "--when-exits", "--when-quiet"}) {

@@ -8,28 +8,11 @@
 
 #include <QCoreApplication>
 #include <QLocale>
-#include <QStringList>
 #include <vector>
 
 namespace sd {
 
 namespace {
-
-// The options after which a start ends without a window; any other start
-// goes on as before.
-bool asksNoWindow(int argc, char** argv)
-{
-    static const QStringList options = {
-        QStringLiteral("-h"),         QStringLiteral("-?"),     QStringLiteral("--help"),
-        QStringLiteral("--help-all"), QStringLiteral("-v"),     QStringLiteral("--version"),
-        QStringLiteral("--status"),   QStringLiteral("--stop"),
-    };
-    for (int i = 1; i < argc; ++i) {
-        if (options.contains(QString::fromLocal8Bit(argv[i])))
-            return true;
-    }
-    return false;
-}
 
 // The arguments without Qt's own options for windows, which the application
 // for windows takes out before the program reads them: -style Fusion, -reverse.
@@ -76,7 +59,8 @@ QStringList withoutWindowOptions(const QStringList& arguments)
 
 std::optional<int> answerWithoutWindow(int argc, char** argv)
 {
-    if (!asksNoWindow(argc, argv))
+    // Without options: a window of its own, or the running one to the front.
+    if (argc < 2)
         return std::nullopt;
     // The application may take arguments out of what it is given; the start
     // that goes on keeps its own.
@@ -92,8 +76,10 @@ std::optional<int> answerWithoutWindow(int argc, char** argv)
     const CommandLine line = readCommandLine(withoutWindowOptions(app.arguments()), dates);
     if (line.exitStatus)
         return endHere(line);
-    if (line.command.kind != Command::Kind::Status && line.command.kind != Command::Kind::Stop)
+    if (line.command.kind == Command::Kind::Open)
         return std::nullopt;
+    // The running window is looked for first: a display is needed only to
+    // open one.
     return askRunningWindow(line.command, SingleInstance::activationToken());
 }
 

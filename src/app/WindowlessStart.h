@@ -1,6 +1,7 @@
 // A start that needs no window of its own - --help, --version, a mistake on
-// the command line, --status, --stop - is answered before the application for
-// windows is made, so that it works without any display: over ssh, from cron.
+// the command line, --status, --stop, and any command the running window
+// takes - is answered before the application for windows is made, so that it
+// works without any display: over ssh, from cron.
 #pragma once
 
 #include <optional>

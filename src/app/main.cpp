@@ -79,7 +79,7 @@ int main(int argc, char** argv)
     sd::useParentConsole();
     if (const std::optional<int> status = sd::answerWithoutWindow(argc, argv))
         return *status;
-    if (sd::armsFromTerminal(argc, argv)) {
+    if (sd::armsWindow(argc, argv)) {
         if (const std::optional<int> status = sd::detachFromTerminal())
             return *status;
     }
@@ -140,9 +140,10 @@ int main(int argc, char** argv)
     QObject::connect(&instance, &sd::SingleInstance::raiseRequested, &window,
                      &sd::MainWindow::bringToFront);
     sd::answerLaterStarts(instance, commands);
+    // Refused, as a program to wait for that does not run: no window, and
+    // whoever started this hears so as it ends.
+    if (const int status = commands.carryOut(line.command); status != sd::ExitStatus::Done)
+        return status;
     window.show();
-    const int status = commands.carryOut(line.command);
-    if (status != sd::ExitStatus::Done || !arms)
-        sd::releaseTerminal(status);
     return app.exec();
 }

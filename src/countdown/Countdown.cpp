@@ -196,15 +196,16 @@ bool Countdown::startWatching(QString& why)
             why = tr("Choose the program to wait for, or type its name or process id.");
             return false;
         }
-        const QList<qint64> pids =
-            m_trigger.pid > 0 ? QList<qint64>{m_trigger.pid} : m_watchers.processesNamed(name);
-        if (pids.isEmpty()) {
+        m_namedProgram.reset();
+        if (m_trigger.pid > 0)
+            return m_watchers.processEnd->watch({m_trigger.pid}, &why);
+        if (m_watchers.processesNamed(name).isEmpty()) {
             //: In a box or on the terminal, after Go or --when-exits; %1 is the program's name
             why = tr("No program named %1 runs.").arg(name);
             return false;
         }
-        if (!m_watchers.processEnd->watch(pids, &why))
-            return false;
+        // Looked for at each tick: its processes started later count too.
+        m_namedProgram.emplace(name, m_watchers.processesNamed);
         return true;
     }
     }
@@ -215,6 +216,7 @@ void Countdown::stopWatching()
 {
     if (m_trigger.kind == TriggerKind::ProgramEnd)
         m_watchers.processEnd->stopWatching();
+    m_namedProgram.reset();
 }
 
 bool Countdown::arm(QString* why)
@@ -344,8 +346,11 @@ void Countdown::pollTrigger(UtcTime now)
         if (m_waiting && m_quietRule.tick(now, m_watchers.receivedBytes().bytes))
             fire(now);
         break;
-    case TriggerKind::Time:
     case TriggerKind::ProgramEnd:
+        if (m_waiting && m_namedProgram && m_namedProgram->look(now))
+            fire(now);
+        break;
+    case TriggerKind::Time:
         break;
     }
     if (m_waiting)
@@ -354,7 +359,7 @@ void Countdown::pollTrigger(UtcTime now)
 
 void Countdown::onProcessEnded()
 {
-    if (!m_armed || !m_waiting || m_trigger.kind != TriggerKind::ProgramEnd)
+    if (!m_armed || !m_waiting || m_trigger.kind != TriggerKind::ProgramEnd || m_namedProgram)
         return;
     const UtcTime now = m_dates.now();
     fire(now);

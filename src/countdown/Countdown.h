@@ -10,6 +10,7 @@
 #include "countdown/rules/WarningSchedule.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/PowerAction.h"
+#include "platform/watch/NamedProgramEnd.h"
 #include "platform/watch/NetworkTraffic.h"
 #include "platform/watch/ProcessEnd.h"
 
@@ -179,6 +180,8 @@ private:
     bool m_waiting = false;
     IdleRule m_idleRule;
     QuietRule m_quietRule;
+    // While waiting for a program named rather than a process.
+    std::optional<NamedProgramEnd> m_namedProgram;
     Remaining m_remaining;
     DueRule m_due;
     WarningSchedule m_schedule;

@@ -848,6 +848,10 @@ void MainWindow::showEvent(QShowEvent* event)
         native->installEventFilter(this);
     runGuarded([this] {
         showToday();
+        // Armed before it was shown, by its start's command: the pickers show
+        // that moment already.
+        if (m_countdown.isArmed())
+            return;
         m_shutdownTime->setTimePart(m_dates.timeOfDay());
         m_shutdownDate->setDatePart(m_dates.today());
         onShutdownEdited();

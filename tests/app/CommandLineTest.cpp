@@ -292,6 +292,42 @@ TEST_F(CommandLineTest, TheTriggersAreReadWithTheirValues)
     }
 }
 
+// What no process can be, and what the running window cannot be sent, end
+// the start before anything is sent or opened.
+TEST_F(CommandLineTest, AValueTheWindowCannotBeGivenEndsTheStart)
+{
+    struct Case
+    {
+        const char* what;
+        QString value;
+        int status;
+        QString said;
+    };
+    const QString noSuchProcess = QStringLiteral("No process %1 runs.");
+    const QString cannotTravel = QStringLiteral("cannot be sent to the window");
+    const Case cases[] = {
+        {"a pid of 2^32 and one", QStringLiteral("4294967297"), ExitStatus::Refused,
+         noSuchProcess.arg(QStringLiteral("4294967297"))},
+        {"the largest pid a number holds", QStringLiteral("9223372036854775807"),
+         ExitStatus::Refused, noSuchProcess.arg(QStringLiteral("9223372036854775807"))},
+        {"a pid too long for a number", QStringLiteral("99999999999999999999"), ExitStatus::Refused,
+         noSuchProcess.arg(QStringLiteral("99999999999999999999"))},
+        {"a name with a line break", QStringLiteral("ev\nil"), ExitStatus::Usage, cannotTravel},
+        {"a name of 4080 bytes", QString(4080, u'x'), ExitStatus::Usage, cannotTravel},
+        {"a name of 2040 two-byte letters", QString(2040, QChar(0xe9)), ExitStatus::Usage,
+         cannotTravel},
+    };
+    for (const Case& c : cases) {
+        const CommandLine line = read({"--when-exits", c.value});
+        EXPECT_EQ(line.exitStatus, std::optional<int>(c.status)) << c.what;
+        EXPECT_TRUE(line.error.contains(c.said)) << c.what << ": " << line.error.toStdString();
+        EXPECT_TRUE(line.output.isEmpty()) << c.what;
+    }
+    // Long, but within what a request carries.
+    const CommandLine line = read({"--when-exits", QString(3000, u'x'), "--action", "hibernate"});
+    EXPECT_FALSE(line.exitStatus.has_value()) << line.error.toStdString();
+}
+
 TEST_F(CommandLineTest, HelpAndVersionEndTheStartOnStandardOutput)
 {
     for (const char* help : {"--help", "-h", "--help-all"}) {

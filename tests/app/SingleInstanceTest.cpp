@@ -654,6 +654,32 @@ TEST_P(SingleInstanceStalledWindow, ALaterStartArmsNoSecondWindow)
 INSTANTIATE_TEST_SUITE_P(Commands, SingleInstanceStalledWindow, ::testing::ValuesIn(StalledCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A command the channel cannot carry (a program's name with a line break,
+// or too long a one) is never taken for "no window": the start sends nothing
+// and opens nothing, whether a window runs or not.
+TEST(SingleInstance, ACommandThatCannotTravelOpensNoWindow)
+{
+    QTemporaryDir directory;
+    ASSERT_TRUE(directory.isValid());
+    Environment environment;
+    environment.set("XDG_RUNTIME_DIR", directory.path());
+    Command command{Command::Kind::Wait};
+    for (const std::string& name : {std::string("ev\nil"), std::string(4080, 'x')}) {
+        command.trigger = programTrigger(name);
+        {
+            RunningInstance running(SingleInstance::sessionDirectory(), {}, 1h,
+                                    SingleInstance::sessionKey());
+            ASSERT_EQ(running.claim(), Claim::First);
+            SingleInstance later(SingleInstance::sessionDirectory(), SingleInstance::sessionKey());
+            EXPECT_EQ(handOver(later, command, {}, ShortPatience), ExitStatus::Usage)
+                << "with a window, " << name.size() << " bytes";
+        }
+        SingleInstance alone(SingleInstance::sessionDirectory(), SingleInstance::sessionKey());
+        EXPECT_EQ(handOver(alone, command, {}, ShortPatience), ExitStatus::Usage)
+            << "without a window, " << name.size() << " bytes";
+    }
+}
+
 struct LauncherCase
 {
     const char* name;

@@ -311,11 +311,13 @@ TEST_F(WaitCommandsTest, WhatCannotBeWaitedForIsRefusedAndChangesNothing)
     EXPECT_FALSE(countdown->isArmed());
     EXPECT_EQ(waitForErrorBox(100), nullptr) << "a script's refusal opens no box";
 
+    // A program named is looked for by its name, not watched by its processes.
     Command command;
     command.kind = Command::Kind::Wait;
     command.trigger = programTrigger("render");
+    fake.programs.clear();
     EXPECT_EQ(commands->carryOut(command), ExitStatus::Refused);
-    fake.processEnd.refusal.clear();
+    fake.programs = {{4321, QStringLiteral("render"), {}}};
     EXPECT_EQ(commands->carryOut(command), ExitStatus::Done);
     EXPECT_EQ(commands->status(), "waiting: shuts down when render ends");
 }

@@ -26,14 +26,11 @@ fail() { echo "$*"; failed=1; }
 
 # Two hours ahead, on Berlin's clock.
 moment=$(date -d '+2 hours' '+%Y-%m-%d %H:%M:00')
-"$PROGRAM" --at "$moment" >"$work/window.log" 2>&1 &
-window=$!
-tries=0
-until "$PROGRAM" --status >/dev/null 2>&1; do
-    tries=$((tries + 1))
-    [ "$tries" -lt 100 ] || { fail "the window did not come up"; cat "$work/window.log"; exit 1; }
-    sleep 0.2
-done
+# The start returns once the window is armed; the window goes on by itself.
+"$PROGRAM" --at "$moment" >"$work/window.log" 2>&1 || { cat "$work/window.log"; exit 1; }
+# The window's process, as its lock names it.
+window=$(head -n 1 "$XDG_RUNTIME_DIR/shutdown-timer-$(id -u).lock")
+"$PROGRAM" --status >/dev/null 2>&1 || { fail "the window did not come up"; exit 1; }
 before=$("$PROGRAM" --status)
 echo "Berlin: $before"
 

@@ -2,7 +2,7 @@
 # Started without a display, the program says so in one line on its error
 # output and exits with a failure; what needs no window (--help, --version,
 # --status, --stop, a mistake) is answered all the same, as over ssh or from
-# cron.
+# cron, and where it cannot look for the window it says why.
 # Usage: starts_without_display.sh PROGRAM
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 XDG_RUNTIME_DIR=$(mktemp -d) || exit 1
@@ -36,4 +36,15 @@ expect 3 '^not running$' --stop
 # Qt's own options for windows are taken out as when a window opens.
 expect 3 '^not running$' -style Fusion --status
 expect 2 "Try 'shutdown-timer --help'" --status --stop
+# Where the runtime directory is not the user's own, no window is looked for
+# there, and the start says why.
+for option in --status --stop; do
+    (unset XDG_RUNTIME_DIR; expect 3 'XDG_RUNTIME_DIR is not set' "$option"; exit $failed) || failed=1
+    chmod 755 "$XDG_RUNTIME_DIR"
+    expect 3 'is open to other users (mode 0755)' "$option"
+    chmod 700 "$XDG_RUNTIME_DIR"
+    ln -s "$XDG_RUNTIME_DIR" "$XDG_RUNTIME_DIR.link"
+    (XDG_RUNTIME_DIR=$XDG_RUNTIME_DIR.link; expect 3 'is a symbolic link' "$option"; exit $failed) || failed=1
+    rm "$XDG_RUNTIME_DIR.link"
+done
 exit $failed

@@ -113,6 +113,7 @@ class FiringTest : public CountdownTriggerTest, public ::testing::WithParamInter
 TEST_P(FiringTest, WarnsWhyAtOnceAndActsAMinuteLater)
 {
     const FiringCase& c = GetParam();
+    const UtcTime startedAt = time.now();
     switch (c.kind) {
     case TriggerKind::Idle:
         fireIdle(c.action);
@@ -128,9 +129,9 @@ TEST_P(FiringTest, WarnsWhyAtOnceAndActsAMinuteLater)
     case TriggerKind::ProgramEnd: {
         fake.programs = {{4321, QStringLiteral("render"), {}}};
         ASSERT_TRUE(countdown.armWhen(programTrigger("render"), c.action));
-        EXPECT_EQ(fake.processEnd.watched, QList<qint64>{4321});
-        time.advance(300ms);
-        fake.processEnd.end();
+        fake.programs = {};
+        while (countdown.isWaiting() && time.now() < startedAt + 1min)
+            tickAfter();
         break;
     }
     case TriggerKind::Time:
@@ -229,6 +230,39 @@ TEST_F(CountdownTriggerTest, QuietFiresOncePerArmedPeriod)
         tickAfter();
     EXPECT_EQ(countdown.moment(), moment) << "staying quiet does not fire again";
     EXPECT_EQ(warning.notices.size(), 1u);
+}
+
+// A script that starts one download after another: the program named has
+// ended once none of its processes has run for the grace, those started after
+// Go counted too.
+TEST_F(CountdownTriggerTest, AProgramNamedEndsWhenNoneOfItsProcessesHasRunForTheGrace)
+{
+    const RunningProgram first{4321, QStringLiteral("wget"), {}};
+    const RunningProgram later{4400, QStringLiteral("wget"), {}};
+    fake.programs = {first, {4322, QStringLiteral("wget"), {}}};
+    ASSERT_TRUE(countdown.armWhen(programTrigger("wget"), PowerAction::PowerOff));
+    tickAfter();
+    fake.programs = {};
+    // The first downloads end, as their process descriptors say, and the next
+    // one has not begun.
+    fake.processEnd.end();
+    tickAfter(5s);
+    fake.programs = {later};
+    tickAfter(10s);
+    EXPECT_TRUE(countdown.isWaiting()) << "fired with a later process of the name running";
+
+    fake.programs = {};
+    tickAfter();
+    for (int s = 1; s < 10; ++s) {
+        tickAfter();
+        ASSERT_TRUE(countdown.isWaiting()) << "fired " << s << " s after the last had ended";
+    }
+    tickAfter();
+    EXPECT_FALSE(countdown.isWaiting()) << "still waiting 10 s after the last had ended";
+    ASSERT_EQ(warning.notices.size(), 1u);
+    EXPECT_EQ(warning.notices.front().trigger, TriggerKind::ProgramEnd);
+    tickAfter(20s);
+    EXPECT_EQ(warning.notices.size(), 1u) << "fired twice";
 }
 
 TEST_F(CountdownTriggerTest, WhatCannotBeWaitedForIsSaidAtOnce)

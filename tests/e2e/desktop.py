@@ -67,6 +67,43 @@ class SessionError(Exception):
     pass
 
 
+class Adopted:
+    """A process the test did not start itself, such as the window a start
+    leaves running in a session of its own, stopped as the test's own are."""
+
+    def __init__(self, pid, args):
+        self.pid = pid
+        self.args = args
+        self.returncode = None
+
+    def poll(self):
+        try:
+            with open("/proc/%d/stat" % self.pid) as stat:
+                state = stat.read().rpartition(")")[2].split()[0]
+        except OSError:
+            state = "gone"
+        if state in ("Z", "X", "gone"):
+            self.returncode = 0
+        return self.returncode
+
+    def terminate(self):
+        self._signal(signal.SIGTERM)
+
+    def kill(self):
+        self._signal(signal.SIGKILL)
+
+    def wait(self, timeout=None):
+        wait_until(lambda: self.poll() is not None, timeout or START_TIMEOUT,
+                   "process %d to end" % self.pid, interval=0.05)
+        return self.returncode
+
+    def _signal(self, number):
+        try:
+            os.kill(self.pid, number)
+        except ProcessLookupError:
+            pass
+
+
 def missing_tools():
     """What this machine lacks for a session, as Debian package hints."""
     missing = [tool for tool in TOOLS if shutil.which(tool) is None]
@@ -213,6 +250,12 @@ class Session:
             log.close()
         self._processes.append((name, process))
         self._logs[process.pid] = log_path
+        return process
+
+    def adopt(self, name, pid, args):
+        """The process pid, stopped with the session's own; its output is not kept."""
+        process = Adopted(pid, args)
+        self._processes.append((name, process))
         return process
 
     def stop(self, process, timeout=5.0):

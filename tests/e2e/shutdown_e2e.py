@@ -1047,6 +1047,18 @@ def scenario_command_line(session, app, screenshots):
         check(code == 0 and armed_line(output, "--status with %s" % name)[0] == due,
               "--status with %s: %d %r %r" % (name, code, output, error))
     check(session.windows("Shut down") == [window], "a start on another display opened a window")
+    # Steered without a display too (ssh, cron): the window is looked for first.
+    no_display = {key: value for key, value in session.environment().items()
+                  if key not in ("DISPLAY", "WAYLAND_DISPLAY")}
+    asked = time.time()
+    code, output, error = command(session, program, "--in", "30m", env=no_display)
+    answered = time.time()
+    check(code == 0, "--in 30m with no display: %d %r %r" % (code, output, error))
+    due, _ = armed_line(output, "--in 30m with no display")
+    check(math.ceil(asked) + 1800 <= due <= math.ceil(answered) + 1800,
+          "--in 30m with no display armed %+.1f s from 30 minutes on" % (due - asked - 1800))
+    check(status_of(session, program) == due, "--in 30m with no display did not reach the window")
+    check(session.windows("Shut down") == [window], "a start with no display opened a window")
 
     # A span is a span, whatever zone the later start is in: the window arms
     # the same instant and shows it on its own clock.
@@ -1126,14 +1138,19 @@ def scenario_command_line(session, app, screenshots):
     due = int(time.time()) + 2 * LEAD
     opened = session.start("armed start", [program, "--at", time.strftime(
         "%H:%M:%S", time.localtime(due))], env=session.environment())
-    window = session.wait_for_window("Shut down", pid=opened.pid, process=opened)
+    # The start returns once armed, and the window goes on in a session of its own.
+    check(opened.wait(desktop.START_TIMEOUT) == 0,
+          "the armed start exited with %s" % opened.returncode)
+    window = session.wait_for_window("Shut down")
+    window_pid = int(session.xdotool("getwindowpid", str(window)).stdout)
+    app = session.adopt("armed window", window_pid, opened.args)
     wait_for_state(session, window, True, "armed by --at at the start")
     calls = wait_for_call(session, due)
     check(len(calls) == 1, "unexpected PowerOff calls: %s" % calls)
     check_arrival(calls[0], due, "--at at the start")
     check(ARMED_LINE.fullmatch(session.output_of(opened)),
           "the start did not print its state: %r" % session.output_of(opened))
-    return opened
+    return app
 
 
 # Armed this far ahead, the last warning comes five seconds after Go.

@@ -42,7 +42,7 @@ void useParentConsole()
 // A program for the window system is never waited for by the prompt; what
 // ties it to the console is only the attachment, which closing the console
 // would end it with.
-bool armsFromTerminal(int, char**)
+bool armsWindow(int, char**)
 {
     return false;
 }

@@ -26,6 +26,8 @@ QList<qint64> processesNamed(const QString& name);
 // In the order runningPrograms() gives: those with a window first, then by
 // name, then by process id.
 void sortForChoosing(QList<RunningProgram>& programs);
+// The largest process id the system gives: Linux's pid_max, Windows' 32 bits.
+qint64 largestProcessId();
 
 class ProcessEnd : public QObject
 {
@@ -42,6 +44,12 @@ public:
 signals:
     // Once, when the last watched process has ended.
     void ended();
+
+protected:
+    // Why pid, above zero, names no other process to wait for: it is above
+    // largest (largestProcessId()), or it is this program's own, which would
+    // wait for itself. Empty where it may.
+    static QString refusalOf(qint64 pid, qint64 largest);
 };
 
 std::unique_ptr<ProcessEnd> createSystemProcessEnd();

@@ -1,5 +1,6 @@
 #include "platform/watch/ProcessEnd.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace sd {
@@ -14,6 +15,18 @@ void sortForChoosing(QList<RunningProgram>& programs)
                       return byName < 0;
                   return a.pid < b.pid;
               });
+}
+
+QString ProcessEnd::refusalOf(qint64 pid, qint64 largest)
+{
+    if (pid > largest)
+        //: Why the countdown cannot wait for a program's end; %1 is a number no process can have
+        return QCoreApplication::translate("sd::ProcessEnd", "No process %1 runs.").arg(pid);
+    if (pid == QCoreApplication::applicationPid())
+        //: Why the countdown cannot wait for a program's end; %1 is this program's process number
+        return QCoreApplication::translate("sd::ProcessEnd", "Process %1 is Shut Down itself.")
+            .arg(pid);
+    return {};
 }
 
 } // namespace sd

@@ -57,6 +57,9 @@ bool PidfdProcessEnd::watch(const QList<qint64>& pids, QString* why)
     for (const qint64 pid : pids) {
         if (m_watched.count(pid))
             continue;
+        if (const QString refusal = pid > 0 ? refusalOf(pid, largestProcessId()) : QString();
+            !refusal.isEmpty())
+            return refuse(refusal);
         // Zero and below name process groups, never one process.
         const int pidfd = pid > 0 ? openPidfd(pid) : -1;
         const int error = pid > 0 ? errno : ESRCH;

@@ -98,6 +98,16 @@ QList<RunningProgram> runningPrograms()
     return sortedWithTitles(ownProcesses(), windowTitlesOfDesktop());
 }
 
+qint64 largestProcessId()
+{
+    // The kernel's own ceiling on 64-bit systems, where pid_max cannot be read.
+    constexpr qint64 Ceiling = 4194304;
+    bool isNumber = false;
+    const qint64 largest =
+        readFirstLine(QStringLiteral("/proc/sys/kernel/pid_max")).toLongLong(&isNumber);
+    return isNumber && largest > 0 ? largest : Ceiling;
+}
+
 QList<qint64> processesNamed(const QString& name)
 {
     QList<qint64> pids;

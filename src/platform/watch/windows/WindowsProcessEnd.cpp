@@ -33,6 +33,9 @@ public:
         for (const qint64 pid : pids) {
             if (m_watched.count(pid))
                 continue;
+            if (const QString refusal = pid > 0 ? refusalOf(pid, largestProcessId()) : QString();
+                !refusal.isEmpty())
+                return refuse(refusal);
             auto process = std::make_unique<WinHandle>(
                 pid > 0 ? OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE,
                                       static_cast<DWORD>(pid))

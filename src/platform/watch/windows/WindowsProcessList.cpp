@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <limits>
 #include <vector>
 #include <windows.h>
 // After windows.h, which it needs.
@@ -107,6 +108,12 @@ QList<RunningProgram> runningPrograms()
         programs.append({process.pid, programName(process.executable), titles.value(process.pid)});
     sortForChoosing(programs);
     return programs;
+}
+
+qint64 largestProcessId()
+{
+    // A process id is a DWORD.
+    return qint64(std::numeric_limits<DWORD>::max());
 }
 
 QList<qint64> processesNamed(const QString& name)

@@ -1,14 +1,19 @@
 // Other processes' end as the countdown sees it: real children of the test,
 // watched through their process descriptors.
+#include "platform/watch/NamedProgramEnd.h"
 #include "platform/watch/linux/PidfdProcessEnd.h"
+#include "platform/watch/linux/ProcessList.h"
 #include "support/DatesAndPrinters.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <limits>
 #include <memory>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -114,6 +119,11 @@ TEST_F(ProcessEndTest, RefusesAProcessThatHasEndedWithItsReason)
     siginfo_t info{};
     ASSERT_EQ(::waitid(P_PID, static_cast<id_t>(zombie), &info, WEXITED | WNOWAIT), 0);
     const qint64 running = startChild();
+    const qint64 self = ::getpid();
+    QFile limit(QStringLiteral("/proc/sys/kernel/pid_max"));
+    ASSERT_TRUE(limit.open(QIODevice::ReadOnly));
+    const qint64 pidMax = limit.readAll().trimmed().toLongLong();
+    ASSERT_GT(pidMax, 0);
 
     const struct
     {
@@ -127,6 +137,16 @@ TEST_F(ProcessEndTest, RefusesAProcessThatHasEndedWithItsReason)
          {running, gone},
          QStringLiteral("Process %1 has already ended").arg(gone)},
         {"no process id", {0}, QStringLiteral("Process 0 has already ended")},
+        // Never cut to the 32 bits of a pid_t: that would be another process.
+        {"a running one plus 2^32",
+         {running + (qint64(1) << 32)},
+         QStringLiteral("No process %1 runs.").arg(running + (qint64(1) << 32))},
+        {"above pid_max", {pidMax + 1}, QStringLiteral("No process %1 runs.").arg(pidMax + 1)},
+        {"the largest number",
+         {std::numeric_limits<qint64>::max()},
+         QStringLiteral("No process %1 runs.").arg(std::numeric_limits<qint64>::max())},
+        // It would wait for its own end.
+        {"this program", {self}, QStringLiteral("Process %1 is Shut Down itself.").arg(self)},
         {"none chosen", {}, QStringLiteral("No program was chosen")},
     };
     for (const auto& refused : cases) {
@@ -140,6 +160,73 @@ TEST_F(ProcessEndTest, RefusesAProcessThatHasEndedWithItsReason)
     settle();
     EXPECT_EQ(ended.count(), 0);
     ::waitpid(zombie, nullptr, 0);
+}
+
+// A program named: real processes of a name of the test's own (copies of the
+// shell, each waiting for its standard input to close), looked for on a clock
+// the test moves.
+class NamedProgramEndTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        ASSERT_TRUE(QFile::copy(QStringLiteral("/bin/sh"), folder.filePath(name)));
+    }
+
+    void startOne()
+    {
+        auto& child = children.emplace_back(std::make_unique<QProcess>());
+        child->start(folder.filePath(name), {QStringLiteral("-c"), QStringLiteral("read x")});
+        ASSERT_TRUE(child->waitForStarted(WaitMs)) << child->errorString().toStdString();
+        // Listed under its name once the shell runs, not while it is still being made.
+        QTRY_VERIFY_WITH_TIMEOUT(processesNamed(name).contains(child->processId()), WaitMs);
+        ASSERT_TRUE(processesNamed(name).contains(child->processId()));
+    }
+
+    void endOne(int index)
+    {
+        QProcess& child = *children.at(static_cast<std::size_t>(index));
+        child.closeWriteChannel();
+        ASSERT_TRUE(child.waitForFinished(WaitMs));
+    }
+
+    // At most 15 characters, as the kernel keeps a process's own name.
+    const QString name = QStringLiteral("sdnamed%1").arg(::getpid());
+    QTemporaryDir folder;
+    UtcTime now = UtcTime(std::chrono::hours(24 * 20000));
+    NamedProgramEnd watched{name, processesNamed};
+    std::vector<std::unique_ptr<QProcess>> children;
+};
+
+TEST_F(NamedProgramEndTest, EndsOnceNoneOfItsProcessesHasRunForTheGraceLaterOnesCounted)
+{
+    using namespace std::chrono_literals;
+    ASSERT_NO_FATAL_FAILURE(startOne());
+    ASSERT_NO_FATAL_FAILURE(startOne());
+    EXPECT_FALSE(watched.look(now));
+    ASSERT_NO_FATAL_FAILURE(endOne(0));
+    now += 1s;
+    EXPECT_FALSE(watched.look(now)) << "ended with one still running";
+    ASSERT_NO_FATAL_FAILURE(endOne(1));
+    now += 1s;
+    EXPECT_FALSE(watched.look(now));
+    now += 5s;
+    EXPECT_FALSE(watched.look(now));
+    // The next step of the script: one more of the name, started after Go.
+    ASSERT_NO_FATAL_FAILURE(startOne());
+    now += 20s;
+    EXPECT_FALSE(watched.look(now)) << "ended with a later one running";
+
+    ASSERT_NO_FATAL_FAILURE(endOne(2));
+    now += 1s;
+    EXPECT_FALSE(watched.look(now));
+    now += NamedProgramEnd::Grace - 1ms;
+    EXPECT_FALSE(watched.look(now)) << "ended before the grace was out";
+    now += 1ms;
+    EXPECT_TRUE(watched.look(now)) << "not ended once the grace was out";
+    now += 1min;
+    EXPECT_FALSE(watched.look(now)) << "ended twice";
 }
 
 } // namespace
