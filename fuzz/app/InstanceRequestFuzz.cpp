@@ -35,8 +35,10 @@ void checkWait(const QByteArray& arguments)
         return;
     const auto& [trigger, action] = *read;
     switch (trigger.kind) {
-    case TriggerKind::Idle:
     case TriggerKind::NetworkQuiet:
+        FUZZ_CHECK(trigger.rate > 0);
+        [[fallthrough]];
+    case TriggerKind::Idle:
         FUZZ_CHECK(trigger.span > 0ms && trigger.span % 1s == 0ms);
         break;
     case TriggerKind::ProgramEnd:
