@@ -8,10 +8,12 @@
 #include "platform/watch/linux/ProcessList.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -21,16 +23,13 @@ using namespace sd;
 // At most this many entries, as a listing longer says nothing more.
 constexpr std::size_t MostEntries = 24;
 
-QByteArray bytesOf(std::string_view text)
+// Files by their bytes: Qt would read a name that begins with a colon as one
+// of its resources, and lose a name that is no UTF-8.
+bool write(const std::string& path, std::string_view content)
 {
-    return QByteArray(text.data(), qsizetype(text.size()));
-}
-
-bool write(const QString& path, std::string_view content)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) &&
-           file.write(bytesOf(content)) == qint64(content.size());
+    std::ofstream file(path, std::ios::binary);
+    file.write(content.data(), std::streamsize(content.size()));
+    return bool(file);
 }
 
 struct Entry
@@ -43,25 +42,31 @@ struct Entry
 
 // The entry's folder under proc, or nothing where its name cannot be one. The
 // kernel writes a process's number one way only ("12", never "012", "+12" or "0").
-std::optional<Entry> makeEntry(const QDir& proc, std::string_view record)
+std::optional<Entry> makeEntry(const std::string& proc, std::string_view record)
 {
     const std::vector<std::string_view> fields = fuzz::split(record, '\x1f');
-    const QString name = QFile::decodeName(bytesOf(fields[0]));
+    const std::string name(fields[0]);
     bool isNumber = false;
-    const qint64 pid = name.toLongLong(&isNumber);
-    if (name.isEmpty() || name.contains(u'/') || name == u"." || name == u".." ||
-        (isNumber && (pid <= 0 || QString::number(pid) != name)) || !proc.mkdir(name))
+    const qint64 pid = QString::fromStdString(name).toLongLong(&isNumber);
+    if (name.empty() || name.find_first_of(std::string_view("/\0", 2)) != std::string::npos ||
+        name == "." || name == ".." || (isNumber && (pid <= 0 || std::to_string(pid) != name)))
         return std::nullopt;
-    const QString folder = proc.filePath(name);
+    const std::string folder = proc + '/' + name;
+    if (::mkdir(folder.c_str(), S_IRWXU) != 0)
+        return std::nullopt;
     Entry entry;
     entry.pid = isNumber ? pid : 0;
-    if (fields.size() > 1 && write(folder + QStringLiteral("/comm"), fields[1]))
-        entry.comm = QString::fromLocal8Bit(bytesOf(fields[1]).split('\n').constFirst()).trimmed();
+    if (fields.size() > 1 && write(folder + "/comm", fields[1])) {
+        const std::string_view firstLine = fields[1].substr(0, fields[1].find('\n'));
+        entry.comm =
+            QString::fromLocal8Bit(firstLine.data(), qsizetype(firstLine.size())).trimmed();
+    }
     if (fields.size() > 2)
-        FUZZ_CHECK(write(folder + QStringLiteral("/cmdline"), fields[2]));
+        FUZZ_CHECK(write(folder + "/cmdline", fields[2]));
+    const std::string exe = folder + "/exe";
     if (fields.size() > 3 && !fields[3].empty() &&
-        ::symlink(bytesOf(fields[3]).constData(), QFile::encodeName(folder + "/exe")) == 0)
-        entry.executable = QFile::symLinkTarget(folder + QStringLiteral("/exe"));
+        ::symlink(std::string(fields[3]).c_str(), exe.c_str()) == 0)
+        entry.executable = QFile::symLinkTarget(QFile::decodeName(exe.c_str()));
     return entry;
 }
 
@@ -77,8 +82,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     static QTemporaryDir scratch;
     FUZZ_CHECK(scratch.isValid());
-    QDir proc(scratch.filePath(QStringLiteral("proc")));
-    FUZZ_CHECK(proc.removeRecursively() && proc.mkpath(QStringLiteral(".")));
+    const std::string proc =
+        QFile::encodeName(scratch.filePath(QStringLiteral("proc"))).toStdString();
+    std::error_code error;
+    std::filesystem::remove_all(proc, error);
+    FUZZ_CHECK(!error && ::mkdir(proc.c_str(), S_IRWXU) == 0);
 
     QHash<qint64, Entry> processes;
     const std::vector<std::string_view> records = fuzz::split(fuzz::textOf(data, size), '\x1e');
@@ -88,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     QSet<qint64> met;
-    for (const RunningProgram& program : ownProcesses(proc.path())) {
+    for (const RunningProgram& program : ownProcesses(QFile::decodeName(proc.c_str()))) {
         FUZZ_CHECK(program.pid != ::getpid() && !met.contains(program.pid));
         met.insert(program.pid);
         FUZZ_CHECK(processes.contains(program.pid));
