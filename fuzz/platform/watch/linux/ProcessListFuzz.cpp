@@ -85,8 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string proc =
         QFile::encodeName(scratch.filePath(QStringLiteral("proc"))).toStdString();
     std::error_code error;
-    std::filesystem::remove_all(proc, error);
-    FUZZ_CHECK(!error && ::mkdir(proc.c_str(), S_IRWXU) == 0);
+    FUZZ_CHECK(::mkdir(proc.c_str(), S_IRWXU) == 0);
 
     QHash<qint64, Entry> processes;
     const std::vector<std::string_view> records = fuzz::split(fuzz::textOf(data, size), '\x1e');
@@ -105,5 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(program.name == entry.comm || entry.executable.endsWith(u'/' + program.name) ||
                    entry.executable.endsWith(u'/' + program.name + QStringLiteral(" (deleted)")));
     }
+    // libFuzzer may end the run before the scratch folder's owner goes.
+    std::filesystem::remove_all(proc, error);
     return 0;
 }
