@@ -1,6 +1,7 @@
 #include "SingleInstance.h"
 
 #include "InstanceChannel.h"
+#include "InstanceLines.h"
 #include "InstancePlace.h"
 #include "app/CommandLine.h"
 
@@ -45,6 +46,8 @@ QByteArray folded(QByteArray text, qsizetype limit)
     text.truncate(limit);
     return text;
 }
+
+} // namespace
 
 // The request for a later start that waits for its answer until deadline.
 std::optional<QByteArray> requestLine(const SingleInstance::Request& request,
@@ -98,8 +101,6 @@ std::optional<SingleInstance::Answer> parsedAnswer(QByteArray line)
     }
     return std::nullopt;
 }
-
-} // namespace
 
 SingleInstance::SingleInstance(const QString& directory, const QString& key, QObject* parent)
     : QObject(parent), m_directory(directory), m_socketPath(instance::serverName(directory, key)),

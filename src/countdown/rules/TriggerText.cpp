@@ -183,12 +183,14 @@ std::optional<std::pair<Trigger, PowerAction>> readTriggerRequest(std::string_vi
     const std::optional<std::int64_t> first = readWhole(takeWord(text));
     if (!first || *first == 0)
         return std::nullopt;
-    if (kind == IdleWord && text.empty()) {
+    // A span is held in milliseconds.
+    const bool fitsSpan = *first <= milliseconds::max().count() / 1000;
+    if (kind == IdleWord && text.empty() && fitsSpan) {
         trigger.kind = TriggerKind::Idle;
         trigger.span = seconds(*first);
-    } else if (kind == QuietWord) {
+    } else if (kind == QuietWord && fitsSpan) {
         const std::optional<std::int64_t> rate = readWhole(takeWord(text));
-        if (!rate || !text.empty())
+        if (!rate || *rate == 0 || !text.empty())
             return std::nullopt;
         trigger.kind = TriggerKind::NetworkQuiet;
         trigger.span = seconds(*first);

@@ -206,7 +206,10 @@ TEST(TriggerText, TriggersTravelToTheRunningWindowWhole)
     }
     for (const char* bad :
          {"", "poweroff", "shutdown idle 60", "poweroff idle", "poweroff idle 0", "poweroff idle x",
-          "poweroff quiet 60", "poweroff exits -3", "poweroff named", "poweroff idle 60 70"})
+          "poweroff quiet 60", "poweroff exits -3", "poweroff named", "poweroff idle 60 70",
+          // A rate of nothing is never undercut; more seconds than milliseconds hold.
+          "poweroff quiet 60 0", "poweroff idle 9223372036854776",
+          "poweroff quiet 9223372036854776 10240"})
         EXPECT_FALSE(readTriggerRequest(bad).has_value()) << bad;
 }
 
