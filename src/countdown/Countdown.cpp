@@ -381,7 +381,9 @@ void Countdown::countTo(UtcTime now)
     // daylight-saving change in between neither adds nor loses an hour.
     m_remaining = splitRemaining(wallInOffset(now, offset), wallInOffset(target, offset));
 
-    switch (m_schedule.tick(now, target)) {
+    const WarningSchedule::Action warning =
+        m_due.missed(now, target) ? m_schedule.giveUp() : m_schedule.tick(now, target);
+    switch (warning) {
     case WarningSchedule::Action::Show:
         // Only what powers off or restarts is held back by the blockers asked about.
         if (m_schedule.stage() == WarningStage::Last &&

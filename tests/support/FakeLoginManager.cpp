@@ -126,11 +126,11 @@ bool FakeLoginManager::refuse(const QString& method, const QString& inSignature,
     const MockService* mock = serviceOf(Service::Logind);
     if (!mock)
         return fail(QStringLiteral("no stand-in logind on this bus"));
-    const QString error = mock->addMethod(
-        method, inSignature, QString(),
-        QStringLiteral("raise dbus.exceptions.DBusException(%1, "
-                       "name='org.freedesktop.DBus.Error.AccessDenied')")
-            .arg(pythonString(message)));
+    const QString error =
+        mock->addMethod(method, inSignature, QString(),
+                        QStringLiteral("raise dbus.exceptions.DBusException(%1, "
+                                       "name='org.freedesktop.DBus.Error.AccessDenied')")
+                            .arg(pythonString(message)));
     return error.isEmpty() || fail(QStringLiteral("%1: %2").arg(method, error));
 }
 
