@@ -256,6 +256,14 @@ läuft (--status, --stop).</translation>
         <extracomment>In --help; &lt;%1&gt; is the value of --when-quiet, &lt;span&gt;. Keep 10m, 10m,50KiB/s, 10KiB/s, B, K and M as they are: the option reads only these units</extracomment>
         <translation>Lässt den Countdown warten, bis das Netzwerk &lt;%1&gt; lang weniger als eine Rate empfangen hat: 10m, oder 10m,50KiB/s mit einer Rate nach dem Komma, 10KiB/s ohne Angabe (B, K oder M pro Sekunde); dann warnt er und handelt eine Minute später.</translation>
     </message>
+    <message>
+        <source>7 armed, but the request was refused or came to nothing (--status).</source>
+        <translation>7 gestellt, aber die Anfrage wurde abgelehnt oder blieb ohne Folgen (--status).</translation>
+    </message>
+    <message>
+        <source>Once the request at the moment was refused, or accepted and nothing happened, &quot;%1&quot; or &quot;%2&quot; (exit 7): nothing more will happen then.</source>
+        <translation>Wurde die Anfrage zum Zeitpunkt abgelehnt, oder angenommen und nichts geschah, &quot;%1&quot; oder &quot;%2&quot; (Status 7): dann geschieht nichts mehr.</translation>
+    </message>
 </context>
 <context>
     <name>sd::CountdownTray</name>
@@ -746,6 +754,14 @@ läuft (--status, --stop).</translation>
         <extracomment>Hint and accessible name of the field of the received rate below which the network is quiet</extracomment>
         <translation>Empfangene Datenrate, unter der das Netzwerk als ruhig gilt</translation>
     </message>
+    <message>
+        <source>Not done: nothing more will happen</source>
+        <translation>Nicht erfolgt: es geschieht nichts mehr</translation>
+    </message>
+    <message>
+        <source>Refused: nothing more will happen</source>
+        <translation>Abgelehnt: es geschieht nichts mehr</translation>
+    </message>
 </context>
 <context>
     <name>sd::TimeWords</name>
@@ -939,6 +955,10 @@ läuft (--status, --stop).</translation>
         <source>Choose the program to wait for, or type its name or process id.</source>
         <extracomment>In a box after Go, where the program to wait for was left empty</extracomment>
         <translation>Wählen Sie das Programm, auf das gewartet werden soll, oder geben Sie seinen Namen oder seine Prozess-ID ein.</translation>
+    </message>
+    <message>
+        <source>the request was accepted, but nothing happened within %1</source>
+        <translation>die Anfrage wurde angenommen, aber binnen %1 geschah nichts</translation>
     </message>
 </context>
 <context>

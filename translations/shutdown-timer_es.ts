@@ -256,6 +256,14 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
         <extracomment>In --help; &lt;%1&gt; is the value of --when-quiet, &lt;span&gt;. Keep 10m, 10m,50KiB/s, 10KiB/s, B, K and M as they are: the option reads only these units</extracomment>
         <translation>Arma la cuenta atrás para esperar a que la red reciba menos de una tasa durante &lt;%1&gt;: 10m, o 10m,50KiB/s con una tasa tras la coma, 10KiB/s si no se indica (B, K o M por segundo); entonces avisa y actúa un minuto después.</translation>
     </message>
+    <message>
+        <source>7 armed, but the request was refused or came to nothing (--status).</source>
+        <translation>7 programado, pero la petición fue rechazada o no tuvo efecto (--status).</translation>
+    </message>
+    <message>
+        <source>Once the request at the moment was refused, or accepted and nothing happened, &quot;%1&quot; or &quot;%2&quot; (exit 7): nothing more will happen then.</source>
+        <translation>Si la petición del momento fue rechazada, o aceptada sin que pasara nada, &quot;%1&quot; o &quot;%2&quot; (salida 7): ya no pasará nada más.</translation>
+    </message>
 </context>
 <context>
     <name>sd::CountdownTray</name>
@@ -746,6 +754,14 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
         <extracomment>Hint and accessible name of the field of the received rate below which the network is quiet</extracomment>
         <translation>Tráfico recibido por debajo del cual la red está tranquila</translation>
     </message>
+    <message>
+        <source>Not done: nothing more will happen</source>
+        <translation>No se hizo: no pasará nada más</translation>
+    </message>
+    <message>
+        <source>Refused: nothing more will happen</source>
+        <translation>Rechazado: no pasará nada más</translation>
+    </message>
 </context>
 <context>
     <name>sd::TimeWords</name>
@@ -939,6 +955,10 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
         <source>Choose the program to wait for, or type its name or process id.</source>
         <extracomment>In a box after Go, where the program to wait for was left empty</extracomment>
         <translation>Elija el programa que se debe esperar, o escriba su nombre o su identificador de proceso.</translation>
+    </message>
+    <message>
+        <source>the request was accepted, but nothing happened within %1</source>
+        <translation>la petición se aceptó, pero no pasó nada en %1</translation>
     </message>
 </context>
 <context>

@@ -256,6 +256,14 @@ fenêtre ouverte (--status, --stop).</translation>
         <extracomment>In --help; &lt;%1&gt; is the value of --when-quiet, &lt;span&gt;. Keep 10m, 10m,50KiB/s, 10KiB/s, B, K and M as they are: the option reads only these units</extracomment>
         <translation>Arme le compte à rebours pour attendre que le réseau ait reçu moins qu&apos;un débit pendant &lt;%1&gt; : 10m, ou 10m,50KiB/s avec un débit après la virgule, 10KiB/s si aucun n&apos;est donné (B, K ou M par seconde) ; il avertit alors, et agit une minute plus tard.</translation>
     </message>
+    <message>
+        <source>7 armed, but the request was refused or came to nothing (--status).</source>
+        <translation>7 armé, mais la demande a été refusée ou est restée sans effet (--status).</translation>
+    </message>
+    <message>
+        <source>Once the request at the moment was refused, or accepted and nothing happened, &quot;%1&quot; or &quot;%2&quot; (exit 7): nothing more will happen then.</source>
+        <translation>Si la demande au moment prévu a été refusée, ou acceptée sans que rien ne se passe, &quot;%1&quot; ou &quot;%2&quot; (sortie 7) : plus rien ne se passera alors.</translation>
+    </message>
 </context>
 <context>
     <name>sd::CountdownTray</name>
@@ -746,6 +754,14 @@ fenêtre ouverte (--status, --stop).</translation>
         <extracomment>Hint and accessible name of the field of the received rate below which the network is quiet</extracomment>
         <translation>Trafic reçu en dessous duquel le réseau est calme</translation>
     </message>
+    <message>
+        <source>Not done: nothing more will happen</source>
+        <translation>Non fait : plus rien ne se passera</translation>
+    </message>
+    <message>
+        <source>Refused: nothing more will happen</source>
+        <translation>Refusé : plus rien ne se passera</translation>
+    </message>
 </context>
 <context>
     <name>sd::TimeWords</name>
@@ -939,6 +955,10 @@ fenêtre ouverte (--status, --stop).</translation>
         <source>Choose the program to wait for, or type its name or process id.</source>
         <extracomment>In a box after Go, where the program to wait for was left empty</extracomment>
         <translation>Choisissez le programme à attendre, ou tapez son nom ou son identifiant de processus.</translation>
+    </message>
+    <message>
+        <source>the request was accepted, but nothing happened within %1</source>
+        <translation>la demande a été acceptée, mais rien ne s’est passé en %1</translation>
     </message>
 </context>
 <context>

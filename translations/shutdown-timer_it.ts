@@ -256,6 +256,14 @@ nulla; 3 nessuna finestra aperta (--status, --stop).</translation>
         <extracomment>In --help; &lt;%1&gt; is the value of --when-quiet, &lt;span&gt;. Keep 10m, 10m,50KiB/s, 10KiB/s, B, K and M as they are: the option reads only these units</extracomment>
         <translation>Arma il conto alla rovescia per attendere che la rete riceva meno di una velocità per &lt;%1&gt;: 10m, o 10m,50KiB/s con una velocità dopo la virgola, 10KiB/s se non indicata (B, K o M al secondo); allora avvisa, e agisce un minuto dopo.</translation>
     </message>
+    <message>
+        <source>7 armed, but the request was refused or came to nothing (--status).</source>
+        <translation>7 impostato, ma la richiesta fu rifiutata o non ebbe effetto (--status).</translation>
+    </message>
+    <message>
+        <source>Once the request at the moment was refused, or accepted and nothing happened, &quot;%1&quot; or &quot;%2&quot; (exit 7): nothing more will happen then.</source>
+        <translation>Se la richiesta al momento è stata rifiutata, o accettata senza che accadesse nulla, &quot;%1&quot; o &quot;%2&quot; (uscita 7): non accadrà più nulla.</translation>
+    </message>
 </context>
 <context>
     <name>sd::CountdownTray</name>
@@ -746,6 +754,14 @@ nulla; 3 nessuna finestra aperta (--status, --stop).</translation>
         <extracomment>Hint and accessible name of the field of the received rate below which the network is quiet</extracomment>
         <translation>Traffico ricevuto sotto il quale la rete è tranquilla</translation>
     </message>
+    <message>
+        <source>Not done: nothing more will happen</source>
+        <translation>Non avvenuto: non accadrà più nulla</translation>
+    </message>
+    <message>
+        <source>Refused: nothing more will happen</source>
+        <translation>Rifiutato: non accadrà più nulla</translation>
+    </message>
 </context>
 <context>
     <name>sd::TimeWords</name>
@@ -939,6 +955,10 @@ nulla; 3 nessuna finestra aperta (--status, --stop).</translation>
         <source>Choose the program to wait for, or type its name or process id.</source>
         <extracomment>In a box after Go, where the program to wait for was left empty</extracomment>
         <translation>Scegliere il programma da attendere, oppure digitarne il nome o l&apos;ID del processo.</translation>
+    </message>
+    <message>
+        <source>the request was accepted, but nothing happened within %1</source>
+        <translation>la richiesta è stata accettata, ma entro %1 non è successo nulla</translation>
     </message>
 </context>
 <context>

@@ -274,6 +274,19 @@ QApplication と QGuiApplication のドキュメントを参照してくださ�
 既定のレートは 10KiB/s（毎秒 B、K、M）。
 その時点で警告し、1 分後に実行します。</translation>
     </message>
+    <message>
+        <source>7 armed, but the request was refused or came to nothing (--status).</source>
+        <translation>7 設定したが、要求が拒否されたか何も起きなかった (--status)。</translation>
+    </message>
+    <message>
+        <source>Once the request at the moment was refused, or accepted and nothing happened, &quot;%1&quot; or &quot;%2&quot; (exit 7): nothing more will happen then.</source>
+        <translation>
+時刻の要求が拒否されたか、受け付けられても
+何も起きなかった場合は
+&quot;%1&quot;
+または &quot;%2&quot;
+（終了ステータス 7）。その後は何も起きません。</translation>
+    </message>
 </context>
 <context>
     <name>sd::CountdownTray</name>
@@ -764,6 +777,14 @@ QApplication と QGuiApplication のドキュメントを参照してくださ�
         <extracomment>Hint and accessible name of the field of the received rate below which the network is quiet</extracomment>
         <translation>これを下回るとネットワークが静かとみなす受信量</translation>
     </message>
+    <message>
+        <source>Not done: nothing more will happen</source>
+        <translation>未実行：もう何も起きません</translation>
+    </message>
+    <message>
+        <source>Refused: nothing more will happen</source>
+        <translation>拒否：もう何も起きません</translation>
+    </message>
 </context>
 <context>
     <name>sd::TimeWords</name>
@@ -954,6 +975,10 @@ QApplication と QGuiApplication のドキュメントを参照してくださ�
         <source>Choose the program to wait for, or type its name or process id.</source>
         <extracomment>In a box after Go, where the program to wait for was left empty</extracomment>
         <translation>待つプログラムを選ぶか、その名前またはプロセス ID を入力してください。</translation>
+    </message>
+    <message>
+        <source>the request was accepted, but nothing happened within %1</source>
+        <translation>要求は受け付けられましたが、%1以内に何も起きませんでした</translation>
     </message>
 </context>
 <context>

@@ -256,6 +256,14 @@ venster (--status, --stop).</translation>
         <extracomment>In --help; &lt;%1&gt; is the value of --when-quiet, &lt;span&gt;. Keep 10m, 10m,50KiB/s, 10KiB/s, B, K and M as they are: the option reads only these units</extracomment>
         <translation>Laat het aftellen wachten tot het netwerk &lt;%1&gt; lang minder dan een snelheid heeft ontvangen: 10m, of 10m,50KiB/s met een snelheid na de komma, 10KiB/s als er geen is opgegeven (B, K of M per seconde); dan waarschuwt het, en handelt een minuut later.</translation>
     </message>
+    <message>
+        <source>7 armed, but the request was refused or came to nothing (--status).</source>
+        <translation>7 ingesteld, maar het verzoek werd geweigerd of had geen gevolg (--status).</translation>
+    </message>
+    <message>
+        <source>Once the request at the moment was refused, or accepted and nothing happened, &quot;%1&quot; or &quot;%2&quot; (exit 7): nothing more will happen then.</source>
+        <translation>Werd het verzoek op het moment geweigerd, of aanvaard zonder dat er iets gebeurde, &quot;%1&quot; of &quot;%2&quot; (status 7): dan gebeurt er niets meer.</translation>
+    </message>
 </context>
 <context>
     <name>sd::CountdownTray</name>
@@ -746,6 +754,14 @@ venster (--status, --stop).</translation>
         <extracomment>Hint and accessible name of the field of the received rate below which the network is quiet</extracomment>
         <translation>Ontvangen verkeer waaronder het netwerk stil is</translation>
     </message>
+    <message>
+        <source>Not done: nothing more will happen</source>
+        <translation>Niet gedaan: er gebeurt niets meer</translation>
+    </message>
+    <message>
+        <source>Refused: nothing more will happen</source>
+        <translation>Geweigerd: er gebeurt niets meer</translation>
+    </message>
 </context>
 <context>
     <name>sd::TimeWords</name>
@@ -939,6 +955,10 @@ venster (--status, --stop).</translation>
         <source>Choose the program to wait for, or type its name or process id.</source>
         <extracomment>In a box after Go, where the program to wait for was left empty</extracomment>
         <translation>Kies het programma waarop gewacht moet worden, of typ de naam of het proces-ID ervan.</translation>
+    </message>
+    <message>
+        <source>the request was accepted, but nothing happened within %1</source>
+        <translation>het verzoek werd aanvaard, maar binnen %1 gebeurde er niets</translation>
     </message>
 </context>
 <context>

@@ -256,6 +256,14 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
         <extracomment>In --help; &lt;%1&gt; is the value of --when-quiet, &lt;span&gt;. Keep 10m, 10m,50KiB/s, 10KiB/s, B, K and M as they are: the option reads only these units</extracomment>
         <translation>Uzbraja odliczanie, by czekało, aż sieć przez &lt;%1&gt; odbierze mniej niż zadana prędkość: 10m albo 10m,50KiB/s z prędkością po przecinku, domyślnie 10KiB/s (B, K lub M na sekundę); wtedy ostrzega i działa minutę później.</translation>
     </message>
+    <message>
+        <source>7 armed, but the request was refused or came to nothing (--status).</source>
+        <translation>7 ustawiono, ale żądanie odrzucono lub nie przyniosło skutku (--status).</translation>
+    </message>
+    <message>
+        <source>Once the request at the moment was refused, or accepted and nothing happened, &quot;%1&quot; or &quot;%2&quot; (exit 7): nothing more will happen then.</source>
+        <translation>Gdy żądanie w wybranej chwili odrzucono albo przyjęto, a nic się nie stało, &quot;%1&quot; lub &quot;%2&quot; (kod 7): nic więcej się wtedy nie stanie.</translation>
+    </message>
 </context>
 <context>
     <name>sd::CountdownTray</name>
@@ -746,6 +754,14 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
         <extracomment>Hint and accessible name of the field of the received rate below which the network is quiet</extracomment>
         <translation>Ruch przychodzący, poniżej którego sieć jest cicha</translation>
     </message>
+    <message>
+        <source>Not done: nothing more will happen</source>
+        <translation>Nie wykonano: nic więcej się nie stanie</translation>
+    </message>
+    <message>
+        <source>Refused: nothing more will happen</source>
+        <translation>Odrzucono: nic więcej się nie stanie</translation>
+    </message>
 </context>
 <context>
     <name>sd::TimeWords</name>
@@ -942,6 +958,10 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
         <source>Choose the program to wait for, or type its name or process id.</source>
         <extracomment>In a box after Go, where the program to wait for was left empty</extracomment>
         <translation>Wybierz program, na który trzeba czekać, albo wpisz jego nazwę lub identyfikator procesu.</translation>
+    </message>
+    <message>
+        <source>the request was accepted, but nothing happened within %1</source>
+        <translation>żądanie przyjęto, ale w ciągu %1 nic się nie stało</translation>
     </message>
 </context>
 <context>

@@ -256,6 +256,14 @@ aberta (--status, --stop).</translation>
         <extracomment>In --help; &lt;%1&gt; is the value of --when-quiet, &lt;span&gt;. Keep 10m, 10m,50KiB/s, 10KiB/s, B, K and M as they are: the option reads only these units</extracomment>
         <translation>Arma a contagem para aguardar até que a rede receba menos que uma taxa por &lt;%1&gt;: 10m, ou 10m,50KiB/s com uma taxa após a vírgula, 10KiB/s quando não informada (B, K ou M por segundo); então avisa, e age um minuto depois.</translation>
     </message>
+    <message>
+        <source>7 armed, but the request was refused or came to nothing (--status).</source>
+        <translation>7 armado, mas o pedido foi recusado ou não teve efeito (--status).</translation>
+    </message>
+    <message>
+        <source>Once the request at the moment was refused, or accepted and nothing happened, &quot;%1&quot; or &quot;%2&quot; (exit 7): nothing more will happen then.</source>
+        <translation>Se o pedido no momento foi recusado, ou aceito sem que nada acontecesse, &quot;%1&quot; ou &quot;%2&quot; (saída 7): nada mais vai acontecer.</translation>
+    </message>
 </context>
 <context>
     <name>sd::CountdownTray</name>
@@ -746,6 +754,14 @@ aberta (--status, --stop).</translation>
         <extracomment>Hint and accessible name of the field of the received rate below which the network is quiet</extracomment>
         <translation>Tráfego recebido abaixo do qual a rede está calma</translation>
     </message>
+    <message>
+        <source>Not done: nothing more will happen</source>
+        <translation>Não feito: nada mais vai acontecer</translation>
+    </message>
+    <message>
+        <source>Refused: nothing more will happen</source>
+        <translation>Recusado: nada mais vai acontecer</translation>
+    </message>
 </context>
 <context>
     <name>sd::TimeWords</name>
@@ -939,6 +955,10 @@ aberta (--status, --stop).</translation>
         <source>Choose the program to wait for, or type its name or process id.</source>
         <extracomment>In a box after Go, where the program to wait for was left empty</extracomment>
         <translation>Escolha o programa a aguardar ou digite o nome ou o ID do processo dele.</translation>
+    </message>
+    <message>
+        <source>the request was accepted, but nothing happened within %1</source>
+        <translation>o pedido foi aceito, mas nada aconteceu em %1</translation>
     </message>
 </context>
 <context>

@@ -256,6 +256,14 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
         <extracomment>In --help; &lt;%1&gt; is the value of --when-quiet, &lt;span&gt;. Keep 10m, 10m,50KiB/s, 10KiB/s, B, K and M as they are: the option reads only these units</extracomment>
         <translation>Запускает отсчёт, который ждёт, пока сеть в течение &lt;%1&gt; принимает меньше заданной скорости: 10m или 10m,50KiB/s со скоростью после запятой, по умолчанию 10KiB/s (B, K или M в секунду); затем предупреждает и действует через минуту.</translation>
     </message>
+    <message>
+        <source>7 armed, but the request was refused or came to nothing (--status).</source>
+        <translation>7 задано, но запрос был отклонён или ни к чему не привёл (--status).</translation>
+    </message>
+    <message>
+        <source>Once the request at the moment was refused, or accepted and nothing happened, &quot;%1&quot; or &quot;%2&quot; (exit 7): nothing more will happen then.</source>
+        <translation>Если запрос в заданный момент был отклонён или принят, но ничего не произошло, &quot;%1&quot; или &quot;%2&quot; (код 7): больше ничего не произойдёт.</translation>
+    </message>
 </context>
 <context>
     <name>sd::CountdownTray</name>
@@ -746,6 +754,14 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
         <extracomment>Hint and accessible name of the field of the received rate below which the network is quiet</extracomment>
         <translation>Входящий трафик, ниже которого сеть считается тихой</translation>
     </message>
+    <message>
+        <source>Not done: nothing more will happen</source>
+        <translation>Не выполнено: больше ничего не будет</translation>
+    </message>
+    <message>
+        <source>Refused: nothing more will happen</source>
+        <translation>Отклонено: больше ничего не будет</translation>
+    </message>
 </context>
 <context>
     <name>sd::TimeWords</name>
@@ -942,6 +958,10 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
         <source>Choose the program to wait for, or type its name or process id.</source>
         <extracomment>In a box after Go, where the program to wait for was left empty</extracomment>
         <translation>Выберите программу, завершения которой нужно ждать, или введите её имя или идентификатор процесса.</translation>
+    </message>
+    <message>
+        <source>the request was accepted, but nothing happened within %1</source>
+        <translation>запрос был принят, но за %1 ничего не произошло</translation>
     </message>
 </context>
 <context>

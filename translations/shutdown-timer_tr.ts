@@ -256,6 +256,14 @@ reddetti; 2 komut satırında hata, hiçbir şey gönderilmedi; 3 açık pencere
         <extracomment>In --help; &lt;%1&gt; is the value of --when-quiet, &lt;span&gt;. Keep 10m, 10m,50KiB/s, 10KiB/s, B, K and M as they are: the option reads only these units</extracomment>
         <translation>Geri sayımı, ağ &lt;%1&gt; boyunca bir hızdan az veri alana dek bekleyecek biçimde kurar: 10m ya da virgülden sonra hızla 10m,50KiB/s, hız verilmezse 10KiB/s (saniyede B, K ya da M); sonra uyarır ve bir dakika sonra eylemi yapar.</translation>
     </message>
+    <message>
+        <source>7 armed, but the request was refused or came to nothing (--status).</source>
+        <translation>7 kuruldu, ancak istek reddedildi ya da bir sonuç vermedi (--status).</translation>
+    </message>
+    <message>
+        <source>Once the request at the moment was refused, or accepted and nothing happened, &quot;%1&quot; or &quot;%2&quot; (exit 7): nothing more will happen then.</source>
+        <translation>Zamanındaki istek reddedildiyse ya da kabul edilip hiçbir şey olmadıysa &quot;%1&quot; ya da &quot;%2&quot; (çıkış 7): artık hiçbir şey olmayacak.</translation>
+    </message>
 </context>
 <context>
     <name>sd::CountdownTray</name>
@@ -746,6 +754,14 @@ reddetti; 2 komut satırında hata, hiçbir şey gönderilmedi; 3 açık pencere
         <extracomment>Hint and accessible name of the field of the received rate below which the network is quiet</extracomment>
         <translation>Ağın sessiz sayıldığı alınan trafik sınırı</translation>
     </message>
+    <message>
+        <source>Not done: nothing more will happen</source>
+        <translation>Olmadı: artık hiçbir şey olmayacak</translation>
+    </message>
+    <message>
+        <source>Refused: nothing more will happen</source>
+        <translation>Reddedildi: artık hiçbir şey olmayacak</translation>
+    </message>
 </context>
 <context>
     <name>sd::TimeWords</name>
@@ -936,6 +952,10 @@ reddetti; 2 komut satırında hata, hiçbir şey gönderilmedi; 3 açık pencere
         <source>Choose the program to wait for, or type its name or process id.</source>
         <extracomment>In a box after Go, where the program to wait for was left empty</extracomment>
         <translation>Beklenecek programı seçin ya da adını veya süreç kimliğini yazın.</translation>
+    </message>
+    <message>
+        <source>the request was accepted, but nothing happened within %1</source>
+        <translation>istek kabul edildi, ancak %1 içinde hiçbir şey olmadı</translation>
     </message>
 </context>
 <context>

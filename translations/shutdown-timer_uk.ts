@@ -256,6 +256,14 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
         <extracomment>In --help; &lt;%1&gt; is the value of --when-quiet, &lt;span&gt;. Keep 10m, 10m,50KiB/s, 10KiB/s, B, K and M as they are: the option reads only these units</extracomment>
         <translation>Запускає відлік, який чекає, доки мережа протягом &lt;%1&gt; приймає менше заданої швидкості: 10m або 10m,50KiB/s зі швидкістю після коми, типово 10KiB/s (B, K або M за секунду); тоді попереджає і діє за хвилину.</translation>
     </message>
+    <message>
+        <source>7 armed, but the request was refused or came to nothing (--status).</source>
+        <translation>7 задано, але запит відхилено або він нічого не дав (--status).</translation>
+    </message>
+    <message>
+        <source>Once the request at the moment was refused, or accepted and nothing happened, &quot;%1&quot; or &quot;%2&quot; (exit 7): nothing more will happen then.</source>
+        <translation>Якщо запит у заданий момент відхилено або прийнято, але нічого не сталося, &quot;%1&quot; або &quot;%2&quot; (код 7): більше нічого не станеться.</translation>
+    </message>
 </context>
 <context>
     <name>sd::CountdownTray</name>
@@ -746,6 +754,14 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
         <extracomment>Hint and accessible name of the field of the received rate below which the network is quiet</extracomment>
         <translation>Вхідний трафік, нижче якого мережа вважається тихою</translation>
     </message>
+    <message>
+        <source>Not done: nothing more will happen</source>
+        <translation>Не виконано: більше нічого не буде</translation>
+    </message>
+    <message>
+        <source>Refused: nothing more will happen</source>
+        <translation>Відхилено: більше нічого не буде</translation>
+    </message>
 </context>
 <context>
     <name>sd::TimeWords</name>
@@ -942,6 +958,10 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
         <source>Choose the program to wait for, or type its name or process id.</source>
         <extracomment>In a box after Go, where the program to wait for was left empty</extracomment>
         <translation>Виберіть програму, завершення якої треба чекати, або введіть її назву чи ідентифікатор процесу.</translation>
+    </message>
+    <message>
+        <source>the request was accepted, but nothing happened within %1</source>
+        <translation>запит прийнято, але за %1 нічого не сталося</translation>
     </message>
 </context>
 <context>
