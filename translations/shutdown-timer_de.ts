@@ -754,14 +754,6 @@ läuft (--status, --stop).</translation>
         <extracomment>Hint and accessible name of the field of the received rate below which the network is quiet</extracomment>
         <translation>Empfangene Datenrate, unter der das Netzwerk als ruhig gilt</translation>
     </message>
-    <message>
-        <source>Not done: nothing more will happen</source>
-        <translation>Nicht erfolgt: es geschieht nichts mehr</translation>
-    </message>
-    <message>
-        <source>Refused: nothing more will happen</source>
-        <translation>Abgelehnt: es geschieht nichts mehr</translation>
-    </message>
 </context>
 <context>
     <name>sd::TimeWords</name>
@@ -997,6 +989,14 @@ läuft (--status, --stop).</translation>
         <source>Process %1</source>
         <extracomment>The program waited for, known only by its process id %1</extracomment>
         <translation>Prozess %1</translation>
+    </message>
+    <message>
+        <source>Not done: nothing more will happen</source>
+        <translation>Nicht erfolgt: es geschieht nichts mehr</translation>
+    </message>
+    <message>
+        <source>Refused: nothing more will happen</source>
+        <translation>Abgelehnt: es geschieht nichts mehr</translation>
     </message>
 </context>
 </TS>

@@ -754,14 +754,6 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
         <extracomment>Hint and accessible name of the field of the received rate below which the network is quiet</extracomment>
         <translation>Tráfico recibido por debajo del cual la red está tranquila</translation>
     </message>
-    <message>
-        <source>Not done: nothing more will happen</source>
-        <translation>No se hizo: no pasará nada más</translation>
-    </message>
-    <message>
-        <source>Refused: nothing more will happen</source>
-        <translation>Rechazado: no pasará nada más</translation>
-    </message>
 </context>
 <context>
     <name>sd::TimeWords</name>
@@ -997,6 +989,14 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
         <source>Process %1</source>
         <extracomment>The program waited for, known only by its process id %1</extracomment>
         <translation>Proceso %1</translation>
+    </message>
+    <message>
+        <source>Not done: nothing more will happen</source>
+        <translation>No se hizo: no pasará nada más</translation>
+    </message>
+    <message>
+        <source>Refused: nothing more will happen</source>
+        <translation>Rechazado: no pasará nada más</translation>
     </message>
 </context>
 </TS>

@@ -754,14 +754,6 @@ fenêtre ouverte (--status, --stop).</translation>
         <extracomment>Hint and accessible name of the field of the received rate below which the network is quiet</extracomment>
         <translation>Trafic reçu en dessous duquel le réseau est calme</translation>
     </message>
-    <message>
-        <source>Not done: nothing more will happen</source>
-        <translation>Non fait : plus rien ne se passera</translation>
-    </message>
-    <message>
-        <source>Refused: nothing more will happen</source>
-        <translation>Refusé : plus rien ne se passera</translation>
-    </message>
 </context>
 <context>
     <name>sd::TimeWords</name>
@@ -997,6 +989,14 @@ fenêtre ouverte (--status, --stop).</translation>
         <source>Process %1</source>
         <extracomment>The program waited for, known only by its process id %1</extracomment>
         <translation>Processus %1</translation>
+    </message>
+    <message>
+        <source>Not done: nothing more will happen</source>
+        <translation>Non fait : plus rien ne se passera</translation>
+    </message>
+    <message>
+        <source>Refused: nothing more will happen</source>
+        <translation>Refusé : plus rien ne se passera</translation>
     </message>
 </context>
 </TS>

@@ -754,14 +754,6 @@ nulla; 3 nessuna finestra aperta (--status, --stop).</translation>
         <extracomment>Hint and accessible name of the field of the received rate below which the network is quiet</extracomment>
         <translation>Traffico ricevuto sotto il quale la rete è tranquilla</translation>
     </message>
-    <message>
-        <source>Not done: nothing more will happen</source>
-        <translation>Non avvenuto: non accadrà più nulla</translation>
-    </message>
-    <message>
-        <source>Refused: nothing more will happen</source>
-        <translation>Rifiutato: non accadrà più nulla</translation>
-    </message>
 </context>
 <context>
     <name>sd::TimeWords</name>
@@ -997,6 +989,14 @@ nulla; 3 nessuna finestra aperta (--status, --stop).</translation>
         <source>Process %1</source>
         <extracomment>The program waited for, known only by its process id %1</extracomment>
         <translation>Processo %1</translation>
+    </message>
+    <message>
+        <source>Not done: nothing more will happen</source>
+        <translation>Non avvenuto: non accadrà più nulla</translation>
+    </message>
+    <message>
+        <source>Refused: nothing more will happen</source>
+        <translation>Rifiutato: non accadrà più nulla</translation>
     </message>
 </context>
 </TS>

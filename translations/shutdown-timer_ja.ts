@@ -777,14 +777,6 @@ QApplication と QGuiApplication のドキュメントを参照してくださ�
         <extracomment>Hint and accessible name of the field of the received rate below which the network is quiet</extracomment>
         <translation>これを下回るとネットワークが静かとみなす受信量</translation>
     </message>
-    <message>
-        <source>Not done: nothing more will happen</source>
-        <translation>未実行：もう何も起きません</translation>
-    </message>
-    <message>
-        <source>Refused: nothing more will happen</source>
-        <translation>拒否：もう何も起きません</translation>
-    </message>
 </context>
 <context>
     <name>sd::TimeWords</name>
@@ -1017,6 +1009,14 @@ QApplication と QGuiApplication のドキュメントを参照してくださ�
         <source>Process %1</source>
         <extracomment>The program waited for, known only by its process id %1</extracomment>
         <translation>プロセス %1</translation>
+    </message>
+    <message>
+        <source>Not done: nothing more will happen</source>
+        <translation>未実行：もう何も起きません</translation>
+    </message>
+    <message>
+        <source>Refused: nothing more will happen</source>
+        <translation>拒否：もう何も起きません</translation>
     </message>
 </context>
 </TS>

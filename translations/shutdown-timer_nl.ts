@@ -754,14 +754,6 @@ venster (--status, --stop).</translation>
         <extracomment>Hint and accessible name of the field of the received rate below which the network is quiet</extracomment>
         <translation>Ontvangen verkeer waaronder het netwerk stil is</translation>
     </message>
-    <message>
-        <source>Not done: nothing more will happen</source>
-        <translation>Niet gedaan: er gebeurt niets meer</translation>
-    </message>
-    <message>
-        <source>Refused: nothing more will happen</source>
-        <translation>Geweigerd: er gebeurt niets meer</translation>
-    </message>
 </context>
 <context>
     <name>sd::TimeWords</name>
@@ -997,6 +989,14 @@ venster (--status, --stop).</translation>
         <source>Process %1</source>
         <extracomment>The program waited for, known only by its process id %1</extracomment>
         <translation>Proces %1</translation>
+    </message>
+    <message>
+        <source>Not done: nothing more will happen</source>
+        <translation>Niet gedaan: er gebeurt niets meer</translation>
+    </message>
+    <message>
+        <source>Refused: nothing more will happen</source>
+        <translation>Geweigerd: er gebeurt niets meer</translation>
     </message>
 </context>
 </TS>

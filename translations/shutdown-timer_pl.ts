@@ -754,14 +754,6 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
         <extracomment>Hint and accessible name of the field of the received rate below which the network is quiet</extracomment>
         <translation>Ruch przychodzący, poniżej którego sieć jest cicha</translation>
     </message>
-    <message>
-        <source>Not done: nothing more will happen</source>
-        <translation>Nie wykonano: nic więcej się nie stanie</translation>
-    </message>
-    <message>
-        <source>Refused: nothing more will happen</source>
-        <translation>Odrzucono: nic więcej się nie stanie</translation>
-    </message>
 </context>
 <context>
     <name>sd::TimeWords</name>
@@ -1000,6 +992,14 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
         <source>Process %1</source>
         <extracomment>The program waited for, known only by its process id %1</extracomment>
         <translation>Proces %1</translation>
+    </message>
+    <message>
+        <source>Not done: nothing more will happen</source>
+        <translation>Nie wykonano: nic więcej się nie stanie</translation>
+    </message>
+    <message>
+        <source>Refused: nothing more will happen</source>
+        <translation>Odrzucono: nic więcej się nie stanie</translation>
     </message>
 </context>
 </TS>

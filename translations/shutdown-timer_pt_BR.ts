@@ -754,14 +754,6 @@ aberta (--status, --stop).</translation>
         <extracomment>Hint and accessible name of the field of the received rate below which the network is quiet</extracomment>
         <translation>Tráfego recebido abaixo do qual a rede está calma</translation>
     </message>
-    <message>
-        <source>Not done: nothing more will happen</source>
-        <translation>Não feito: nada mais vai acontecer</translation>
-    </message>
-    <message>
-        <source>Refused: nothing more will happen</source>
-        <translation>Recusado: nada mais vai acontecer</translation>
-    </message>
 </context>
 <context>
     <name>sd::TimeWords</name>
@@ -997,6 +989,14 @@ aberta (--status, --stop).</translation>
         <source>Process %1</source>
         <extracomment>The program waited for, known only by its process id %1</extracomment>
         <translation>Processo %1</translation>
+    </message>
+    <message>
+        <source>Not done: nothing more will happen</source>
+        <translation>Não feito: nada mais vai acontecer</translation>
+    </message>
+    <message>
+        <source>Refused: nothing more will happen</source>
+        <translation>Recusado: nada mais vai acontecer</translation>
     </message>
 </context>
 </TS>

@@ -754,14 +754,6 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
         <extracomment>Hint and accessible name of the field of the received rate below which the network is quiet</extracomment>
         <translation>Входящий трафик, ниже которого сеть считается тихой</translation>
     </message>
-    <message>
-        <source>Not done: nothing more will happen</source>
-        <translation>Не выполнено: больше ничего не будет</translation>
-    </message>
-    <message>
-        <source>Refused: nothing more will happen</source>
-        <translation>Отклонено: больше ничего не будет</translation>
-    </message>
 </context>
 <context>
     <name>sd::TimeWords</name>
@@ -1000,6 +992,14 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
         <source>Process %1</source>
         <extracomment>The program waited for, known only by its process id %1</extracomment>
         <translation>Процесс %1</translation>
+    </message>
+    <message>
+        <source>Not done: nothing more will happen</source>
+        <translation>Не выполнено: больше ничего не будет</translation>
+    </message>
+    <message>
+        <source>Refused: nothing more will happen</source>
+        <translation>Отклонено: больше ничего не будет</translation>
     </message>
 </context>
 </TS>

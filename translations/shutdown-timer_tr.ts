@@ -754,14 +754,6 @@ reddetti; 2 komut satırında hata, hiçbir şey gönderilmedi; 3 açık pencere
         <extracomment>Hint and accessible name of the field of the received rate below which the network is quiet</extracomment>
         <translation>Ağın sessiz sayıldığı alınan trafik sınırı</translation>
     </message>
-    <message>
-        <source>Not done: nothing more will happen</source>
-        <translation>Olmadı: artık hiçbir şey olmayacak</translation>
-    </message>
-    <message>
-        <source>Refused: nothing more will happen</source>
-        <translation>Reddedildi: artık hiçbir şey olmayacak</translation>
-    </message>
 </context>
 <context>
     <name>sd::TimeWords</name>
@@ -994,6 +986,14 @@ reddetti; 2 komut satırında hata, hiçbir şey gönderilmedi; 3 açık pencere
         <source>Process %1</source>
         <extracomment>The program waited for, known only by its process id %1</extracomment>
         <translation>Süreç %1</translation>
+    </message>
+    <message>
+        <source>Not done: nothing more will happen</source>
+        <translation>Olmadı: artık hiçbir şey olmayacak</translation>
+    </message>
+    <message>
+        <source>Refused: nothing more will happen</source>
+        <translation>Reddedildi: artık hiçbir şey olmayacak</translation>
     </message>
 </context>
 </TS>

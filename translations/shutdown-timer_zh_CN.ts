@@ -770,14 +770,6 @@ QGuiApplication 文档。</translation>
         <extracomment>Hint and accessible name of the field of the received rate below which the network is quiet</extracomment>
         <translation>低于此接收流量即视为网络空闲</translation>
     </message>
-    <message>
-        <source>Not done: nothing more will happen</source>
-        <translation>未完成：不会再发生任何事</translation>
-    </message>
-    <message>
-        <source>Refused: nothing more will happen</source>
-        <translation>已拒绝：不会再发生任何事</translation>
-    </message>
 </context>
 <context>
     <name>sd::TimeWords</name>
@@ -1010,6 +1002,14 @@ QGuiApplication 文档。</translation>
         <source>Process %1</source>
         <extracomment>The program waited for, known only by its process id %1</extracomment>
         <translation>进程 %1</translation>
+    </message>
+    <message>
+        <source>Not done: nothing more will happen</source>
+        <translation>未完成：不会再发生任何事</translation>
+    </message>
+    <message>
+        <source>Refused: nothing more will happen</source>
+        <translation>已拒绝：不会再发生任何事</translation>
     </message>
 </context>
 </TS>

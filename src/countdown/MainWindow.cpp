@@ -145,18 +145,6 @@ QString programChoice(const RunningProgram& program)
     return QStringLiteral("%1 — %2").arg(program.name, program.windowTitle);
 }
 
-// In the title's place once nothing more will happen at the moment.
-QString failureTitle(const Countdown::Failure& failure)
-{
-    if (failure.accepted)
-        //: Bold, in place of "Your computer will shut down for:" once the system accepted the
-        //: request and nothing happened; it must wrap into three short lines (87 pixels wide)
-        return MainWindow::tr("Not done: nothing more will happen");
-    //: Bold, in place of "Your computer will shut down for:" once the system refused the
-    //: request; it must wrap into three short lines (87 pixels wide)
-    return MainWindow::tr("Refused: nothing more will happen");
-}
-
 QString failureFor(PowerAction action, const QString& reason)
 {
     switch (action) {

@@ -23,6 +23,17 @@ QString minutesText(std::chrono::milliseconds span, bool down)
 
 } // namespace
 
+QString failureTitle(const Countdown::Failure& failure)
+{
+    if (failure.accepted)
+        //: Bold, in place of "Your computer will shut down for:" once the system accepted the
+        //: request and nothing happened; it must wrap into three short lines (87 pixels wide)
+        return QCoreApplication::translate("sd::WaitingText", "Not done: nothing more will happen");
+    //: Bold, in place of "Your computer will shut down for:" once the system refused the
+    //: request; it must wrap into three short lines (87 pixels wide)
+    return QCoreApplication::translate("sd::WaitingText", "Refused: nothing more will happen");
+}
+
 QString waitingTitle(TriggerKind kind)
 {
     switch (kind) {

@@ -163,6 +163,28 @@ TEST_F(CountdownTrayTest, MenuStopsPostponesAndShows)
     EXPECT_FALSE(action("laterAction")->isEnabled());
 }
 
+// Refused, or accepted with nothing happening, the countdown stays armed for
+// nothing more: the tooltip says so instead of a time left of none.
+TEST_F(CountdownTrayTest, AfterARequestThatCameToNothingSaysSo)
+{
+    makeTray();
+    ASSERT_TRUE(countdown->arm());
+    tickAt(utc(10, 30, 0));
+    emit request.failed(QStringLiteral("Access denied"));
+    EXPECT_EQ(tray->toolTip(),
+              QStringLiteral("Shutdown at 10:30 AM — Refused: nothing more will happen"));
+    EXPECT_TRUE(action("stopAction")->isEnabled());
+
+    action("laterAction")->trigger();
+    EXPECT_EQ(tray->toolTip(), QStringLiteral("Shutdown at 10:40 AM — 0:10:00 left"))
+        << "a new moment counts again";
+    tickAt(utc(10, 40, 0));
+    emit request.accepted();
+    tickAt(utc(10, 42, 0));
+    EXPECT_EQ(tray->toolTip(),
+              QStringLiteral("Shutdown at 10:40 AM — Not done: nothing more will happen"));
+}
+
 TEST_F(CountdownTrayTest, IconOnlyWhereThereIsATray)
 {
     makeTray(false);
