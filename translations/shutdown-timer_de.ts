@@ -998,5 +998,9 @@ läuft (--status, --stop).</translation>
         <source>Refused: nothing more will happen</source>
         <translation>Abgelehnt: es geschieht nichts mehr</translation>
     </message>
+    <message>
+        <source>Passed: nothing will happen</source>
+        <translation>Verstrichen: es geschieht nichts</translation>
+    </message>
 </context>
 </TS>

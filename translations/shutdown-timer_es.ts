@@ -998,5 +998,9 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
         <source>Refused: nothing more will happen</source>
         <translation>Rechazado: no pasará nada más</translation>
     </message>
+    <message>
+        <source>Passed: nothing will happen</source>
+        <translation>Pasado: no pasará nada</translation>
+    </message>
 </context>
 </TS>

@@ -998,5 +998,9 @@ fenêtre ouverte (--status, --stop).</translation>
         <source>Refused: nothing more will happen</source>
         <translation>Refusé : plus rien ne se passera</translation>
     </message>
+    <message>
+        <source>Passed: nothing will happen</source>
+        <translation>Passé : rien ne se passera</translation>
+    </message>
 </context>
 </TS>

@@ -998,5 +998,9 @@ nulla; 3 nessuna finestra aperta (--status, --stop).</translation>
         <source>Refused: nothing more will happen</source>
         <translation>Rifiutato: non accadrà più nulla</translation>
     </message>
+    <message>
+        <source>Passed: nothing will happen</source>
+        <translation>Passato: non accadrà nulla</translation>
+    </message>
 </context>
 </TS>

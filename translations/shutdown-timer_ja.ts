@@ -1018,5 +1018,9 @@ QApplication と QGuiApplication のドキュメントを参照してくださ�
         <source>Refused: nothing more will happen</source>
         <translation>拒否：もう何も起きません</translation>
     </message>
+    <message>
+        <source>Passed: nothing will happen</source>
+        <translation>経過：何も起きません</translation>
+    </message>
 </context>
 </TS>

@@ -998,5 +998,9 @@ venster (--status, --stop).</translation>
         <source>Refused: nothing more will happen</source>
         <translation>Geweigerd: er gebeurt niets meer</translation>
     </message>
+    <message>
+        <source>Passed: nothing will happen</source>
+        <translation>Voorbij: er gebeurt niets</translation>
+    </message>
 </context>
 </TS>

@@ -1001,5 +1001,9 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
         <source>Refused: nothing more will happen</source>
         <translation>Odrzucono: nic więcej się nie stanie</translation>
     </message>
+    <message>
+        <source>Passed: nothing will happen</source>
+        <translation>Minęło: nic się nie stanie</translation>
+    </message>
 </context>
 </TS>

@@ -998,5 +998,9 @@ aberta (--status, --stop).</translation>
         <source>Refused: nothing more will happen</source>
         <translation>Recusado: nada mais vai acontecer</translation>
     </message>
+    <message>
+        <source>Passed: nothing will happen</source>
+        <translation>Passou: nada vai acontecer</translation>
+    </message>
 </context>
 </TS>

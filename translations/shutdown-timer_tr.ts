@@ -995,5 +995,9 @@ reddetti; 2 komut satırında hata, hiçbir şey gönderilmedi; 3 açık pencere
         <source>Refused: nothing more will happen</source>
         <translation>Reddedildi: artık hiçbir şey olmayacak</translation>
     </message>
+    <message>
+        <source>Passed: nothing will happen</source>
+        <translation>Geçti: hiçbir şey olmayacak</translation>
+    </message>
 </context>
 </TS>

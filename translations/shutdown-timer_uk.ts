@@ -1001,5 +1001,9 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
         <source>Refused: nothing more will happen</source>
         <translation>Відхилено: більше нічого не буде</translation>
     </message>
+    <message>
+        <source>Passed: nothing will happen</source>
+        <translation>Минуло: нічого не буде</translation>
+    </message>
 </context>
 </TS>

@@ -1011,5 +1011,9 @@ QGuiApplication 文档。</translation>
         <source>Refused: nothing more will happen</source>
         <translation>已拒绝：不会再发生任何事</translation>
     </message>
+    <message>
+        <source>Passed: nothing will happen</source>
+        <translation>已过：不会发生任何事</translation>
+    </message>
 </context>
 </TS>

@@ -98,9 +98,8 @@ void CountdownTray::updateToolTip()
         WarningNotice notice;
         notice.action = m_countdown.action();
         notice.moment = wallClock(fromWallTime(m_dates.wallAt(m_countdown.moment())));
-        if (const std::optional<Countdown::Failure>& failure = m_countdown.failure())
-            m_toolTip =
-                QStringLiteral("%1 — %2").arg(warningSummary(notice), failureTitle(*failure));
+        if (const QString ended = endedTitle(m_countdown); !ended.isEmpty())
+            m_toolTip = QStringLiteral("%1 — %2").arg(warningSummary(notice), ended);
         else
             //: The tray icon's tooltip while armed: %1 says what happens when, as "Shutdown at
             //: 23:30"; %2 is the time left in hours, minutes and seconds, as 0:42:10

@@ -497,17 +497,14 @@ void MainWindow::updateControls()
     const bool armed = m_countdown.isArmed();
     const bool waiting = m_countdown.isWaiting();
     const TriggerKind kind = m_countdown.trigger().kind;
-    const std::optional<Countdown::Failure>& failure = m_countdown.failure();
     if (armed) {
-        m_title->setText(failure   ? failureTitle(*failure)
-                         : waiting ? waitingTitle(kind)
-                                   : titleFor(m_countdown.action()));
+        m_title->setText(armedTitle());
         fitTitle();
     }
     if (waiting)
         m_waitLeft->setText(waitingProgress(m_countdown));
     // Nothing left to count once nothing more will happen.
-    const bool counting = armed && !waiting && !failure;
+    const bool counting = armed && !waiting && endedTitle(m_countdown).isEmpty();
     m_actionLabel->setVisible(!armed);
     m_actionBox->setVisible(!armed);
     m_whenLabel->setVisible(!armed);
@@ -532,6 +529,21 @@ void MainWindow::updateControls()
              m_idleMinutes, m_programBox, m_refreshButton, m_quietMinutes, m_quietRate})
         value->setEnabled(!armed);
     repaintNow();
+}
+
+QString MainWindow::armedTitle() const
+{
+    if (const QString ended = endedTitle(m_countdown); !ended.isEmpty())
+        return ended;
+    if (m_countdown.isWaiting())
+        return waitingTitle(m_countdown.trigger().kind);
+    return titleFor(m_countdown.action());
+}
+
+void MainWindow::followPassing()
+{
+    if (m_countdown.isArmed() && m_title->text() != armedTitle())
+        updateControls();
 }
 
 void MainWindow::onWaitingChanged()
@@ -677,6 +689,7 @@ void MainWindow::onMomentChanged(UtcTime moment)
     // elsewhere ("10 more minutes", the command line) is shown in them.
     if (m_dates.utcFromLocal(shutdownMoment()) != moment)
         showShutdownMoment(moment);
+    followPassing();
 }
 
 void MainWindow::showShutdownMoment(UtcTime moment)
@@ -701,6 +714,7 @@ void MainWindow::onRemainingChanged(const Remaining& left)
 {
     const TDateTime underADay =
         std::chrono::duration<TDateTime, std::chrono::days::period>(left.underADay).count();
+    followPassing();
     if (dialShown())
         drawHands(underADay);
     else

@@ -71,6 +71,10 @@ private:
     void connectCountdown();
     // Shows and enables the controls for the countdown's state and trigger.
     void updateControls();
+    // The title for the countdown's state while armed.
+    QString armedTitle() const;
+    // The moment may have gone by unasked since the controls were set.
+    void followPassing();
 
     void onGo();
     void onStop();

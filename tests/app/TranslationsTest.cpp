@@ -418,7 +418,17 @@ Control failedTitle(const char* name, bool accepted)
             }};
 }
 
+// The title once the moment has been set back past while armed.
+const Control PassedTitle{"PassedTitle", [](MainWindow& w) -> QWidget* { return titleOf(w); },
+                          [](Window& made) {
+                              made.countdown.setMoment(made.time.now() + 1h);
+                              goButtonOf(made.window)->click();
+                              made.countdown.setMoment(made.time.now() - 1min);
+                              made.countdown.tick();
+                          }};
+
 const Control ArmedTitles[] = {
+    PassedTitle,
     failedTitle("RefusedTitle", false),
     failedTitle("NotDoneTitle", true),
     waitingTitle("IdleWaitingTitle", TriggerKind::Idle),

@@ -123,8 +123,18 @@ TEST_F(WindowCommandsTest, AMomentSetBackPastIsNotArmed)
     setShutdown(localValue(2026, 12, 15, 9, 0, 0));
     tickAt(dates.now() + 1s);
     EXPECT_EQ(ask("status"), (Reply{true, "passed: shuts down at 2026-12-15 09:00:00"}));
-    expectArmed(true);
+    EXPECT_TRUE(countdown->isArmed());
+    EXPECT_TRUE(stopButton()->isEnabled());
+    EXPECT_EQ(title()->text(), QStringLiteral("Passed: nothing will happen"))
+        << "the window does not look armed either";
+    EXPECT_TRUE(timeLeft()->isHidden()) << "no time left to count";
     EXPECT_EQ(counting.requests, 0);
+
+    // A moment ahead again counts.
+    setShutdown(localValue(2026, 12, 15, 11, 0, 0));
+    tickAt(dates.now() + 1s);
+    EXPECT_EQ(title()->text(), QStringLiteral("Your computer will shut down for:"));
+    EXPECT_FALSE(timeLeft()->isHidden());
     EXPECT_EQ(ask("stop"), (Reply{true, "idle"}));
 }
 

@@ -183,6 +183,15 @@ TEST_F(CountdownTrayTest, AfterARequestThatCameToNothingSaysSo)
     tickAt(utc(10, 42, 0));
     EXPECT_EQ(tray->toolTip(),
               QStringLiteral("Shutdown at 10:40 AM — Not done: nothing more will happen"));
+
+    // Set back past while armed, the moment will never be acted on.
+    countdown->disarm();
+    countdown->setMoment(utc(11, 0, 0));
+    ASSERT_TRUE(countdown->arm());
+    countdown->setMoment(utc(10, 30, 0));
+    tickAt(utc(10, 42, 1));
+    EXPECT_EQ(tray->toolTip(),
+              QStringLiteral("Shutdown at 10:30 AM — Passed: nothing will happen"));
 }
 
 TEST_F(CountdownTrayTest, IconOnlyWhereThereIsATray)
