@@ -322,21 +322,23 @@ def measure_periods(session, programs, watcher_path, seconds):
 
 
 def punctuality(session, program, runs, busy):
-    """One instance, armed again for each run: Stop, a new time, Go."""
+    """An instance of its own for each run: once the stand-in has accepted the
+    request, the window holds it as under way, as a computer shutting down
+    would, and Stop is too late."""
     moments = []
     with Load(session, busy):
-        process, window = program.launch_shown(session)
-        session.focus(window)  # the hour field has the focus on first activation
         for run in range(runs):
+            process, window = program.launch_shown(session)
+            session.focus(window)  # the hour field has the focus on first activation
             try:
-                moment = e2e.arm(session, window, LEAD, first=(run == 0))
+                moment = e2e.arm(session, window, LEAD, first=True)
             except e2e.Failure as error:
                 print("run %d not armed: %s" % (run, error), flush=True)
+                session.stop(process)
                 continue
             moments.append(moment)
             wait(moment + 1.5 - time.time())
-        wait(2)
-        session.stop(process)
+            session.stop(process)
     return moments
 
 

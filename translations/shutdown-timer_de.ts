@@ -261,6 +261,14 @@ läuft (--status, --stop).</translation>
         <extracomment>On the terminal; keep --when-exits</extracomment>
         <translation>--when-exits: ein Name mit Zeilenumbruch oder von etwa 4000 Bytes oder mehr kann nicht an das Fenster gesendet werden</translation>
     </message>
+    <message>
+        <source>7 armed, but the request was refused or came to nothing (--status).</source>
+        <translation>7 gestellt, aber die Anfrage wurde abgelehnt oder blieb ohne Folgen (--status).</translation>
+    </message>
+    <message>
+        <source>Once the request at the moment was refused, or accepted and nothing happened, &quot;%1&quot; or &quot;%2&quot; (exit 7): nothing more will happen then.</source>
+        <translation>Wurde die Anfrage zum Zeitpunkt abgelehnt, oder angenommen und nichts geschah, &quot;%1&quot; oder &quot;%2&quot; (Status 7): dann geschieht nichts mehr.</translation>
+    </message>
 </context>
 <context>
     <name>sd::CountdownTray</name>
@@ -955,6 +963,10 @@ läuft (--status, --stop).</translation>
         <extracomment>In a box after Go, where the program to wait for was left empty</extracomment>
         <translation>Wählen Sie das Programm, auf das gewartet werden soll, oder geben Sie seinen Namen oder seine Prozess-ID ein.</translation>
     </message>
+    <message>
+        <source>the request was accepted, but nothing happened within %1</source>
+        <translation>die Anfrage wurde angenommen, aber binnen %1 geschah nichts</translation>
+    </message>
 </context>
 <context>
     <name>sd::WaitingText</name>
@@ -992,6 +1004,18 @@ läuft (--status, --stop).</translation>
         <source>Process %1</source>
         <extracomment>The program waited for, known only by its process id %1</extracomment>
         <translation>Prozess %1</translation>
+    </message>
+    <message>
+        <source>Not done: nothing more will happen</source>
+        <translation>Nicht erfolgt: es geschieht nichts mehr</translation>
+    </message>
+    <message>
+        <source>Refused: nothing more will happen</source>
+        <translation>Abgelehnt: es geschieht nichts mehr</translation>
+    </message>
+    <message>
+        <source>Passed: nothing will happen</source>
+        <translation>Verstrichen: es geschieht nichts</translation>
     </message>
 </context>
 </TS>

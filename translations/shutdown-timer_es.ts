@@ -261,6 +261,14 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
         <extracomment>On the terminal; keep --when-exits</extracomment>
         <translation>--when-exits: un nombre con un salto de línea, o de unos 4000 bytes o más, no se puede enviar a la ventana</translation>
     </message>
+    <message>
+        <source>7 armed, but the request was refused or came to nothing (--status).</source>
+        <translation>7 programado, pero la petición fue rechazada o no tuvo efecto (--status).</translation>
+    </message>
+    <message>
+        <source>Once the request at the moment was refused, or accepted and nothing happened, &quot;%1&quot; or &quot;%2&quot; (exit 7): nothing more will happen then.</source>
+        <translation>Si la petición del momento fue rechazada, o aceptada sin que pasara nada, &quot;%1&quot; o &quot;%2&quot; (salida 7): ya no pasará nada más.</translation>
+    </message>
 </context>
 <context>
     <name>sd::CountdownTray</name>
@@ -955,6 +963,10 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
         <extracomment>In a box after Go, where the program to wait for was left empty</extracomment>
         <translation>Elija el programa que se debe esperar, o escriba su nombre o su identificador de proceso.</translation>
     </message>
+    <message>
+        <source>the request was accepted, but nothing happened within %1</source>
+        <translation>la petición se aceptó, pero no pasó nada en %1</translation>
+    </message>
 </context>
 <context>
     <name>sd::WaitingText</name>
@@ -992,6 +1004,18 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
         <source>Process %1</source>
         <extracomment>The program waited for, known only by its process id %1</extracomment>
         <translation>Proceso %1</translation>
+    </message>
+    <message>
+        <source>Not done: nothing more will happen</source>
+        <translation>No se hizo: no pasará nada más</translation>
+    </message>
+    <message>
+        <source>Refused: nothing more will happen</source>
+        <translation>Rechazado: no pasará nada más</translation>
+    </message>
+    <message>
+        <source>Passed: nothing will happen</source>
+        <translation>Pasado: no pasará nada</translation>
     </message>
 </context>
 </TS>

@@ -261,6 +261,14 @@ fenêtre ouverte (--status, --stop).</translation>
         <extracomment>On the terminal; keep --when-exits</extracomment>
         <translation>--when-exits : un nom contenant un saut de ligne, ou d&apos;environ 4000 octets ou plus, ne peut pas être envoyé à la fenêtre</translation>
     </message>
+    <message>
+        <source>7 armed, but the request was refused or came to nothing (--status).</source>
+        <translation>7 armé, mais la demande a été refusée ou est restée sans effet (--status).</translation>
+    </message>
+    <message>
+        <source>Once the request at the moment was refused, or accepted and nothing happened, &quot;%1&quot; or &quot;%2&quot; (exit 7): nothing more will happen then.</source>
+        <translation>Si la demande au moment prévu a été refusée, ou acceptée sans que rien ne se passe, &quot;%1&quot; ou &quot;%2&quot; (sortie 7) : plus rien ne se passera alors.</translation>
+    </message>
 </context>
 <context>
     <name>sd::CountdownTray</name>
@@ -955,6 +963,10 @@ fenêtre ouverte (--status, --stop).</translation>
         <extracomment>In a box after Go, where the program to wait for was left empty</extracomment>
         <translation>Choisissez le programme à attendre, ou tapez son nom ou son identifiant de processus.</translation>
     </message>
+    <message>
+        <source>the request was accepted, but nothing happened within %1</source>
+        <translation>la demande a été acceptée, mais rien ne s’est passé en %1</translation>
+    </message>
 </context>
 <context>
     <name>sd::WaitingText</name>
@@ -992,6 +1004,18 @@ fenêtre ouverte (--status, --stop).</translation>
         <source>Process %1</source>
         <extracomment>The program waited for, known only by its process id %1</extracomment>
         <translation>Processus %1</translation>
+    </message>
+    <message>
+        <source>Not done: nothing more will happen</source>
+        <translation>Non fait : plus rien ne se passera</translation>
+    </message>
+    <message>
+        <source>Refused: nothing more will happen</source>
+        <translation>Refusé : plus rien ne se passera</translation>
+    </message>
+    <message>
+        <source>Passed: nothing will happen</source>
+        <translation>Passé : rien ne se passera</translation>
     </message>
 </context>
 </TS>

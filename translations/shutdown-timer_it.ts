@@ -261,6 +261,14 @@ nulla; 3 nessuna finestra aperta (--status, --stop).</translation>
         <extracomment>On the terminal; keep --when-exits</extracomment>
         <translation>--when-exits: un nome con un a capo, o di circa 4000 byte o più, non può essere inviato alla finestra</translation>
     </message>
+    <message>
+        <source>7 armed, but the request was refused or came to nothing (--status).</source>
+        <translation>7 impostato, ma la richiesta fu rifiutata o non ebbe effetto (--status).</translation>
+    </message>
+    <message>
+        <source>Once the request at the moment was refused, or accepted and nothing happened, &quot;%1&quot; or &quot;%2&quot; (exit 7): nothing more will happen then.</source>
+        <translation>Se la richiesta al momento è stata rifiutata, o accettata senza che accadesse nulla, &quot;%1&quot; o &quot;%2&quot; (uscita 7): non accadrà più nulla.</translation>
+    </message>
 </context>
 <context>
     <name>sd::CountdownTray</name>
@@ -955,6 +963,10 @@ nulla; 3 nessuna finestra aperta (--status, --stop).</translation>
         <extracomment>In a box after Go, where the program to wait for was left empty</extracomment>
         <translation>Scegliere il programma da attendere, oppure digitarne il nome o l&apos;ID del processo.</translation>
     </message>
+    <message>
+        <source>the request was accepted, but nothing happened within %1</source>
+        <translation>la richiesta è stata accettata, ma entro %1 non è successo nulla</translation>
+    </message>
 </context>
 <context>
     <name>sd::WaitingText</name>
@@ -992,6 +1004,18 @@ nulla; 3 nessuna finestra aperta (--status, --stop).</translation>
         <source>Process %1</source>
         <extracomment>The program waited for, known only by its process id %1</extracomment>
         <translation>Processo %1</translation>
+    </message>
+    <message>
+        <source>Not done: nothing more will happen</source>
+        <translation>Non avvenuto: non accadrà più nulla</translation>
+    </message>
+    <message>
+        <source>Refused: nothing more will happen</source>
+        <translation>Rifiutato: non accadrà più nulla</translation>
+    </message>
+    <message>
+        <source>Passed: nothing will happen</source>
+        <translation>Passato: non accadrà nulla</translation>
     </message>
 </context>
 </TS>

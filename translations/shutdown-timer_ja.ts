@@ -281,6 +281,19 @@ QApplication と QGuiApplication のドキュメントを参照してくださ�
         <extracomment>On the terminal; keep --when-exits</extracomment>
         <translation>--when-exits: 改行を含む名前や約 4000 バイト以上の名前はウィンドウに送れません</translation>
     </message>
+    <message>
+        <source>7 armed, but the request was refused or came to nothing (--status).</source>
+        <translation>7 設定したが、要求が拒否されたか何も起きなかった (--status)。</translation>
+    </message>
+    <message>
+        <source>Once the request at the moment was refused, or accepted and nothing happened, &quot;%1&quot; or &quot;%2&quot; (exit 7): nothing more will happen then.</source>
+        <translation>
+時刻の要求が拒否されたか、受け付けられても
+何も起きなかった場合は
+&quot;%1&quot;
+または &quot;%2&quot;
+（終了ステータス 7）。その後は何も起きません。</translation>
+    </message>
 </context>
 <context>
     <name>sd::CountdownTray</name>
@@ -972,6 +985,10 @@ QApplication と QGuiApplication のドキュメントを参照してくださ�
         <extracomment>In a box after Go, where the program to wait for was left empty</extracomment>
         <translation>待つプログラムを選ぶか、その名前またはプロセス ID を入力してください。</translation>
     </message>
+    <message>
+        <source>the request was accepted, but nothing happened within %1</source>
+        <translation>要求は受け付けられましたが、%1以内に何も起きませんでした</translation>
+    </message>
 </context>
 <context>
     <name>sd::WaitingText</name>
@@ -1009,6 +1026,18 @@ QApplication と QGuiApplication のドキュメントを参照してくださ�
         <source>Process %1</source>
         <extracomment>The program waited for, known only by its process id %1</extracomment>
         <translation>プロセス %1</translation>
+    </message>
+    <message>
+        <source>Not done: nothing more will happen</source>
+        <translation>未実行：もう何も起きません</translation>
+    </message>
+    <message>
+        <source>Refused: nothing more will happen</source>
+        <translation>拒否：もう何も起きません</translation>
+    </message>
+    <message>
+        <source>Passed: nothing will happen</source>
+        <translation>経過：何も起きません</translation>
     </message>
 </context>
 </TS>

@@ -261,6 +261,14 @@ venster (--status, --stop).</translation>
         <extracomment>On the terminal; keep --when-exits</extracomment>
         <translation>--when-exits: een naam met een regeleinde, of van zo&apos;n 4000 bytes of meer, kan niet naar het venster worden gestuurd</translation>
     </message>
+    <message>
+        <source>7 armed, but the request was refused or came to nothing (--status).</source>
+        <translation>7 ingesteld, maar het verzoek werd geweigerd of had geen gevolg (--status).</translation>
+    </message>
+    <message>
+        <source>Once the request at the moment was refused, or accepted and nothing happened, &quot;%1&quot; or &quot;%2&quot; (exit 7): nothing more will happen then.</source>
+        <translation>Werd het verzoek op het moment geweigerd, of aanvaard zonder dat er iets gebeurde, &quot;%1&quot; of &quot;%2&quot; (status 7): dan gebeurt er niets meer.</translation>
+    </message>
 </context>
 <context>
     <name>sd::CountdownTray</name>
@@ -955,6 +963,10 @@ venster (--status, --stop).</translation>
         <extracomment>In a box after Go, where the program to wait for was left empty</extracomment>
         <translation>Kies het programma waarop gewacht moet worden, of typ de naam of het proces-ID ervan.</translation>
     </message>
+    <message>
+        <source>the request was accepted, but nothing happened within %1</source>
+        <translation>het verzoek werd aanvaard, maar binnen %1 gebeurde er niets</translation>
+    </message>
 </context>
 <context>
     <name>sd::WaitingText</name>
@@ -992,6 +1004,18 @@ venster (--status, --stop).</translation>
         <source>Process %1</source>
         <extracomment>The program waited for, known only by its process id %1</extracomment>
         <translation>Proces %1</translation>
+    </message>
+    <message>
+        <source>Not done: nothing more will happen</source>
+        <translation>Niet gedaan: er gebeurt niets meer</translation>
+    </message>
+    <message>
+        <source>Refused: nothing more will happen</source>
+        <translation>Geweigerd: er gebeurt niets meer</translation>
+    </message>
+    <message>
+        <source>Passed: nothing will happen</source>
+        <translation>Voorbij: er gebeurt niets</translation>
     </message>
 </context>
 </TS>

@@ -261,6 +261,14 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
         <extracomment>On the terminal; keep --when-exits</extracomment>
         <translation>--when-exits: nazwy z podziałem wiersza lub o długości około 4000 bajtów lub więcej nie można wysłać do okna</translation>
     </message>
+    <message>
+        <source>7 armed, but the request was refused or came to nothing (--status).</source>
+        <translation>7 ustawiono, ale żądanie odrzucono lub nie przyniosło skutku (--status).</translation>
+    </message>
+    <message>
+        <source>Once the request at the moment was refused, or accepted and nothing happened, &quot;%1&quot; or &quot;%2&quot; (exit 7): nothing more will happen then.</source>
+        <translation>Gdy żądanie w wybranej chwili odrzucono albo przyjęto, a nic się nie stało, &quot;%1&quot; lub &quot;%2&quot; (kod 7): nic więcej się wtedy nie stanie.</translation>
+    </message>
 </context>
 <context>
     <name>sd::CountdownTray</name>
@@ -958,6 +966,10 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
         <extracomment>In a box after Go, where the program to wait for was left empty</extracomment>
         <translation>Wybierz program, na który trzeba czekać, albo wpisz jego nazwę lub identyfikator procesu.</translation>
     </message>
+    <message>
+        <source>the request was accepted, but nothing happened within %1</source>
+        <translation>żądanie przyjęto, ale w ciągu %1 nic się nie stało</translation>
+    </message>
 </context>
 <context>
     <name>sd::WaitingText</name>
@@ -995,6 +1007,18 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
         <source>Process %1</source>
         <extracomment>The program waited for, known only by its process id %1</extracomment>
         <translation>Proces %1</translation>
+    </message>
+    <message>
+        <source>Not done: nothing more will happen</source>
+        <translation>Nie wykonano: nic więcej się nie stanie</translation>
+    </message>
+    <message>
+        <source>Refused: nothing more will happen</source>
+        <translation>Odrzucono: nic więcej się nie stanie</translation>
+    </message>
+    <message>
+        <source>Passed: nothing will happen</source>
+        <translation>Minęło: nic się nie stanie</translation>
     </message>
 </context>
 </TS>

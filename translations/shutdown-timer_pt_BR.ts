@@ -261,6 +261,14 @@ aberta (--status, --stop).</translation>
         <extracomment>On the terminal; keep --when-exits</extracomment>
         <translation>--when-exits: um nome com quebra de linha, ou de uns 4000 bytes ou mais, não pode ser enviado à janela</translation>
     </message>
+    <message>
+        <source>7 armed, but the request was refused or came to nothing (--status).</source>
+        <translation>7 armado, mas o pedido foi recusado ou não teve efeito (--status).</translation>
+    </message>
+    <message>
+        <source>Once the request at the moment was refused, or accepted and nothing happened, &quot;%1&quot; or &quot;%2&quot; (exit 7): nothing more will happen then.</source>
+        <translation>Se o pedido no momento foi recusado, ou aceito sem que nada acontecesse, &quot;%1&quot; ou &quot;%2&quot; (saída 7): nada mais vai acontecer.</translation>
+    </message>
 </context>
 <context>
     <name>sd::CountdownTray</name>
@@ -955,6 +963,10 @@ aberta (--status, --stop).</translation>
         <extracomment>In a box after Go, where the program to wait for was left empty</extracomment>
         <translation>Escolha o programa a aguardar ou digite o nome ou o ID do processo dele.</translation>
     </message>
+    <message>
+        <source>the request was accepted, but nothing happened within %1</source>
+        <translation>o pedido foi aceito, mas nada aconteceu em %1</translation>
+    </message>
 </context>
 <context>
     <name>sd::WaitingText</name>
@@ -992,6 +1004,18 @@ aberta (--status, --stop).</translation>
         <source>Process %1</source>
         <extracomment>The program waited for, known only by its process id %1</extracomment>
         <translation>Processo %1</translation>
+    </message>
+    <message>
+        <source>Not done: nothing more will happen</source>
+        <translation>Não feito: nada mais vai acontecer</translation>
+    </message>
+    <message>
+        <source>Refused: nothing more will happen</source>
+        <translation>Recusado: nada mais vai acontecer</translation>
+    </message>
+    <message>
+        <source>Passed: nothing will happen</source>
+        <translation>Passou: nada vai acontecer</translation>
     </message>
 </context>
 </TS>

@@ -261,6 +261,14 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
         <extracomment>On the terminal; keep --when-exits</extracomment>
         <translation>--when-exits: имя с переводом строки или длиной около 4000 байт и более нельзя передать окну</translation>
     </message>
+    <message>
+        <source>7 armed, but the request was refused or came to nothing (--status).</source>
+        <translation>7 задано, но запрос был отклонён или ни к чему не привёл (--status).</translation>
+    </message>
+    <message>
+        <source>Once the request at the moment was refused, or accepted and nothing happened, &quot;%1&quot; or &quot;%2&quot; (exit 7): nothing more will happen then.</source>
+        <translation>Если запрос в заданный момент был отклонён или принят, но ничего не произошло, &quot;%1&quot; или &quot;%2&quot; (код 7): больше ничего не произойдёт.</translation>
+    </message>
 </context>
 <context>
     <name>sd::CountdownTray</name>
@@ -958,6 +966,10 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
         <extracomment>In a box after Go, where the program to wait for was left empty</extracomment>
         <translation>Выберите программу, завершения которой нужно ждать, или введите её имя или идентификатор процесса.</translation>
     </message>
+    <message>
+        <source>the request was accepted, but nothing happened within %1</source>
+        <translation>запрос был принят, но за %1 ничего не произошло</translation>
+    </message>
 </context>
 <context>
     <name>sd::WaitingText</name>
@@ -995,6 +1007,18 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
         <source>Process %1</source>
         <extracomment>The program waited for, known only by its process id %1</extracomment>
         <translation>Процесс %1</translation>
+    </message>
+    <message>
+        <source>Not done: nothing more will happen</source>
+        <translation>Не выполнено: больше ничего не будет</translation>
+    </message>
+    <message>
+        <source>Refused: nothing more will happen</source>
+        <translation>Отклонено: больше ничего не будет</translation>
+    </message>
+    <message>
+        <source>Passed: nothing will happen</source>
+        <translation>Прошло: ничего не будет</translation>
     </message>
 </context>
 </TS>

@@ -261,6 +261,14 @@ reddetti; 2 komut satırında hata, hiçbir şey gönderilmedi; 3 açık pencere
         <extracomment>On the terminal; keep --when-exits</extracomment>
         <translation>--when-exits: satır sonu içeren ya da yaklaşık 4000 bayt veya daha uzun bir ad pencereye gönderilemez</translation>
     </message>
+    <message>
+        <source>7 armed, but the request was refused or came to nothing (--status).</source>
+        <translation>7 kuruldu, ancak istek reddedildi ya da bir sonuç vermedi (--status).</translation>
+    </message>
+    <message>
+        <source>Once the request at the moment was refused, or accepted and nothing happened, &quot;%1&quot; or &quot;%2&quot; (exit 7): nothing more will happen then.</source>
+        <translation>Zamanındaki istek reddedildiyse ya da kabul edilip hiçbir şey olmadıysa &quot;%1&quot; ya da &quot;%2&quot; (çıkış 7): artık hiçbir şey olmayacak.</translation>
+    </message>
 </context>
 <context>
     <name>sd::CountdownTray</name>
@@ -952,6 +960,10 @@ reddetti; 2 komut satırında hata, hiçbir şey gönderilmedi; 3 açık pencere
         <extracomment>In a box after Go, where the program to wait for was left empty</extracomment>
         <translation>Beklenecek programı seçin ya da adını veya süreç kimliğini yazın.</translation>
     </message>
+    <message>
+        <source>the request was accepted, but nothing happened within %1</source>
+        <translation>istek kabul edildi, ancak %1 içinde hiçbir şey olmadı</translation>
+    </message>
 </context>
 <context>
     <name>sd::WaitingText</name>
@@ -989,6 +1001,18 @@ reddetti; 2 komut satırında hata, hiçbir şey gönderilmedi; 3 açık pencere
         <source>Process %1</source>
         <extracomment>The program waited for, known only by its process id %1</extracomment>
         <translation>Süreç %1</translation>
+    </message>
+    <message>
+        <source>Not done: nothing more will happen</source>
+        <translation>Olmadı: artık hiçbir şey olmayacak</translation>
+    </message>
+    <message>
+        <source>Refused: nothing more will happen</source>
+        <translation>Reddedildi: artık hiçbir şey olmayacak</translation>
+    </message>
+    <message>
+        <source>Passed: nothing will happen</source>
+        <translation>Geçti: hiçbir şey olmayacak</translation>
     </message>
 </context>
 </TS>

@@ -261,6 +261,14 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
         <extracomment>On the terminal; keep --when-exits</extracomment>
         <translation>--when-exits: назву з переведенням рядка або завдовжки близько 4000 байтів і більше не можна передати вікну</translation>
     </message>
+    <message>
+        <source>7 armed, but the request was refused or came to nothing (--status).</source>
+        <translation>7 задано, але запит відхилено або він нічого не дав (--status).</translation>
+    </message>
+    <message>
+        <source>Once the request at the moment was refused, or accepted and nothing happened, &quot;%1&quot; or &quot;%2&quot; (exit 7): nothing more will happen then.</source>
+        <translation>Якщо запит у заданий момент відхилено або прийнято, але нічого не сталося, &quot;%1&quot; або &quot;%2&quot; (код 7): більше нічого не станеться.</translation>
+    </message>
 </context>
 <context>
     <name>sd::CountdownTray</name>
@@ -958,6 +966,10 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
         <extracomment>In a box after Go, where the program to wait for was left empty</extracomment>
         <translation>Виберіть програму, завершення якої треба чекати, або введіть її назву чи ідентифікатор процесу.</translation>
     </message>
+    <message>
+        <source>the request was accepted, but nothing happened within %1</source>
+        <translation>запит прийнято, але за %1 нічого не сталося</translation>
+    </message>
 </context>
 <context>
     <name>sd::WaitingText</name>
@@ -995,6 +1007,18 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
         <source>Process %1</source>
         <extracomment>The program waited for, known only by its process id %1</extracomment>
         <translation>Процес %1</translation>
+    </message>
+    <message>
+        <source>Not done: nothing more will happen</source>
+        <translation>Не виконано: більше нічого не буде</translation>
+    </message>
+    <message>
+        <source>Refused: nothing more will happen</source>
+        <translation>Відхилено: більше нічого не буде</translation>
+    </message>
+    <message>
+        <source>Passed: nothing will happen</source>
+        <translation>Минуло: нічого не буде</translation>
     </message>
 </context>
 </TS>

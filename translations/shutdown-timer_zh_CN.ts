@@ -275,6 +275,17 @@ QGuiApplication 文档。</translation>
         <extracomment>On the terminal; keep --when-exits</extracomment>
         <translation>--when-exits：含换行符或约 4000 字节及以上的名称无法发送给窗口</translation>
     </message>
+    <message>
+        <source>7 armed, but the request was refused or came to nothing (--status).</source>
+        <translation>7 已设定，但请求被拒绝或没有结果（--status）。</translation>
+    </message>
+    <message>
+        <source>Once the request at the moment was refused, or accepted and nothing happened, &quot;%1&quot; or &quot;%2&quot; (exit 7): nothing more will happen then.</source>
+        <translation>
+到时的请求被拒绝，或被接受却无事发生时为
+&quot;%1&quot; 或 &quot;%2&quot;（退出码 7）：
+此后不会再发生任何事。</translation>
+    </message>
 </context>
 <context>
     <name>sd::CountdownTray</name>
@@ -966,6 +977,10 @@ QGuiApplication 文档。</translation>
         <extracomment>In a box after Go, where the program to wait for was left empty</extracomment>
         <translation>请选择要等待的程序，或输入其名称或进程 ID。</translation>
     </message>
+    <message>
+        <source>the request was accepted, but nothing happened within %1</source>
+        <translation>请求已被接受，但 %1内什么也没有发生</translation>
+    </message>
 </context>
 <context>
     <name>sd::WaitingText</name>
@@ -1003,6 +1018,18 @@ QGuiApplication 文档。</translation>
         <source>Process %1</source>
         <extracomment>The program waited for, known only by its process id %1</extracomment>
         <translation>进程 %1</translation>
+    </message>
+    <message>
+        <source>Not done: nothing more will happen</source>
+        <translation>未完成：不会再发生任何事</translation>
+    </message>
+    <message>
+        <source>Refused: nothing more will happen</source>
+        <translation>已拒绝：不会再发生任何事</translation>
+    </message>
+    <message>
+        <source>Passed: nothing will happen</source>
+        <translation>已过：不会发生任何事</translation>
     </message>
 </context>
 </TS>

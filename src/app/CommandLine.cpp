@@ -267,7 +267,9 @@ CommandLine readCommandLine(const QStringList& arguments, const DateServices& da
         Text::tr("5 armed, but the system says it will not allow it (why: on standard error).") +
         u'\n' +
         //: In --help, under the exit status 5. Lines of at most 79 characters; keep --stop
-        Text::tr("6 --stop came too late: the request to shut down had already gone out."));
+        Text::tr("6 --stop came too late: the request to shut down had already gone out.") + u'\n' +
+        //: In --help, under the exit status 6. Lines of at most 79 characters; keep --status
+        Text::tr("7 armed, but the request was refused or came to nothing (--status)."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     //: In --help, the value of --at, as in "--at <time>": one word
@@ -341,7 +343,14 @@ CommandLine readCommandLine(const QStringList& arguments, const DateServices& da
              //: In --help, for --status, after its other lines. %1 is the line it prints,
              //: which stays in English for the scripts that read it
              Text::tr("While a --when option waits, \"%1\" (exit 0).")
-                 .arg(QStringLiteral("waiting: shuts down when ..."))},
+                 .arg(QStringLiteral("waiting: shuts down when ...")) +
+             u' ' +
+             //: In --help, for --status, after its other lines. %1 and %2 are the lines it
+             //: prints, which stay in English for the scripts that read them
+             Text::tr("Once the request at the moment was refused, or accepted and nothing "
+                      "happened, \"%1\" or \"%2\" (exit 7): nothing more will happen then.")
+                 .arg(QStringLiteral("refused: shuts down at ...: why"),
+                      QStringLiteral("failed: shuts down at ...: why"))},
     });
 
     if (!parser.parse(arguments))
@@ -558,6 +567,8 @@ int endWithAnswer(const Command& command, bool ok, const QByteArray& text)
     if (command.kind == Command::Kind::Status &&
         (text == QByteArray::fromStdString(idleLine()) || inState(PassedState)))
         return ExitStatus::Idle;
+    if (command.kind == Command::Kind::Status && (inState(RefusedState) || inState(FailedState)))
+        return ExitStatus::Failed;
     return ExitStatus::Done;
 }
 

@@ -32,6 +32,9 @@ constexpr int NoAnswer = 4;
 constexpr int NotPermitted = 5;
 // --stop: too late, the request has gone out and the action is under way.
 constexpr int TooLate = 6;
+// --status: armed, but the request at the moment was refused or came to
+// nothing; nothing more will happen at this moment.
+constexpr int Failed = 7;
 } // namespace ExitStatus
 
 struct Command

@@ -104,6 +104,11 @@ QByteArray WindowCommands::status() const
     const WallTime wall = m_dates.wallAt(moment);
     if (m_countdown.isRequested())
         return QByteArray::fromStdString(requestedLine(m_countdown.action(), wall));
+    if (const std::optional<Countdown::Failure>& failure = m_countdown.failure())
+        return QByteArray::fromStdString(
+            failure->accepted
+                ? failedLine(m_countdown.action(), wall, Countdown::TakesEffectWithin)
+                : refusedLine(m_countdown.action(), wall, failure->reason.toStdString()));
     if (m_countdown.hasMissed())
         return QByteArray::fromStdString(passedLine(m_countdown.action(), wall));
     return QByteArray::fromStdString(armedLine(m_countdown.action(), wall, moment - m_dates.now()));

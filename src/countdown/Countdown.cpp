@@ -6,6 +6,7 @@
 #include "platform/core/LocalTime.h"
 #include "platform/request/ShutdownRequest.h"
 #include "platform/request/ShutdownWarning.h"
+#include "platform/text/TimeWords.h"
 #include "platform/watch/Unwatched.h"
 
 #include <QCoreApplication>
@@ -59,10 +60,9 @@ Countdown::Countdown(const DateServices& dates, ShutdownRequest& request, Shutdo
             warn();
     });
     connect(&m_request, &ShutdownRequest::blockersFound, this, &Countdown::onBlockersFound);
+    connect(&m_request, &ShutdownRequest::accepted, this, &Countdown::onAccepted);
     connect(&m_request, &ShutdownRequest::failed, this, [this](const QString& reason) {
-        // Refused or lost: Stop stops again.
-        m_requested = false;
-        emit failed(reason);
+        onRequestFailed({false, reason});
     });
     connect(&m_request, &ShutdownRequest::notPermitted, this, &Countdown::notPermitted);
     connect(&m_request, &ShutdownRequest::unavailable, this, &Countdown::unavailable);
@@ -108,6 +108,8 @@ void Countdown::setMoment(UtcTime moment)
         return;
     m_moment = moment;
     m_offsetAtMoment = m_dates.utcOffsetAt(moment);
+    // What came of the request was at the old moment; the new one counts.
+    setFailure(std::nullopt);
     emit momentChanged(moment);
 }
 
@@ -240,6 +242,8 @@ bool Countdown::arm(QString* why)
     m_waitingForBlockers = false;
     m_passwordNeeded = false;
     m_requested = false;
+    m_acceptedAt.reset();
+    setFailure(std::nullopt);
     m_remaining = {};
     setArmed(true);
     if (waits)
@@ -283,6 +287,7 @@ void Countdown::disarm()
     stopWatching();
     const bool waited = m_waiting;
     m_waiting = false;
+    setFailure(std::nullopt);
     setArmed(false);
     if (waited)
         emit waitingChanged(false);
@@ -292,6 +297,43 @@ void Countdown::setArmed(bool armed)
 {
     m_armed = armed;
     emit armedChanged(armed);
+}
+
+void Countdown::setFailure(std::optional<Failure> failure)
+{
+    if (!failure && !m_failure)
+        return;
+    m_failure = std::move(failure);
+    emit failureChanged();
+}
+
+void Countdown::onAccepted()
+{
+    if (!m_requested)
+        return;
+    if (!sessionGoesOn(m_action)) {
+        m_acceptedAt = m_dates.now();
+        return;
+    }
+    // Back from it, Go and --at arm anew.
+    m_requested = false;
+    m_remaining = {};
+    emit remainingChanged(m_remaining);
+    m_schedule.disarm();
+    setArmed(false);
+}
+
+void Countdown::onRequestFailed(Failure failure)
+{
+    if (!m_requested)
+        return;
+    // Out of the system's hands again: Stop stops, and the countdown stays
+    // armed for nothing more.
+    m_requested = false;
+    m_acceptedAt.reset();
+    const QString reason = failure.reason;
+    setFailure(std::move(failure));
+    emit failed(reason);
 }
 
 void Countdown::postpone()
@@ -318,6 +360,13 @@ void Countdown::tick()
     if (!m_armed)
         return;
     const UtcTime now = m_dates.now();
+    if (m_acceptedAt && now - *m_acceptedAt >= TakesEffectWithin)
+        onRequestFailed({true,
+                         //: In the error box after the request, as its reason: "The computer
+                         //: could not be shut down: the request was accepted, ..."; %1 is a
+                         //: span, as "2 minutes"
+                         tr("the request was accepted, but nothing happened within %1")
+                             .arg(spanInWords(TakesEffectWithin))});
     pollTrigger(now);
     if (m_waiting)
         return;
@@ -386,7 +435,9 @@ void Countdown::countTo(UtcTime now)
     // daylight-saving change in between neither adds nor loses an hour.
     m_remaining = splitRemaining(wallInOffset(now, offset), wallInOffset(target, offset));
 
-    switch (m_schedule.tick(now, target)) {
+    const WarningSchedule::Action warning =
+        m_due.missed(now, target) ? m_schedule.giveUp() : m_schedule.tick(now, target);
+    switch (warning) {
     case WarningSchedule::Action::Show:
         // Only what powers off or restarts is held back by the blockers asked about.
         if (m_schedule.stage() == WarningStage::Last &&
@@ -418,16 +469,6 @@ void Countdown::countTo(UtcTime now)
         // The request first: taking a window away may keep the thread a while.
         m_request.request(m_action);
         m_warning.withdraw();
-        if (sessionGoesOn(m_action)) {
-            // The answer to the request still counts: no forgetPending here.
-            // Back from it, Go and --at arm anew.
-            m_requested = false;
-            m_remaining = {};
-            emit remainingChanged(m_remaining);
-            m_schedule.disarm();
-            setArmed(false);
-            return;
-        }
     }
     emit remainingChanged(m_remaining);
 }

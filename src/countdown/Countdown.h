@@ -59,6 +59,19 @@ public:
     // How long the action waits after a trigger other than a clock time has
     // fired, for the warning to be read and stopped.
     static constexpr std::chrono::minutes TriggeredDelay{1};
+    // How long the program may still run after the system accepted the
+    // request before the action counts as not done (a session manager
+    // cancelled it, an inhibitor outlasted it).
+    static constexpr std::chrono::minutes TakesEffectWithin{2};
+
+    // A request at the moment that is over and did nothing.
+    struct Failure
+    {
+        // The system accepted it, and nothing happened within TakesEffectWithin.
+        bool accepted = false;
+        // Why, for people: the system's own words, or the program's.
+        QString reason;
+    };
 
     // The sources of the triggers, which outlive the countdown; those left
     // empty offer nothing.
@@ -72,6 +85,9 @@ public:
     // Armed, but the moment has gone by unasked (the pickers were set back to
     // it while armed), and nothing will happen.
     bool hasMissed() const;
+    // Armed, and the request at the moment was refused or came to nothing:
+    // nothing more will happen at this moment. Empty otherwise.
+    const std::optional<Failure>& failure() const { return m_failure; }
     // The moment the countdown is armed for, or would be armed for by arm().
     UtcTime moment() const { return m_moment; }
     PowerAction action() const { return m_action; }
@@ -118,8 +134,9 @@ public:
 
     // One tick at the clock's present reading; the timer calls it once a
     // second. Warns when it is time, asks for the action when it is due and
-    // says what is left. After an action the session outlives (sleep, the lock)
-    // the countdown is idle: on waking it shows nothing left and asks nothing.
+    // says what is left. Once the system has accepted an action the session
+    // outlives (sleep, the lock) the countdown is idle: on waking it shows
+    // nothing left and asks nothing.
     void tick();
 
 signals:
@@ -136,8 +153,12 @@ signals:
     void ticked();
     // Every armed tick, after the request where it went out.
     void remainingChanged(const sd::Remaining& left);
-    // The system refused the action or could not be reached; reason is its own.
+    // The system refused the action or could not be reached, or accepted it
+    // and nothing happened; reason says so. failure() holds it from here on.
     void failed(const QString& reason);
+    // failure() has changed: the request came to nothing, or a new moment or
+    // armed period has left that behind.
+    void failureChanged();
     // At arm: the system will not allow the action at all.
     void notPermitted(const QString& reason);
     // Stop, "10 more minutes" or a new moment came after the request went out.
@@ -147,6 +168,10 @@ signals:
 
 private:
     void setArmed(bool armed);
+    void setFailure(std::optional<Failure> failure);
+    void onAccepted();
+    // The request at the moment is over and did nothing.
+    void onRequestFailed(Failure failure);
     // Once the request is out nothing here can take it back: says so, and true.
     bool sayTooLate();
     void warn();
@@ -169,6 +194,9 @@ private:
     TickAligner* m_aligner = nullptr;
     bool m_armed = false;
     bool m_requested = false;
+    // When the system accepted the request of this armed period.
+    std::optional<UtcTime> m_acceptedAt;
+    std::optional<Failure> m_failure;
     UtcTime m_moment;
     // The local zone's offset at the moment, as the last tick found it.
     std::optional<std::chrono::seconds> m_offsetAtMoment;

@@ -53,6 +53,7 @@ CountdownTray::CountdownTray(Countdown& countdown, const DateServices& dates, bo
     connect(&countdown, &Countdown::actionChanged, this, &CountdownTray::updateToolTip);
     connect(&countdown, &Countdown::remainingChanged, this, &CountdownTray::updateToolTip);
     connect(&countdown, &Countdown::waitProgressChanged, this, &CountdownTray::updateToolTip);
+    connect(&countdown, &Countdown::failureChanged, this, &CountdownTray::updateToolTip);
     connect(&countdown, &Countdown::waitingChanged, this,
             [this] { onArmedChanged(m_countdown.isArmed()); });
 
@@ -97,11 +98,14 @@ void CountdownTray::updateToolTip()
         WarningNotice notice;
         notice.action = m_countdown.action();
         notice.moment = wallClock(fromWallTime(m_dates.wallAt(m_countdown.moment())));
-        //: The tray icon's tooltip while armed: %1 says what happens when, as "Shutdown at
-        //: 23:30"; %2 is the time left in hours, minutes and seconds, as 0:42:10
-        m_toolTip =
-            tr("%1 — %2 left")
-                .arg(warningSummary(notice), leftText(m_countdown.moment() - m_dates.now()));
+        if (const QString ended = endedTitle(m_countdown); !ended.isEmpty())
+            m_toolTip = QStringLiteral("%1 — %2").arg(warningSummary(notice), ended);
+        else
+            //: The tray icon's tooltip while armed: %1 says what happens when, as "Shutdown at
+            //: 23:30"; %2 is the time left in hours, minutes and seconds, as 0:42:10
+            m_toolTip =
+                tr("%1 — %2 left")
+                    .arg(warningSummary(notice), leftText(m_countdown.moment() - m_dates.now()));
     }
     if (m_icon)
         m_icon->setToolTip(m_toolTip);

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QSpinBox>
@@ -439,6 +440,7 @@ void MainWindow::connectCountdown()
     connect(&m_countdown, &Countdown::momentChanged, this, &MainWindow::onMomentChanged);
     connect(&m_countdown, &Countdown::remainingChanged, this, &MainWindow::onRemainingChanged);
     connect(&m_countdown, &Countdown::failed, this, &MainWindow::onFailed);
+    connect(&m_countdown, &Countdown::failureChanged, this, &MainWindow::updateControls);
     connect(&m_countdown, &Countdown::actionChanged, this, &MainWindow::onActionChanged);
     connect(&m_countdown, &Countdown::unavailable, this, &MainWindow::onUnavailable);
     connect(&m_countdown, &Countdown::triggerChanged, this, &MainWindow::onTriggerChanged);
@@ -447,11 +449,10 @@ void MainWindow::connectCountdown()
     connect(m_countdown.watchers().idle, &InputIdle::availabilityChanged, this,
             &MainWindow::onIdleAvailabilityChanged);
     onIdleAvailabilityChanged();
-    connect(&m_countdown, &Countdown::notPermitted, this,
-            [](const QString& reason) { showErrorBox(reason); });
-    connect(&m_countdown, &Countdown::tooLate, this, [] {
+    connect(&m_countdown, &Countdown::notPermitted, this, &MainWindow::showStateBox);
+    connect(&m_countdown, &Countdown::tooLate, this, [this] {
         //: In a box, after Stop or "10 more minutes" once the request to power off has gone out
-        showErrorBox(tr("It is too late to stop: the computer is already shutting down"));
+        showStateBox(tr("It is too late to stop: the computer is already shutting down"));
     });
 }
 
@@ -464,13 +465,13 @@ void MainWindow::onGo()
     if (m_countdown.arm(&why))
         return;
     if (m_countdown.trigger().kind != TriggerKind::Time) {
-        showErrorBox(why);
+        showStateBox(why);
         return;
     }
     const QDateTime moment = wallClock(shutdownMoment());
     const QLocale locale;
     //: In a box after Go; %1 is the shutdown date and %2 the time the pickers show
-    showErrorBox(tr("%1 %2 has passed: set a moment that lies ahead, then press Go")
+    showStateBox(tr("%1 %2 has passed: set a moment that lies ahead, then press Go")
                      .arg(locale.toString(moment.date(), QLocale::ShortFormat),
                           locale.toString(moment.time(), timeWithSecondsFormat(locale))));
 }
@@ -482,6 +483,7 @@ void MainWindow::onStop()
 
 void MainWindow::onArmedChanged(bool armed)
 {
+    closeStateBox();
     m_goButton->setEnabled(!armed);
     m_stopButton->setEnabled(armed);
     updateControls();
@@ -496,12 +498,13 @@ void MainWindow::updateControls()
     const bool waiting = m_countdown.isWaiting();
     const TriggerKind kind = m_countdown.trigger().kind;
     if (armed) {
-        m_title->setText(waiting ? waitingTitle(kind) : titleFor(m_countdown.action()));
+        m_title->setText(armedTitle());
         fitTitle();
     }
     if (waiting)
         m_waitLeft->setText(waitingProgress(m_countdown));
-    const bool counting = armed && !waiting;
+    // Nothing left to count once nothing more will happen.
+    const bool counting = armed && !waiting && endedTitle(m_countdown).isEmpty();
     m_actionLabel->setVisible(!armed);
     m_actionBox->setVisible(!armed);
     m_whenLabel->setVisible(!armed);
@@ -526,6 +529,21 @@ void MainWindow::updateControls()
              m_idleMinutes, m_programBox, m_refreshButton, m_quietMinutes, m_quietRate})
         value->setEnabled(!armed);
     repaintNow();
+}
+
+QString MainWindow::armedTitle() const
+{
+    if (const QString ended = endedTitle(m_countdown); !ended.isEmpty())
+        return ended;
+    if (m_countdown.isWaiting())
+        return waitingTitle(m_countdown.trigger().kind);
+    return titleFor(m_countdown.action());
+}
+
+void MainWindow::followPassing()
+{
+    if (m_countdown.isArmed() && m_title->text() != armedTitle())
+        updateControls();
 }
 
 void MainWindow::onWaitingChanged()
@@ -666,10 +684,12 @@ void MainWindow::onShutdownEdited()
 
 void MainWindow::onMomentChanged(UtcTime moment)
 {
+    closeStateBox();
     // The pickers' own edits come back here unchanged; a moment set from
     // elsewhere ("10 more minutes", the command line) is shown in them.
     if (m_dates.utcFromLocal(shutdownMoment()) != moment)
         showShutdownMoment(moment);
+    followPassing();
 }
 
 void MainWindow::showShutdownMoment(UtcTime moment)
@@ -694,7 +714,8 @@ void MainWindow::onRemainingChanged(const Remaining& left)
 {
     const TDateTime underADay =
         std::chrono::duration<TDateTime, std::chrono::days::period>(left.underADay).count();
-    if (m_analogBox->isChecked())
+    followPassing();
+    if (dialShown())
         drawHands(underADay);
     else
         showRemaining(left, underADay);
@@ -758,7 +779,19 @@ bool MainWindow::dialShown() const
 
 void MainWindow::onFailed(const QString& reason)
 {
-    showErrorBox(failureFor(m_countdown.action(), reason));
+    showStateBox(failureFor(m_countdown.action(), reason));
+}
+
+void MainWindow::showStateBox(const QString& message)
+{
+    closeStateBox();
+    m_stateBox = showErrorBox(message);
+}
+
+void MainWindow::closeStateBox()
+{
+    if (m_stateBox)
+        m_stateBox->close();
 }
 
 void MainWindow::onActionChosen()

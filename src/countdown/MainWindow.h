@@ -11,6 +11,7 @@
 #include "platform/widgets/Anchors.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QWidget>
 #include <string>
 
@@ -18,6 +19,7 @@ class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
+class QMessageBox;
 class QPushButton;
 class QSpinBox;
 
@@ -69,6 +71,10 @@ private:
     void connectCountdown();
     // Shows and enables the controls for the countdown's state and trigger.
     void updateControls();
+    // The title for the countdown's state while armed.
+    QString armedTitle() const;
+    // The moment may have gone by unasked since the controls were set.
+    void followPassing();
 
     void onGo();
     void onStop();
@@ -78,6 +84,10 @@ private:
     void onMomentChanged(UtcTime moment);
     void onRemainingChanged(const Remaining& left);
     void onFailed(const QString& reason);
+    // The error box about the countdown's state, in place of the one before.
+    void showStateBox(const QString& message);
+    // The state it spoke of is over: the box goes, and the window has its keys.
+    void closeStateBox();
     void onActionChosen();
     void onActionChanged(PowerAction action);
     void onUnavailable(PowerAction action, const QString& why);
@@ -139,6 +149,7 @@ private:
     QLabel* m_waitLeft = nullptr;
     // Set while the controls show a trigger that came from the countdown.
     bool m_showingTrigger = false;
+    QPointer<QMessageBox> m_stateBox;
 };
 
 } // namespace sd

@@ -17,6 +17,25 @@ TaskbarProgress::TaskbarProgress(const Countdown& countdown, const DateServices&
     connect(&countdown, &Countdown::remainingChanged, this, &TaskbarProgress::update);
     connect(&countdown, &Countdown::momentChanged, this, &TaskbarProgress::update);
     connect(&countdown, &Countdown::waitingChanged, this, &TaskbarProgress::onWaitingChanged);
+    // Once nothing more will happen at the moment, the full bar would say otherwise.
+    connect(&countdown, &Countdown::failureChanged, this, [this] {
+        if (m_countdown.failure())
+            hide();
+        else
+            update();
+    });
+}
+
+TaskbarProgress::~TaskbarProgress()
+{
+    if (m_shownStep >= 0)
+        hide();
+}
+
+void TaskbarProgress::hide()
+{
+    m_shownStep = -1;
+    m_button.hideProgress();
 }
 
 void TaskbarProgress::onWaitingChanged()
@@ -35,13 +54,12 @@ void TaskbarProgress::onArmedChanged(bool armed)
         update();
         return;
     }
-    m_shownStep = -1;
-    m_button.hideProgress();
+    hide();
 }
 
 void TaskbarProgress::update()
 {
-    if (!m_countdown.isArmed())
+    if (!m_countdown.isArmed() || m_countdown.failure())
         return;
     if (m_countdown.isWaiting()) {
         if (m_shownStep != 0)

@@ -22,9 +22,12 @@ public:
 
     TaskbarProgress(const Countdown& countdown, const DateServices& dates, TaskbarButton& button,
                     QObject* parent = nullptr);
+    // The bar goes with the program.
+    ~TaskbarProgress() override;
 
 private:
     void onArmedChanged(bool armed);
+    void hide();
     void onWaitingChanged();
     void update();
 

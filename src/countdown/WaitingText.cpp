@@ -23,6 +23,26 @@ QString minutesText(std::chrono::milliseconds span, bool down)
 
 } // namespace
 
+QString endedTitle(const Countdown& countdown)
+{
+    const std::optional<Countdown::Failure>& failure = countdown.failure();
+    if (!failure) {
+        if (!countdown.hasMissed())
+            return {};
+        //: Bold, in place of "Your computer will shut down for:" once the moment has gone by
+        //: without a request (set back past, or the clock moved on); it must wrap into three
+        //: short lines (87 pixels wide)
+        return QCoreApplication::translate("sd::WaitingText", "Passed: nothing will happen");
+    }
+    if (failure->accepted)
+        //: Bold, in place of "Your computer will shut down for:" once the system accepted the
+        //: request and nothing happened; it must wrap into three short lines (87 pixels wide)
+        return QCoreApplication::translate("sd::WaitingText", "Not done: nothing more will happen");
+    //: Bold, in place of "Your computer will shut down for:" once the system refused the
+    //: request; it must wrap into three short lines (87 pixels wide)
+    return QCoreApplication::translate("sd::WaitingText", "Refused: nothing more will happen");
+}
+
 QString waitingTitle(TriggerKind kind)
 {
     switch (kind) {

@@ -337,7 +337,8 @@ TEST_F(CommandLineTest, HelpAndVersionEndTheStartOnStandardOutput)
         for (const char* option :
              {"--at <time>", "--in <span>", "--action <action>", "--stop", "--show", "--status",
               "--version", "Exit status: 0", "--when-idle <span>", "--when-exits <program>",
-              "--when-quiet <span>", "waiting: shuts down when"})
+              "--when-quiet <span>", "waiting: shuts down when", "7 armed, but",
+              "refused: shuts down at", "failed: shuts down at"})
             EXPECT_TRUE(line.output.simplified().contains(QLatin1String(option)))
                 << help << " does not tell " << option;
     }
@@ -385,6 +386,15 @@ TEST_F(CommandLineTest, TheExitStatusFollowsTheWindowsAnswer)
     // A moment set back past, which nothing will act on.
     EXPECT_EQ(endWithAnswer({Kind::Status, {}}, true, "passed: shuts down at 2026-12-15 09:00:00"),
               ExitStatus::Idle);
+    // The request at the moment was refused, or came to nothing: armed, and
+    // nothing more will happen; 7, as --help lists it.
+    EXPECT_EQ(endWithAnswer({Kind::Status, {}}, true,
+                            "refused: shuts down at 2026-12-15 09:00:00: Access denied"),
+              7);
+    EXPECT_EQ(endWithAnswer({Kind::Status, {}}, true,
+                            "failed: shuts down at 2026-12-15 09:00:00: accepted, but nothing "
+                            "happened within 2 minutes"),
+              7);
     EXPECT_EQ(endWithoutWindow({Kind::Status, {}}), ExitStatus::NoWindow);
     EXPECT_EQ(endWithoutWindow({Kind::Stop, {}}), ExitStatus::NoWindow);
     for (const Kind opens : {Kind::Open, Kind::Arm, Kind::Show})

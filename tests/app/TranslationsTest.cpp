@@ -250,7 +250,8 @@ QString untranslatedIn(QString text, const QStringList& given)
     // The help wraps its lines where the usage line's path makes it wrap.
     text = text.simplified();
     for (const char* kept : {"armed: shuts down at YYYY-MM-DD hh:mm:ss, in h:mm:ss", "\"idle\"",
-                             "\"not running\"", "waiting: shuts down when ..."})
+                             "\"not running\"", "waiting: shuts down when ...",
+                             "refused: shuts down at ...: why", "failed: shuts down at ...: why"})
         text.remove(QLatin1String(kept));
     // The names --action takes are what is typed.
     for (PowerAction action : AllPowerActions)
@@ -349,6 +350,8 @@ struct Control
 {
     const char* name;
     std::function<QWidget*(MainWindow&)> of;
+    // What brings the window there beforehand, where the window alone cannot.
+    std::function<void(Window&)> before = {};
 };
 
 void PrintTo(const Control& control, std::ostream* os)
@@ -393,7 +396,41 @@ Control waitingTitle(const char* name, TriggerKind kind)
             }};
 }
 
+// The title once the request at the moment came to nothing: refused, or
+// accepted with nothing happening in the two minutes after.
+Control failedTitle(const char* name, bool accepted)
+{
+    return {name, [](MainWindow& w) -> QWidget* { return titleOf(w); },
+            [accepted](Window& made) {
+                made.countdown.setMoment(made.time.now() + 2s);
+                goButtonOf(made.window)->click();
+                made.time.advance(2s);
+                made.countdown.tick();
+                if (accepted) {
+                    emit made.shutdown.accepted();
+                    made.time.advance(Countdown::TakesEffectWithin);
+                    made.countdown.tick();
+                } else {
+                    emit made.shutdown.failed(QStringLiteral("Access denied"));
+                }
+                while (QWidget* box = QApplication::activeModalWidget())
+                    delete box;
+            }};
+}
+
+// The title once the moment has been set back past while armed.
+const Control PassedTitle{"PassedTitle", [](MainWindow& w) -> QWidget* { return titleOf(w); },
+                          [](Window& made) {
+                              made.countdown.setMoment(made.time.now() + 1h);
+                              goButtonOf(made.window)->click();
+                              made.countdown.setMoment(made.time.now() - 1min);
+                              made.countdown.tick();
+                          }};
+
 const Control ArmedTitles[] = {
+    PassedTitle,
+    failedTitle("RefusedTitle", false),
+    failedTitle("NotDoneTitle", true),
     waitingTitle("IdleWaitingTitle", TriggerKind::Idle),
     waitingTitle("ProgramEndWaitingTitle", TriggerKind::ProgramEnd),
     waitingTitle("NetworkQuietWaitingTitle", TriggerKind::NetworkQuiet),
@@ -438,6 +475,8 @@ TEST_P(TranslatedText, FitsItsControlInTheWindowsFont)
     made.window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&made.window));
     ASSERT_EQ(made.window.size(), MainWindow::DesignClientSize);
+    if (control.before)
+        control.before(made);
     QWidget* widget = control.of(made.window);
 
     if (auto* box = qobject_cast<QComboBox*>(widget)) {

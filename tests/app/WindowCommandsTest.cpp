@@ -123,9 +123,43 @@ TEST_F(WindowCommandsTest, AMomentSetBackPastIsNotArmed)
     setShutdown(localValue(2026, 12, 15, 9, 0, 0));
     tickAt(dates.now() + 1s);
     EXPECT_EQ(ask("status"), (Reply{true, "passed: shuts down at 2026-12-15 09:00:00"}));
-    expectArmed(true);
+    EXPECT_TRUE(countdown->isArmed());
+    EXPECT_TRUE(stopButton()->isEnabled());
+    EXPECT_EQ(title()->text(), QStringLiteral("Passed: nothing will happen"))
+        << "the window does not look armed either";
+    EXPECT_TRUE(timeLeft()->isHidden()) << "no time left to count";
     EXPECT_EQ(counting.requests, 0);
+
+    // A moment ahead again counts.
+    setShutdown(localValue(2026, 12, 15, 11, 0, 0));
+    tickAt(dates.now() + 1s);
+    EXPECT_EQ(title()->text(), QStringLiteral("Your computer will shut down for:"));
+    EXPECT_FALSE(timeLeft()->isHidden());
     EXPECT_EQ(ask("stop"), (Reply{true, "idle"}));
+}
+
+// A box about a state that is over goes when the countdown's state changes,
+// and gives the window its keys back: the one of Go on a passed moment when a
+// later start arms the window, the one of a refusal when one stops it.
+TEST_F(WindowCommandsTest, ABoxAboutAnEarlierStateGoesWhenTheStateChanges)
+{
+    const auto noBox = [] {
+        return QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; });
+    };
+    setShutdown(localValue(2026, 12, 15, 9, 0, 0));
+    goButton()->click();
+    QMessageBox* box = waitForErrorBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->text().contains(QLatin1String("has passed"))) << box->text().toStdString();
+    EXPECT_EQ(ask("arm", "2026-12-15T09:00:30Z"),
+              (Reply{true, "armed: shuts down at 2026-12-15 10:00:30, in 0:00:30"}));
+    EXPECT_TRUE(noBox()) << "the box of Go stays over the armed window";
+
+    tickAt(utc(localValue(2026, 12, 15, 10, 0, 30, 2)));
+    emit counting.failed(QStringLiteral("Access denied"));
+    ASSERT_NE(waitForErrorBox(), nullptr);
+    EXPECT_EQ(ask("stop"), (Reply{true, "idle"}));
+    EXPECT_TRUE(noBox()) << "the refusal's box stays over the idle window";
 }
 
 TEST_F(WindowCommandsTest, TheActionTravelsWithTheMomentAndTheWindowShowsIt)

@@ -7,6 +7,7 @@
 #include "support/DatesAndPrinters.h"
 #include "support/FakeTime.h"
 
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -32,6 +33,7 @@ public:
         ShutdownRequest::answerBlockers(round(), blockers);
     }
     void answerPasswordNeeded() { ShutdownRequest::answerPasswordNeeded(round()); }
+    void answerAccepted() { ShutdownRequest::answerAccepted(round()); }
     quint64 currentRound() const { return round(); }
     void answerBlockersOf(quint64 round, const QStringList& blockers)
     {
@@ -227,6 +229,29 @@ TEST_F(CountdownTest, AMomentPutOffIsWarnedForAfreshAndOnlyItIsAskedFor)
                           {89, false}, {60, true}, {-300, false}, {-540, true}}));
     EXPECT_EQ(warning.notices.back().moment,
               QDateTime(QDate(2026, 12, 15), QTime(22, 10), Qt::UTC));
+}
+
+// Accepted, the request is out of the program's hands; but where two minutes
+// later the program still runs, it did not happen: Stop stops and --at arms
+// again, where before they were too late.
+TEST_F(CountdownTest, AnAcceptedRequestThatNeverTakesEffectLetsStopAndGoWorkAgain)
+{
+    QSignalSpy tooLate(countdown.get(), &Countdown::tooLate);
+    goAt(10);
+    tickAt(0);
+    ASSERT_EQ(request.requests, 1);
+    request.answerAccepted();
+    tickAt(-119);
+    countdown->disarm();
+    EXPECT_EQ(tooLate.count(), 1);
+    EXPECT_TRUE(countdown->isArmed());
+
+    tickAt(-121);
+    countdown->disarm();
+    EXPECT_EQ(tooLate.count(), 1);
+    EXPECT_FALSE(countdown->isArmed());
+    EXPECT_TRUE(countdown->armAt(at(-1h), PowerAction::PowerOff));
+    EXPECT_TRUE(countdown->isArmed());
 }
 
 } // namespace

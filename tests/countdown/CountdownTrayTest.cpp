@@ -163,6 +163,37 @@ TEST_F(CountdownTrayTest, MenuStopsPostponesAndShows)
     EXPECT_FALSE(action("laterAction")->isEnabled());
 }
 
+// Refused, or accepted with nothing happening, the countdown stays armed for
+// nothing more: the tooltip says so instead of a time left of none.
+TEST_F(CountdownTrayTest, AfterARequestThatCameToNothingSaysSo)
+{
+    makeTray();
+    ASSERT_TRUE(countdown->arm());
+    tickAt(utc(10, 30, 0));
+    emit request.failed(QStringLiteral("Access denied"));
+    EXPECT_EQ(tray->toolTip(),
+              QStringLiteral("Shutdown at 10:30 AM — Refused: nothing more will happen"));
+    EXPECT_TRUE(action("stopAction")->isEnabled());
+
+    action("laterAction")->trigger();
+    EXPECT_EQ(tray->toolTip(), QStringLiteral("Shutdown at 10:40 AM — 0:10:00 left"))
+        << "a new moment counts again";
+    tickAt(utc(10, 40, 0));
+    emit request.accepted();
+    tickAt(utc(10, 42, 0));
+    EXPECT_EQ(tray->toolTip(),
+              QStringLiteral("Shutdown at 10:40 AM — Not done: nothing more will happen"));
+
+    // Set back past while armed, the moment will never be acted on.
+    countdown->disarm();
+    countdown->setMoment(utc(11, 0, 0));
+    ASSERT_TRUE(countdown->arm());
+    countdown->setMoment(utc(10, 30, 0));
+    tickAt(utc(10, 42, 1));
+    EXPECT_EQ(tray->toolTip(),
+              QStringLiteral("Shutdown at 10:30 AM — Passed: nothing will happen"));
+}
+
 TEST_F(CountdownTrayTest, IconOnlyWhereThereIsATray)
 {
     makeTray(false);

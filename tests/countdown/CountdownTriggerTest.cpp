@@ -215,6 +215,34 @@ TEST_F(CountdownTriggerTest, StopAndTenMoreMinutesWorkOnAFiredTrigger)
     EXPECT_TRUE(request.actions.empty());
 }
 
+// The clock set two minutes on past the fired moment, then back: the moment
+// has gone by unasked and stays gone, with no second warning and no request.
+TEST_F(CountdownTriggerTest, AMomentTheClockJumpedPastStaysGoneWhenTheClockComesBack)
+{
+    fake.programs = {{4321, QStringLiteral("render"), {}}};
+    ASSERT_TRUE(countdown.armWhen(programTrigger("render"), PowerAction::PowerOff));
+    fake.processEnd.end();
+    ASSERT_FALSE(countdown.isWaiting());
+    const UtcTime moment = countdown.moment();
+    ASSERT_EQ(warning.notices.size(), 1u);
+    tickAfter(120s);
+    EXPECT_TRUE(countdown.hasMissed());
+    const int withdrawn = warning.withdrawals;
+    EXPECT_GE(withdrawn, 1) << "the last warning goes with the moment";
+
+    time.advance(-120s);
+    while (time.now() < moment + 90s) {
+        tickAfter();
+        EXPECT_TRUE(countdown.hasMissed());
+    }
+    EXPECT_TRUE(request.actions.empty());
+    EXPECT_EQ(warning.notices.size(), 1u) << "no second last warning";
+    EXPECT_TRUE(countdown.isArmed());
+
+    countdown.postpone();
+    EXPECT_FALSE(countdown.hasMissed()) << "a new moment counts again";
+}
+
 TEST_F(CountdownTriggerTest, QuietFiresOncePerArmedPeriod)
 {
     ASSERT_TRUE(countdown.armWhen(quietTrigger(3s, 1000), PowerAction::PowerOff));

@@ -1,7 +1,7 @@
 // The action on the real window: chosen in the drop-down while idle, named by
 // the title and the error box once armed, and, for the actions the session
-// outlives, idle again after the request, also when the machine wakes hours
-// later. The replaced clock is in Europe/Berlin (set for every test program
+// outlives, idle again once the request is accepted, also when the machine
+// wakes hours later. The replaced clock is in Europe/Berlin (set for every test program
 // by CTest).
 #include "support/ErrorBox.h"
 #include "support/WindowFixture.h"
@@ -119,18 +119,22 @@ TEST_F(ActionTest, OnceArmedTheTitleAndTheErrorBoxNameTheAction)
     }
 }
 
-// Sleep, hibernation and the lock: the session goes on, and the countdown is done.
+// Sleep, hibernation and the lock: the session goes on, and once the system
+// has accepted the request the countdown is done. Until its answer the
+// request is out, as for power off, so that a refusal leaves it armed.
 class ComesBack : public ActionTest, public ::testing::WithParamInterface<PowerAction>
 {
 };
 
-TEST_P(ComesBack, IdleAfterTheRequestAndNothingMoreOnWakingAnHourLater)
+TEST_P(ComesBack, IdleOnceAcceptedAndNothingMoreOnWakingAnHourLater)
 {
     ASSERT_NO_FATAL_FAILURE(armFor(GetParam()));
     tickAt(moment() - 1s + 2ms);
     EXPECT_TRUE(shutdown.actions.empty()) << "not a second early";
     tickAt(moment() + 2ms);
     ASSERT_EQ(shutdown.actions, std::vector<PowerAction>{GetParam()});
+    EXPECT_TRUE(countdown->isRequested());
+    emit shutdown.accepted();
     EXPECT_FALSE(countdown->isArmed());
     EXPECT_EQ(countdown->remaining(), Remaining{});
     EXPECT_TRUE(goButton()->isEnabled());

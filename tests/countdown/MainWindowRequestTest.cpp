@@ -1,5 +1,6 @@
 // The window asking a stand-in login manager on a private bus to power off,
 // and the window on buses that never answer.
+#include "app/WindowCommands.h"
 #include "platform/request/linux/DesktopWarning.h"
 #include "platform/request/linux/LoginManager.h"
 #include "support/ErrorBox.h"
@@ -121,6 +122,108 @@ TEST_F(RealRequest, AStopWhileTheRequestIsOutIsTooLateAndItsRefusalStillCounts)
     stopButton()->click();
     EXPECT_FALSE(countdown->isArmed());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// Refused at the moment, every action leaves the countdown armed for it, and
+// the window's title and the state line say that nothing more will happen
+// then; Stop stops, and a new moment counts again.
+struct RefusalCase
+{
+    const char* name;
+    PowerAction action;
+    // The login manager's method that refuses, and its arguments' signature;
+    // none for logging out, where no session manager runs.
+    const char* method;
+    const char* signature;
+    const char* line;
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Refused : public RealRequest, public ::testing::WithParamInterface<RefusalCase>
+{
+};
+
+TEST_P(Refused, TheCountdownStaysArmedAndSaysNothingMoreWillHappen)
+{
+    const RefusalCase& c = GetParam();
+    if (*c.method)
+        ASSERT_TRUE(login.refuse(QLatin1String(c.method), QLatin1String(c.signature), Refusal))
+            << login.error().toStdString();
+    stopButton()->click();
+    countdown->setAction(c.action);
+    goButton()->click();
+    ASSERT_TRUE(countdown->isArmed());
+    QSignalSpy failed(countdown.get(), &Countdown::failed);
+    tickThroughTheDueSecond();
+    ASSERT_TRUE(failed.count() == 1 || failed.wait(WaitMs));
+
+    EXPECT_TRUE(countdown->isArmed());
+    EXPECT_TRUE(stopButton()->isEnabled());
+    EXPECT_EQ(title()->text(), QStringLiteral("Refused: nothing more will happen"));
+    EXPECT_TRUE(timeLeft()->isHidden()) << "no time left to count";
+    WindowCommands commands(*countdown, dates);
+    EXPECT_EQ(commands.status().toStdString(), c.line);
+    tickAtLocal(22, 1, 10);
+    EXPECT_EQ(commands.status().toStdString(), c.line) << "and so it stays";
+
+    stopButton()->click();
+    EXPECT_FALSE(countdown->isArmed());
+    EXPECT_EQ(commands.status(), QByteArray("idle"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Actions, Refused,
+    ::testing::Values(
+        RefusalCase{"PowerOff", PowerAction::PowerOff, "PowerOff", "b",
+                    "refused: shuts down at 2026-12-15 22:00:00: Interactive authentication "
+                    "required"},
+        RefusalCase{"Reboot", PowerAction::Reboot, "Reboot", "b",
+                    "refused: restarts at 2026-12-15 22:00:00: Interactive authentication "
+                    "required"},
+        RefusalCase{"Suspend", PowerAction::Suspend, "Suspend", "b",
+                    "refused: suspends at 2026-12-15 22:00:00: Interactive authentication "
+                    "required"},
+        RefusalCase{"Hibernate", PowerAction::Hibernate, "Hibernate", "b",
+                    "refused: hibernates at 2026-12-15 22:00:00: Interactive authentication "
+                    "required"},
+        RefusalCase{"Lock", PowerAction::Lock, "LockSession", "s",
+                    "refused: locks at 2026-12-15 22:00:00: Interactive authentication required"},
+        RefusalCase{"LogOut", PowerAction::LogOut, "", "",
+                    "refused: logs out at 2026-12-15 22:00:00: No session manager of a desktop "
+                    "runs that could log out"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The login manager accepts, but the program still runs two minutes later (a
+// session manager cancelled it, an inhibitor outlasted it): the window says
+// it did not happen, the state line too, and Stop and a new Go work again.
+TEST_F(RealRequest, AnAcceptedRequestThatNeverTakesEffectIsSaidAndStopWorksAgain)
+{
+    QSignalSpy accepted(request.get(), &ShutdownRequest::accepted);
+    tickThroughTheDueSecond();
+    ASSERT_TRUE(accepted.count() == 1 || accepted.wait(WaitMs));
+    WindowCommands commands(*countdown, dates);
+    tickAtLocal(22, 1, 59);
+    EXPECT_EQ(commands.status(), QByteArray("requested: shuts down at 2026-12-15 22:00:00"))
+        << "under way for two minutes";
+
+    tickAtLocal(22, 2, 6);
+    EXPECT_EQ(title()->text(), QStringLiteral("Not done: nothing more will happen"));
+    EXPECT_EQ(commands.status(),
+              QByteArray("failed: shuts down at 2026-12-15 22:00:00: accepted, but nothing "
+                         "happened within 2 minutes"));
+    stopButton()->click();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "not too late any more";
+    EXPECT_FALSE(countdown->isArmed());
+
+    setShutdown(localValue(2026, 12, 15, 22, 30, 0));
+    goButton()->click();
+    EXPECT_TRUE(countdown->isArmed());
+    EXPECT_EQ(title()->text(), QStringLiteral("Your computer will shut down for:"));
+    EXPECT_FALSE(timeLeft()->isHidden());
 }
 
 // ---- Buses that take the connection and never answer ---------------------------

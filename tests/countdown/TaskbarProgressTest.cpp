@@ -216,6 +216,39 @@ TEST_F(TaskbarProgressTest, StopHidesTheProgress)
     EXPECT_EQ(received(), std::vector<Shown>()) << "idle again";
 }
 
+// Once nothing more will happen at the moment, the full bar goes: when the
+// request was refused, when it was accepted and two minutes later nothing had
+// happened, and when the program ends.
+TEST_F(TaskbarProgressTest, TheFullBarGoesWhenNothingCameOfTheRequest)
+{
+    ASSERT_TRUE(countdown->arm());
+    tickAt(utc(10, 10, 0) + 4ms);
+    ASSERT_EQ(received().back(), Shown{1.0});
+    emit request.accepted();
+    tickAt(utc(10, 11, 0) + 4ms);
+    EXPECT_EQ(received(), std::vector<Shown>()) << "under way";
+    tickAt(utc(10, 12, 0) + 5ms);
+    EXPECT_EQ(received(), std::vector<Shown>{{}}) << "it did not happen";
+
+    countdown->disarm();
+    time.set(utc(10, 20, 0));
+    countdown->setMoment(utc(10, 30, 0));
+    ASSERT_TRUE(countdown->arm());
+    tickAt(utc(10, 30, 0) + 4ms);
+    ASSERT_EQ(received().back(), Shown{1.0});
+    emit request.failed(QStringLiteral("Access denied"));
+    EXPECT_EQ(received(), std::vector<Shown>{{}}) << "refused";
+}
+
+TEST_F(TaskbarProgressTest, TheBarGoesWithTheProgram)
+{
+    ASSERT_TRUE(countdown->arm());
+    tickAt(utc(10, 5, 0));
+    ASSERT_EQ(received().back(), Shown{0.5});
+    progress.reset();
+    EXPECT_EQ(received(), std::vector<Shown>{{}});
+}
+
 // What the button is handed, without a bus.
 class RecordingButton final : public TaskbarButton
 {

@@ -120,6 +120,20 @@ bool FakeLoginManager::refusePowerOff(const QString& message, Service service)
                                     .arg(pythonString(message)));
 }
 
+bool FakeLoginManager::refuse(const QString& method, const QString& inSignature,
+                              const QString& message)
+{
+    const MockService* mock = serviceOf(Service::Logind);
+    if (!mock)
+        return fail(QStringLiteral("no stand-in logind on this bus"));
+    const QString error =
+        mock->addMethod(method, inSignature, QString(),
+                        QStringLiteral("raise dbus.exceptions.DBusException(%1, "
+                                       "name='org.freedesktop.DBus.Error.AccessDenied')")
+                            .arg(pythonString(message)));
+    return error.isEmpty() || fail(QStringLiteral("%1: %2").arg(method, error));
+}
+
 bool FakeLoginManager::delayPowerOff(int ms, Service service)
 {
     return setPowerOff(service, QStringLiteral("time.sleep(%1)").arg(ms / 1000.0));

@@ -51,6 +51,9 @@ public:
 
     // From now on PowerOff answers org.freedesktop.DBus.Error.AccessDenied with message.
     bool refusePowerOff(const QString& message, Service service = Service::Logind);
+    // From now on logind's method (Reboot, Suspend, LockSession, ...), taking
+    // arguments of inSignature, answers AccessDenied with message likewise.
+    bool refuse(const QString& method, const QString& inSignature, const QString& message);
     // From now on PowerOff succeeds, but only after the stand-in has waited ms.
     bool delayPowerOff(int ms, Service service = Service::Logind);
     // From now on PowerOff succeeds at once, as after the start.

@@ -425,6 +425,20 @@ std::string passedLine(PowerAction action, WallTime moment)
     return stateLine(PassedState, action, moment);
 }
 
+std::string refusedLine(PowerAction action, WallTime moment, std::string_view reason)
+{
+    return stateLine(RefusedState, action, moment) + ": " + std::string(reason);
+}
+
+std::string failedLine(PowerAction action, WallTime moment, minutes within)
+{
+    std::string text =
+        stateLine(FailedState, action, moment) + ": accepted, but nothing happened within ";
+    appendNumber(text, within.count(), 1);
+    text += within == minutes(1) ? " minute" : " minutes";
+    return text;
+}
+
 std::string armedLine(PowerAction action, WallTime moment, milliseconds left)
 {
     const auto whole = floor<seconds>(std::max(left, milliseconds(0)));

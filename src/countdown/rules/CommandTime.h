@@ -80,10 +80,20 @@ std::string_view actionVerb(PowerAction action);
 constexpr const char* ArmedState = "armed";
 constexpr const char* RequestedState = "requested";
 constexpr const char* PassedState = "passed";
+constexpr const char* RefusedState = "refused";
+constexpr const char* FailedState = "failed";
 // Armed, and the request has gone out: "requested: shuts down at ...".
 std::string requestedLine(PowerAction action, WallTime moment);
 // Armed for a moment that has passed without a request (the pickers were set
 // back while armed), which will never be acted on: "passed: shuts down at ...".
 std::string passedLine(PowerAction action, WallTime moment);
+// Armed, and the system refused the request at the moment or could not be
+// reached; nothing more will happen at this moment:
+// "refused: shuts down at ...: Access denied", with the system's reason.
+std::string refusedLine(PowerAction action, WallTime moment, std::string_view reason);
+// Armed, and the system accepted the request, but nothing happened within
+// the span: "failed: shuts down at ...: accepted, but nothing happened within
+// 2 minutes".
+std::string failedLine(PowerAction action, WallTime moment, std::chrono::minutes within);
 
 } // namespace sd

@@ -53,12 +53,15 @@ void DueRule::arm(UtcTime go)
 {
     m_previous = go;
     m_requested.reset();
+    m_goneBy.reset();
 }
 
 bool DueRule::tick(UtcTime now, UtcTime target)
 {
-    const bool due =
-        m_requested != target && m_previous < target && now >= target && now <= target + Grace;
+    if (missed(now, target))
+        m_goneBy = target;
+    const bool due = m_goneBy != target && m_requested != target && m_previous < target &&
+                     now >= target && now <= target + Grace;
     m_previous = now;
     if (due)
         m_requested = target;
@@ -67,7 +70,8 @@ bool DueRule::tick(UtcTime now, UtcTime target)
 
 bool DueRule::missed(UtcTime now, UtcTime target) const
 {
-    return m_requested != target && (m_previous >= target || now > target + Grace);
+    return m_requested != target &&
+           (m_goneBy == target || m_previous >= target || now > target + Grace);
 }
 
 } // namespace sd

@@ -36,12 +36,15 @@ public:
     // fall just after each whole second, so a machine set for 23:30:00 acts
     // at 23:30:00.
     bool tick(UtcTime now, UtcTime target);
-    // The moment target has gone by without a request, and none will come.
+    // The moment target has gone by without a request, and none will come,
+    // even when the clock is set back before it: only a new armed period or
+    // another moment asks again.
     bool missed(UtcTime now, UtcTime target) const;
 
 private:
     UtcTime m_previous;
     std::optional<UtcTime> m_requested;
+    std::optional<UtcTime> m_goneBy;
 };
 
 } // namespace sd

@@ -21,6 +21,15 @@ void WarningSchedule::requested()
     m_done = true;
 }
 
+WarningSchedule::Action WarningSchedule::giveUp()
+{
+    m_stage = WarningStage::None;
+    if (!m_shown)
+        return Action::Nothing;
+    m_shown = false;
+    return Action::Withdraw;
+}
+
 WarningSchedule::Action WarningSchedule::tick(UtcTime now, UtcTime moment)
 {
     using namespace std::chrono_literals;

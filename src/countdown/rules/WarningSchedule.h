@@ -42,6 +42,10 @@ public:
     void requested();
     // An armed tick at now for the moment.
     Action tick(UtcTime now, UtcTime moment);
+    // An armed tick once the moment has gone by without a request: what
+    // stands goes, and nothing more is shown for it, even when the clock is
+    // set back before it.
+    Action giveUp();
 
     WarningStage stage() const { return m_stage; }
     bool shown() const { return m_shown; }

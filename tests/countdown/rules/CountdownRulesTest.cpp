@@ -148,6 +148,10 @@ INSTANTIATE_TEST_SUITE_P(
                 -Hour,
                 {-1500ms, -500ms, 500ms, -800ms, -300ms, 700ms},
                 {false, false, true, false, false, false}},
+        DueCase{"a moment the clock jumped past stays given up when the clock comes back",
+                -Hour,
+                {-1500ms, 2 * Minute, -Minute, -500ms, 500ms, 1500ms},
+                {false, false, false, false, false, false}},
         DueCase{
             "a moment long past asks nothing", -2 * Hour, {Hour, Hour + 1000ms}, {false, false}}));
 
