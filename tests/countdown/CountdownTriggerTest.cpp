@@ -219,8 +219,7 @@ TEST_F(CountdownTriggerTest, StopAndTenMoreMinutesWorkOnAFiredTrigger)
 // has gone by unasked and stays gone, with no second warning and no request.
 TEST_F(CountdownTriggerTest, AMomentTheClockJumpedPastStaysGoneWhenTheClockComesBack)
 {
-    fake.programs = {{4321, QStringLiteral("render"), {}}};
-    ASSERT_TRUE(countdown.armWhen(programTrigger("render"), PowerAction::PowerOff));
+    ASSERT_TRUE(countdown.armWhen(processTrigger(4321), PowerAction::PowerOff));
     fake.processEnd.end();
     ASSERT_FALSE(countdown.isWaiting());
     const UtcTime moment = countdown.moment();
