@@ -268,7 +268,11 @@ TypedReading<QTime> readTypedTime(const QString& text, const QLocale& locale)
     if (!hour || minute > 59 || second > 59)
         return {};
     const bool clockWhole = afternoon || !writesTwelveHours(locale) || *hour == 0 || *hour > 12;
-    const bool whole = fields->minute.size() == 2 &&
+    // Digits run together with a one-digit hour may still be on the way to a
+    // two-digit one ("123" to "1230").
+    const bool runStillGrowing =
+        pieces.numbers.size() == 1 && fields->hour.size() == 1 && !fields->minute.isEmpty();
+    const bool whole = fields->minute.size() == 2 && !runStillGrowing &&
                        (fields->second.isEmpty() || fields->second.size() == 2) && clockWhole;
     return {QTime(*hour, minute, second), whole};
 }

@@ -120,6 +120,8 @@ DateTimePicker::DateTimePicker(Kind kind, TDateTime value, QWidget* parent)
         if (!m_inKeyPress && !m_showing)
             takeWhenMovedOn();
     });
+    m_typingPause.setParent(this);
+    m_typingPause.setObjectName(QStringLiteral("typingPause"));
     m_typingPause.setSingleShot(true);
     m_typingPause.setInterval(TypingPause);
     connect(&m_typingPause, &QTimer::timeout, this, [this] {
