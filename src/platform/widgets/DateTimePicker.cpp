@@ -82,6 +82,11 @@ std::optional<FullYearDate> withYearInFull(const QString& text, const QString& f
     return full;
 }
 
+bool isEnterKey(int key)
+{
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
 bool isModifierKey(int key)
 {
     switch (key) {
@@ -349,9 +354,11 @@ void DateTimePicker::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    if (isEnterKey(event->key())) {
         commitEdit();
         QDateTimeEdit::keyPressEvent(event);
+        // What is typed next is a new value, as in a line of text.
+        selectAll();
         return;
     }
     if (isSeparatorKey(*event)) {
@@ -503,11 +510,13 @@ void DateTimePicker::typeOver(QKeyEvent* event)
         event->accept();
         return;
     }
-    const bool leavesText = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Up ||
-                            key == Qt::Key_Down || key == Qt::Key_PageUp || key == Qt::Key_PageDown;
+    const bool leavesText = isEnterKey(key) || key == Qt::Key_Up || key == Qt::Key_Down ||
+                            key == Qt::Key_PageUp || key == Qt::Key_PageDown;
     if (leavesText) {
         finishTypingOver();
         QDateTimeEdit::keyPressEvent(event);
+        if (isEnterKey(key))
+            selectAll();
         return;
     }
     static_cast<QObject*>(lineEdit())->event(event);

@@ -579,6 +579,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeysCase{"AllTypoMended", C, Kind::Time, "{SelectAll}23:4{Backspace}30{Enter}",
                  at(23, 30, 0)},
         KeysCase{"AllThenEscape", C, Kind::Time, "{SelectAll}06:45{Escape}", TypingStart},
+        KeysCase{"EnterSelectsAll", C, Kind::Time, "{Field1}30{Enter}06:45{Enter}", at(6, 45, 0)},
         KeysCase{"AllThenNoTime", C, Kind::Time, "{SelectAll}25:99{Enter}", TypingStart, true},
         KeysCase{"AllClearedThenLeft", C, Kind::Time, "{SelectAll}{Delete}{Tab}", TypingStart},
         KeysCase{"AllTwelveHour", American, Kind::Time, "{SelectAll}11:30 pm{Enter}",
