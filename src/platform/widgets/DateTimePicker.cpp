@@ -531,6 +531,8 @@ void DateTimePicker::endTypingOver()
     edit->setText(textFromDateTime(dateTime()));
     edit->setValidator(m_fieldValidator);
     edit->blockSignals(false);
+    // A rest may have taken the typed value already.
+    setHeld(m_value);
     setSelectedSection(sectionAt(0));
 }
 

@@ -1,6 +1,7 @@
 #include "platform/widgets/DateTimePicker.h"
 
 #include "countdown/rules/StoredLayout.h"
+#include "platform/clock/QtDates.h"
 #include "support/DatesAndPrinters.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 #include <map>
@@ -464,8 +466,8 @@ INSTANTIATE_TEST_SUITE_P(
 // Keys as a person presses them, written in a line: text is typed as it
 // stands, and a name in braces is a key or a move of the mouse:
 // {SelectAll} (Ctrl+A), {Field1} (a click into the second field), {Backspace},
-// {Delete}, {Enter}, {Tab}, {Escape}, {Up}, {Down}, and {Paste:text} (text on
-// the clipboard, then Ctrl+V).
+// {Delete}, {Enter}, {Tab}, {Escape}, {Up}, {Down}, {Paste:text} (text on
+// the clipboard, then Ctrl+V) and {Rest} (the pause after which typing counts).
 void pressKeys(DateTimePicker& picker, const QString& keys)
 {
     static const QRegularExpression step(
@@ -488,7 +490,12 @@ void pressKeys(DateTimePicker& picker, const QString& keys)
             QTest::keyClick(&picker, Qt::Key_A, Qt::ControlModifier);
         else if (name == u"Field")
             selectField(picker, m.captured(2).toInt());
-        else if (name == u"Paste") {
+        else if (name == u"Rest") {
+            auto* pause = picker.findChild<QTimer*>(QStringLiteral("typingPause"));
+            ASSERT_TRUE(pause && pause->isActive());
+            QTimerEvent event(pause->timerId());
+            QCoreApplication::sendEvent(pause, &event);
+        } else if (name == u"Paste") {
             QGuiApplication::clipboard()->setText(m.captured(3));
             QTest::keyClick(&picker, Qt::Key_V, Qt::ControlModifier);
         } else {
@@ -547,6 +554,11 @@ TEST_P(TypingMeans, WhatThePersonMeant)
     if (c.held != TypingStart) {
         EXPECT_FALSE(edits.isEmpty()) << "the window never heard of the edit";
     }
+    // The picker shows what it holds.
+    if (c.kind == Kind::Time)
+        EXPECT_EQ(picker.time().toString(u"HH:mm:ss"), toQTime(c.held).toString(u"HH:mm:ss"));
+    else
+        EXPECT_EQ(picker.date(), toQDate(c.held));
     const auto* refusal = picker.findChild<QLabel*>(QStringLiteral("refusal"));
     const QString why = refusal ? refusal->text() : QString();
     EXPECT_EQ(refusal && refusal->isVisible(), c.refused) << qPrintable(why);
@@ -579,6 +591,11 @@ INSTANTIATE_TEST_SUITE_P(
         KeysCase{"AllTypoMended", C, Kind::Time, "{SelectAll}23:4{Backspace}30{Enter}",
                  at(23, 30, 0)},
         KeysCase{"AllThenEscape", C, Kind::Time, "{SelectAll}06:45{Escape}", TypingStart},
+        KeysCase{"AllRestThenEscape", C, Kind::Time, "{SelectAll}06:45{Rest}{Escape}",
+                 at(6, 45, 0)},
+        KeysCase{"AllHalfWrittenRest", C, Kind::Time, "{SelectAll}23:3{Rest}", TypingStart},
+        KeysCase{"AllRestThenOn", C, Kind::Time, "{SelectAll}23:30{Rest}:15{Enter}",
+                 at(23, 30, 15)},
         KeysCase{"EnterSelectsAll", C, Kind::Time, "{Field1}30{Enter}06:45{Enter}", at(6, 45, 0)},
         KeysCase{"AllThenNoTime", C, Kind::Time, "{SelectAll}25:99{Enter}", TypingStart, true},
         KeysCase{"AllClearedThenLeft", C, Kind::Time, "{SelectAll}{Delete}{Tab}", TypingStart},
@@ -635,6 +652,8 @@ INSTANTIATE_TEST_SUITE_P(
                  TypingStart, true},
         KeysCase{"AllThreeDigitYear", German, Kind::Date, "{SelectAll}24.12.202{Enter}",
                  TypingStart, true},
+        KeysCase{"AllHalfWrittenYearRest", German, Kind::Date, "{SelectAll}24.12.20{Rest}",
+                 TypingStart},
         KeysCase{"AllBackspaceThenType", German, Kind::Date,
                  "{SelectAll}{Backspace}1.1.2027{Enter}", on(2027, 1, 1)},
         KeysCase{"IntoDay", German, Kind::Date, "{Field0}24{Enter}", on(2026, 12, 24)},
