@@ -215,11 +215,24 @@ void DateTimePicker::commitEdit()
         finishTypingOver();
         return;
     }
-    readTypedTwoDigitYear();
-    // What is still unfinished is settled as leaving the picker would.
-    if (!shownTextAcceptable())
-        interpretText();
+    settleShown();
     takeShown();
+}
+
+void DateTimePicker::settleShown()
+{
+    readTypedTwoDigitYear();
+    if (shownTextAcceptable())
+        return;
+    // What is still unfinished is settled as leaving the picker would: the
+    // editor drops it. Every field written ("24.12.202") is a value refused.
+    const QString shown = text();
+    bool everyFieldWritten = true;
+    for (int i = 0; i < sectionCount(); ++i)
+        everyFieldWritten = everyFieldWritten && !sectionText(sectionAt(i)).trimmed().isEmpty();
+    interpretText();
+    if (everyFieldWritten && text() != shown)
+        refuse(shown);
 }
 
 void DateTimePicker::takeWhenFinished()
@@ -393,8 +406,7 @@ void DateTimePicker::focusOutEvent(QFocusEvent* event)
 {
     if (m_typingOver)
         finishTypingOver();
-    readTypedTwoDigitYear();
-    // The editor settles what is left unfinished as it loses the focus.
+    settleShown();
     QDateTimeEdit::focusOutEvent(event);
     takeShown();
 }

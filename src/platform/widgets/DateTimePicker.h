@@ -74,6 +74,7 @@ private:
     bool fieldFull(int index) const;
     bool shownTextAcceptable() const;
     void readTypedTwoDigitYear();
+    void settleShown();
     bool isSeparatorKey(const QKeyEvent& event) const;
     bool pasteWhole();
     void moveToSection(int index);
