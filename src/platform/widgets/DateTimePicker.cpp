@@ -369,9 +369,7 @@ void DateTimePicker::keyPressEvent(QKeyEvent* event)
     }
     if (isEnterKey(event->key())) {
         commitEdit();
-        QDateTimeEdit::keyPressEvent(event);
-        // What is typed next is a new value, as in a line of text.
-        selectAll();
+        passEnterOn(event);
         return;
     }
     if (isSeparatorKey(*event)) {
@@ -483,6 +481,17 @@ bool DateTimePicker::focusNextPrevChild(bool next)
     return true;
 }
 
+void DateTimePicker::passEnterOn(QKeyEvent* event)
+{
+    // The editor tells its value anew at Enter; it is the one just taken.
+    {
+        const QScopedValueRollback showing(m_showing, true);
+        QDateTimeEdit::keyPressEvent(event);
+    }
+    // What is typed next is a new value, as in a line of text.
+    selectAll();
+}
+
 bool DateTimePicker::selectionSpansFields() const
 {
     const QLineEdit* edit = lineEdit();
@@ -526,9 +535,10 @@ void DateTimePicker::typeOver(QKeyEvent* event)
                             key == Qt::Key_PageUp || key == Qt::Key_PageDown;
     if (leavesText) {
         finishTypingOver();
-        QDateTimeEdit::keyPressEvent(event);
         if (isEnterKey(key))
-            selectAll();
+            passEnterOn(event);
+        else
+            QDateTimeEdit::keyPressEvent(event);
         return;
     }
     static_cast<QObject*>(lineEdit())->event(event);

@@ -81,6 +81,7 @@ private:
 
     // Typing over a selection of more than one field: the text typed there
     // is read as a whole value once finished.
+    void passEnterOn(QKeyEvent* event);
     bool selectionSpansFields() const;
     bool startsTypingOver(const QKeyEvent& event) const;
     void startTypingOver();

@@ -572,6 +572,22 @@ TEST_P(TypingMeans, WhatThePersonMeant)
 
 const QLocale British(QLocale::English, QLocale::UnitedKingdom);
 
+TEST(PickerKeys, EnterTakesTheEditOnceAndLeavesNothingPending)
+{
+    // Something pending would be taken later, at the focus leaving too, as
+    // the window closes.
+    for (const char* keys : {"{Field1}30{Enter}", "{SelectAll}06:45{Enter}", "{Enter}"}) {
+        PickerBetweenButtons form(Kind::Time, C);
+        ASSERT_TRUE(form.active);
+        QSignalSpy edits(form.picker, &DateTimePicker::edited);
+        pressKeys(*form.picker, QString::fromUtf8(keys));
+        EXPECT_EQ(edits.size(), keys[1] == 'E' ? 0 : 1) << keys;
+        auto* pause = form.picker->findChild<QTimer*>(QStringLiteral("typingPause"));
+        ASSERT_NE(pause, nullptr);
+        EXPECT_FALSE(pause->isActive()) << keys;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Time, TypingMeans,
     ::testing::Values(
