@@ -622,16 +622,17 @@ void DateTimePicker::refuse(const QString& typed)
     }
     m_refusal->setText(why.arg(typed, text()));
     m_refusal->adjustSize();
+    // Placed once shown, by its frame where the platform draws one.
+    m_refusal->show();
     // Under the picker, or above it at the screen's foot; never off the screen.
     const QRect area = screen()->availableGeometry();
-    const QSize size = m_refusal->size();
+    const QSize size = m_refusal->frameGeometry().size();
     QPoint at = mapToGlobal(QPoint(0, height()));
     if (at.y() + size.height() > area.bottom() + 1)
         at.setY(mapToGlobal(QPoint(0, 0)).y() - size.height());
     at.setX(
         std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width())));
     m_refusal->move(at);
-    m_refusal->show();
     m_refusalShown.start();
 }
 

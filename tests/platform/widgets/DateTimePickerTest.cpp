@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -571,6 +572,25 @@ TEST_P(TypingMeans, WhatThePersonMeant)
 }
 
 const QLocale British(QLocale::English, QLocale::UnitedKingdom);
+
+TEST(PickerKeys, TheWordOnARefusalStaysOnTheScreen)
+{
+    PickerBetweenButtons form(Kind::Time, C);
+    ASSERT_TRUE(form.active);
+    const QRect area = form.window.screen()->availableGeometry();
+    // The window at the screen's right foot: the word fits neither under nor
+    // right of the picker.
+    form.window.move(area.right() - form.window.frameGeometry().width() + 1,
+                     area.bottom() - form.window.frameGeometry().height() + 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.window.geometry().bottom() <= area.bottom(); }));
+    pressKeys(*form.picker, QStringLiteral("{SelectAll}99:99:99 and some more words{Enter}"));
+    const auto* refusal = form.picker->findChild<QLabel*>(QStringLiteral("refusal"));
+    ASSERT_TRUE(refusal && refusal->isVisible());
+    const QRect word = refusal->frameGeometry();
+    EXPECT_TRUE(area.contains(word))
+        << "area " << area.width() << "x" << area.height() << ", the word at " << word.x() << ","
+        << word.y() << " " << word.width() << "x" << word.height();
+}
 
 TEST(PickerKeys, EnterTakesTheEditOnceAndLeavesNothingPending)
 {
