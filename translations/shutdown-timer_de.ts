@@ -299,6 +299,19 @@ läuft (--status, --stop).</translation>
     </message>
 </context>
 <context>
+    <name>sd::DateTimePicker</name>
+    <message>
+        <source>“%1” is no time: it stays %2</source>
+        <extracomment>Under the time picker, for a typed or pasted text that is no time; %1 is that text, %2 the time the picker keeps</extracomment>
+        <translation>„%1“ ist keine Uhrzeit: es bleibt bei %2</translation>
+    </message>
+    <message>
+        <source>“%1” is no date: it stays %2</source>
+        <extracomment>Under the date picker, for a typed or pasted text that is no date; %1 is that text, %2 the date the picker keeps</extracomment>
+        <translation>„%1“ ist kein Datum: es bleibt beim %2</translation>
+    </message>
+</context>
+<context>
     <name>sd::DesktopWarning</name>
     <message>
         <source>Show the window</source>

@@ -299,6 +299,19 @@ on the command line, and nothing was sent; 3 no window runs (--status, --stop).<
     </message>
 </context>
 <context>
+    <name>sd::DateTimePicker</name>
+    <message>
+        <source>“%1” is no time: it stays %2</source>
+        <extracomment>Under the time picker, for a typed or pasted text that is no time; %1 is that text, %2 the time the picker keeps</extracomment>
+        <translation>«%1» no es una hora: se queda en %2</translation>
+    </message>
+    <message>
+        <source>“%1” is no date: it stays %2</source>
+        <extracomment>Under the date picker, for a typed or pasted text that is no date; %1 is that text, %2 the date the picker keeps</extracomment>
+        <translation>«%1» no es una fecha: se queda en %2</translation>
+    </message>
+</context>
+<context>
     <name>sd::DesktopWarning</name>
     <message>
         <source>Show the window</source>

@@ -198,7 +198,13 @@ MainWindow::MainWindow(const DateServices& dates, Countdown& countdown, QWidget*
 {
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // The pickers finish an edit as the focus leaves them, which their
+    // destruction along with the window's controls makes it do.
+    for (DateTimePicker* picker : {m_shutdownTime, m_shutdownDate})
+        disconnect(picker, nullptr, this, nullptr);
+}
 
 void MainWindow::createControls()
 {

@@ -196,6 +196,62 @@ TEST_F(WindowTest, AFullStopSeparatorStillAsksOnTime)
     EXPECT_EQ(shutdown.requests, 1);
 }
 
+// What a person types over the whole of a shutdown picker, as after Ctrl+A.
+void typeOverAll(DateTimePicker* picker, const char* text)
+{
+    picker->setFocus();
+    QTest::keyClick(picker, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(picker, QString::fromUtf8(text));
+}
+
+TEST_F(WindowTest, GoArmsATimeAndADateTypedOverThePickers)
+{
+    ASSERT_TRUE(showActive());
+    setShutdown(localValue(2026, 12, 19, 5, 15, 45));
+    typeOverAll(shutdownTime(), "06:45");
+    typeOverAll(shutdownDate(), "2026-12-24");
+    QTest::keyClick(window->windowHandle(), Qt::Key_G, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return countdown->isArmed(); }));
+    EXPECT_EQ(countdown->moment(), utc(localValue(2026, 12, 24, 6, 45, 0)));
+}
+
+TEST_F(WindowTest, ATimeTypedOverWhileArmedCountsOnceWhole)
+{
+    ASSERT_TRUE(showActive());
+    setShutdown(localValue(2026, 12, 15, 22, 0, 0));
+    goButton()->click();
+    const UtcTime armed = countdown->moment();
+
+    // On the way to "21:45:30": a rest after "21:4" arms neither 21:04 nor anything else.
+    auto* pause = shutdownTime()->findChild<QTimer*>(QStringLiteral("typingPause"));
+    ASSERT_NE(pause, nullptr);
+    const auto rest = [pause] {
+        ASSERT_TRUE(pause->isActive());
+        QTimerEvent event(pause->timerId());
+        QCoreApplication::sendEvent(pause, &event);
+    };
+    typeOverAll(shutdownTime(), "21:4");
+    rest();
+    EXPECT_EQ(countdown->moment(), armed);
+    QTest::keyClicks(shutdownTime(), QStringLiteral("5:30"));
+    rest();
+    EXPECT_EQ(countdown->moment(), utc(localValue(2026, 12, 15, 21, 45, 30)));
+    tickAt(utc(localValue(2026, 12, 15, 21, 45, 30, 5)));
+    EXPECT_EQ(shutdown.requests, 1);
+}
+
+TEST_F(WindowTest, ADateThatIsNoneLeavesTheArmedMomentAsItWas)
+{
+    ASSERT_TRUE(showActive());
+    setShutdown(localValue(2026, 12, 19, 5, 15, 45));
+    goButton()->click();
+    typeOverAll(shutdownDate(), "2026-02-30");
+    QTest::keyClick(shutdownDate(), Qt::Key_Return);
+    EXPECT_TRUE(countdown->isArmed());
+    EXPECT_EQ(countdown->moment(), utc(localValue(2026, 12, 19, 5, 15, 45)));
+    EXPECT_EQ(toWallTime(shutdownMoment()), toWallTime(localValue(2026, 12, 19, 5, 15, 45)));
+}
+
 struct PassedCase
 {
     const char* what;

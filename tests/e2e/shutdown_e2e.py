@@ -27,6 +27,12 @@ picker and a time a few seconds ahead into the time picker the way people
 write them, separators included, checks that typing never arms the window,
 then presses Alt+G and checks that the request comes for the typed moment.
 
+With --typed-over LOCALE instead: in that locale, selects the whole of each
+picker with Ctrl+A and types over it: tomorrow's date in ISO 8601 and a time
+to the minute; Go arms that moment with seconds 00 (--status says so); while
+armed, a time to the second typed the same way and Enter move the moment to
+it, and 30 February is refused with the moment and the window left armed.
+
 With --dark instead: on a dark colour scheme (qt6ct's "darker"), checks that the
 texts and the dial stand out from the window, that the task bar gets the
 application title, and that shrinking the window over the dial and growing it
@@ -83,7 +89,7 @@ that end, and the program's clock (libfaketime) is moved on to a few seconds
 before it, which gets exactly one PowerOff.
 
 Usage: shutdown_e2e.py [--edit-while-armed | --warning | --warning-window |
-                        --typed LOCALE | --dark | --scale FACTOR | --two-starts |
+                        --typed LOCALE | --typed-over LOCALE | --dark | --scale FACTOR | --two-starts |
                         --silent-buses | --language LOCALE | --command-line |
                         --later | --panel | --when-exits] PROGRAM
 With SHUTDOWN_E2E_SCREENSHOTS=dir, saves armed.png and dial.png there, dark.png
@@ -1476,6 +1482,64 @@ def scenario_typed(session, app, screenshots, name):
     check_arrival(calls[0], due, "typed in " + name)
 
 
+# A time typed over the whole picker in each locale: to the minute, and to the
+# second.
+TYPED_OVER = {
+    "C.UTF-8": ("%H:%M", "%H:%M:%S"),
+    "en_US.UTF-8": ("%-I:%M %p", "%-I:%M:%S %p"),
+}
+
+
+def status_moment(session, program):
+    """The moment --status gives, checked to be armed."""
+    code, output, error = command(session, program, "--status")
+    check(code == 0, "--status exited with %d: %r %r" % (code, output, error))
+    return armed_line(output, "--status")[0]
+
+
+def type_over(session, window, field, text):
+    """Selects the whole picker with Ctrl+A and types text over it."""
+    session.click(window, *field)
+    session.key("ctrl+a")
+    session.type(text, 60)
+
+
+def scenario_typed_over(session, app, screenshots, name):
+    window = session.wait_for_window("Shut down", pid=app.pid, process=app)
+    session.focus(window)
+    program = app.args[0]
+    to_minute, to_second = TYPED_OVER[name]
+
+    # Tomorrow, in ISO 8601 over the date; a time to the minute over the time:
+    # seconds 00, whatever the pickers showed.
+    now = time.localtime()
+    tomorrow = time.mktime((now.tm_year, now.tm_mon, now.tm_mday + 1, now.tm_hour, now.tm_min,
+                            0, 0, 0, -1))
+    type_over(session, window, DATE_FIRST_FIELD, time.strftime("%Y-%m-%d", time.localtime(tomorrow)))
+    type_over(session, window, HOUR_FIELD, time.strftime(to_minute, time.localtime(tomorrow)))
+    session.key("alt+g")
+    wait_for_state(session, window, True, "armed after Go")
+    moment = status_moment(session, program)
+    check(moment == tomorrow, "armed for %s, typed %s" % (time.ctime(moment), time.ctime(tomorrow)))
+    print("typed over both pickers in %s: armed for %s" % (name, time.ctime(moment)))
+
+    # While armed: a time to the second over the time picker, then Enter.
+    later = tomorrow + 3600 + 17
+    type_over(session, window, HOUR_FIELD, time.strftime(to_second, time.localtime(later)))
+    session.key("Return")
+    desktop.wait_until(lambda: status_moment(session, program) == later, 10,
+                       "the moment typed while armed", interval=0.1)
+
+    # A date that is none is refused and leaves the moment and the window armed.
+    type_over(session, window, DATE_FIRST_FIELD, time.strftime("%Y-02-30", now))
+    session.key("Return")
+    wait_for_state(session, window, True, "still armed after a date that is none")
+    check(status_moment(session, program) == later, "a date that is none moved the moment")
+    check(not session.power_off_calls(), "a PowerOff came: %s" % session.power_off_calls())
+    print("while armed: %s typed to the second was taken, 30 February refused"
+          % time.ctime(later))
+
+
 # What the window and the warning say in each locale the program is tried in:
 # its caption, its name on the task bar and the warning, the start of the last
 # warning's text, the warning's buttons, and what a mistake on the command
@@ -1632,6 +1696,10 @@ def main():
         arguments = arguments[1:]
     elif len(arguments) > 1 and arguments[0] == "--typed" and arguments[1] in WRITTEN:
         chosen = scenario_typed
+        locale = arguments[1]
+        arguments = arguments[2:]
+    elif len(arguments) > 1 and arguments[0] == "--typed-over" and arguments[1] in TYPED_OVER:
+        chosen = scenario_typed_over
         locale = arguments[1]
         arguments = arguments[2:]
     elif arguments and arguments[0] == "--dark":

@@ -2,14 +2,17 @@
 
 #include "platform/clock/QtDates.h"
 #include "platform/text/LocaleFormats.h"
+#include "platform/text/TypedMoment.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <algorithm>
 #include <optional>
 #include <vector>
@@ -39,14 +42,6 @@ QString dateDisplayFormat(const QLocale& locale)
 // What people type between the fields of a time or a date, whatever the
 // locale writes there.
 const QString CommonSeparators = QStringLiteral(":./-, ");
-
-// The year meant by a two-digit year: the one in the hundred years from 50
-// before to 49 after thisYear.
-int yearInFull(int twoDigits, int thisYear)
-{
-    const int first = thisYear - 50;
-    return first + ((twoDigits - first) % 100 + 100) % 100;
-}
 
 struct FullYearDate
 {
@@ -88,15 +83,9 @@ std::optional<FullYearDate> withYearInFull(const QString& text, const QString& f
     return full;
 }
 
-// A date as people write it in a format, a two-digit year read as they mean it.
-QDate readDate(const QLocale& locale, const QString& text, const QString& format, int thisYear)
+bool isEnterKey(int key)
 {
-    if (const auto full = withYearInFull(text, format, thisYear))
-        return locale.toDate(full->text, full->format);
-    // Only years written in full are left to Qt.
-    if (!format.contains(QStringLiteral("yyyy")) && format.contains(QStringLiteral("yy")))
-        return {};
-    return locale.toDate(text, format);
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
 bool isModifierKey(int key)
@@ -137,13 +126,26 @@ DateTimePicker::DateTimePicker(Kind kind, TDateTime value, QWidget* parent)
         if (!m_inKeyPress && !m_showing)
             takeWhenMovedOn();
     });
+    m_typingPause.setParent(this);
+    m_typingPause.setObjectName(QStringLiteral("typingPause"));
     m_typingPause.setSingleShot(true);
     m_typingPause.setInterval(TypingPause);
     connect(&m_typingPause, &QTimer::timeout, this, [this] {
+        if (m_typingOver)
+            takeWholeTypedOver();
         // A field left half cleared waits for the focus to leave.
-        if (shownTextAcceptable())
+        else if (shownTextAcceptable())
             takeShown();
     });
+    m_refusal = new QLabel(this, Qt::ToolTip);
+    m_refusal->setObjectName(QStringLiteral("refusal"));
+    m_refusal->setForegroundRole(QPalette::ToolTipText);
+    m_refusal->setBackgroundRole(QPalette::ToolTipBase);
+    m_refusal->setAutoFillBackground(true);
+    m_refusal->setMargin(3);
+    m_refusalShown.setSingleShot(true);
+    m_refusalShown.setInterval(RefusalShown);
+    connect(&m_refusalShown, &QTimer::timeout, m_refusal, &QWidget::hide);
 }
 
 void DateTimePicker::setDatePart(TDateTime v)
@@ -165,8 +167,10 @@ void DateTimePicker::setHeld(TDateTime value)
     // A set that leaves the shown part as it is leaves the editor alone, so
     // that a field the user is typing into is not reset under the cursor
     // every second; the edit, once finished, keeps the part set here.
-    if (m_editPending && shownPartKept)
+    if ((m_editPending || m_typingOver) && shownPartKept)
         return;
+    if (m_typingOver)
+        endTypingOver();
     m_editPending = false;
     m_typingPause.stop();
     // The editor is only the view; what it shows follows the held value, and
@@ -208,11 +212,28 @@ void DateTimePicker::takeShown()
 
 void DateTimePicker::commitEdit()
 {
-    readTypedTwoDigitYear();
-    // What is still unfinished is settled as leaving the picker would.
-    if (!shownTextAcceptable())
-        interpretText();
+    if (m_typingOver) {
+        finishTypingOver();
+        return;
+    }
+    settleShown();
     takeShown();
+}
+
+void DateTimePicker::settleShown()
+{
+    readTypedTwoDigitYear();
+    if (shownTextAcceptable())
+        return;
+    // What is still unfinished is settled as leaving the picker would: the
+    // editor drops it. Every field written ("24.12.202") is a value refused.
+    const QString shown = text();
+    bool everyFieldWritten = true;
+    for (int i = 0; i < sectionCount(); ++i)
+        everyFieldWritten = everyFieldWritten && !sectionText(sectionAt(i)).trimmed().isEmpty();
+    interpretText();
+    if (everyFieldWritten && text() != shown)
+        refuse(shown);
 }
 
 void DateTimePicker::takeWhenFinished()
@@ -299,6 +320,8 @@ void DateTimePicker::setThisYear(std::function<int()> thisYear)
 
 void DateTimePicker::applyLocaleFormat()
 {
+    if (m_typingOver)
+        endTypingOver();
     takeShown();
     const QLocale locale;
     m_showing = true;
@@ -328,15 +351,26 @@ void DateTimePicker::changeEvent(QEvent* event)
 void DateTimePicker::keyPressEvent(QKeyEvent* event)
 {
     const QScopedValueRollback inKeyPress(m_inKeyPress, true);
+    if (!isModifierKey(event->key()))
+        m_refusal->hide();
+    if (m_typingOver && !event->matches(QKeySequence::Paste)) {
+        typeOver(event);
+        return;
+    }
+    if (startsTypingOver(*event)) {
+        startTypingOver();
+        typeOver(event);
+        return;
+    }
     if (event->matches(QKeySequence::Paste) && pasteWhole()) {
         m_movedOnByTyping = false;
         takeShown();
         event->accept();
         return;
     }
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    if (isEnterKey(event->key())) {
         commitEdit();
-        QDateTimeEdit::keyPressEvent(event);
+        passEnterOn(event);
         return;
     }
     if (isSeparatorKey(*event)) {
@@ -369,8 +403,9 @@ void DateTimePicker::focusInEvent(QFocusEvent* event)
 
 void DateTimePicker::focusOutEvent(QFocusEvent* event)
 {
-    readTypedTwoDigitYear();
-    // The editor settles what is left unfinished as it loses the focus.
+    if (m_typingOver)
+        finishTypingOver();
+    settleShown();
     QDateTimeEdit::focusOutEvent(event);
     takeShown();
 }
@@ -384,6 +419,8 @@ void DateTimePicker::mousePressEvent(QMouseEvent* event)
 void DateTimePicker::stepBy(int steps)
 {
     // An arrow key, the wheel or an arrow button gives a whole value.
+    if (m_typingOver)
+        finishTypingOver();
     QDateTimeEdit::stepBy(steps);
     takeShown();
 }
@@ -416,28 +453,13 @@ bool DateTimePicker::pasteWhole()
     const QString text = QGuiApplication::clipboard()->text().simplified();
     if (text.isEmpty())
         return false;
-    const QLocale locale;
-    if (m_kind == Kind::Time) {
-        for (const QString& format : {displayFormat(), locale.timeFormat(QLocale::ShortFormat),
-                                      QStringLiteral("H:mm:ss"), QStringLiteral("H:mm")}) {
-            if (const QTime t = locale.toTime(text, format); t.isValid()) {
-                setTime(t);
-                return true;
-            }
-        }
-    } else {
-        const int thisYear = m_thisYear();
-        for (const QString& format :
-             {displayFormat(), locale.dateFormat(QLocale::ShortFormat),
-              locale.dateFormat(QLocale::LongFormat), QStringLiteral("yyyy-MM-dd")}) {
-            if (const QDate d = readDate(locale, text, format, thisYear);
-                d.isValid() && d >= minimumDate() && d <= maximumDate()) {
-                setDate(d);
-                return true;
-            }
-        }
-    }
-    return false;
+    if (m_typingOver)
+        endTypingOver();
+    if (const std::optional<TDateTime> value = typedValue(text))
+        takeTyped(*value);
+    else
+        refuse(text);
+    return true;
 }
 
 void DateTimePicker::moveToSection(int index)
@@ -458,6 +480,160 @@ bool DateTimePicker::focusNextPrevChild(bool next)
         return QWidget::focusNextPrevChild(next);
     moveToSection(currentSectionIndex() + (next ? 1 : -1));
     return true;
+}
+
+void DateTimePicker::passEnterOn(QKeyEvent* event)
+{
+    // The editor tells its value anew at Enter; it is the one just taken.
+    {
+        const QScopedValueRollback showing(m_showing, true);
+        QDateTimeEdit::keyPressEvent(event);
+    }
+    // What is typed next is a new value, as in a line of text.
+    selectAll();
+}
+
+bool DateTimePicker::selectionSpansFields() const
+{
+    const QLineEdit* edit = lineEdit();
+    return edit->hasSelectedText() &&
+           edit->selectedText().size() > sectionText(currentSection()).size();
+}
+
+bool DateTimePicker::startsTypingOver(const QKeyEvent& event) const
+{
+    if (!selectionSpansFields())
+        return false;
+    if (event.key() == Qt::Key_Backspace || event.key() == Qt::Key_Delete)
+        return true;
+    const QString text = event.text();
+    const bool command =
+        event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    return !command && !text.isEmpty() && text.front().isPrint();
+}
+
+void DateTimePicker::startTypingOver()
+{
+    // The editor would read each key into the field under the cursor and keep
+    // the fields not typed over; the line takes the text as it is typed.
+    m_editPending = false;
+    m_typingOver = true;
+    QLineEdit* edit = lineEdit();
+    edit->blockSignals(true);
+    m_fieldValidator = edit->validator();
+    edit->setValidator(nullptr);
+}
+
+void DateTimePicker::typeOver(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (key == Qt::Key_Escape) {
+        endTypingOver();
+        event->accept();
+        return;
+    }
+    const bool leavesText = isEnterKey(key) || key == Qt::Key_Up || key == Qt::Key_Down ||
+                            key == Qt::Key_PageUp || key == Qt::Key_PageDown;
+    if (leavesText) {
+        finishTypingOver();
+        if (isEnterKey(key))
+            passEnterOn(event);
+        else
+            QDateTimeEdit::keyPressEvent(event);
+        return;
+    }
+    static_cast<QObject*>(lineEdit())->event(event);
+    m_typingPause.start();
+}
+
+void DateTimePicker::endTypingOver()
+{
+    m_typingOver = false;
+    m_typingPause.stop();
+    QLineEdit* edit = lineEdit();
+    edit->setText(textFromDateTime(dateTime()));
+    edit->setValidator(m_fieldValidator);
+    edit->blockSignals(false);
+    // A rest may have taken the typed value already.
+    setHeld(m_value);
+    setSelectedSection(sectionAt(0));
+}
+
+void DateTimePicker::finishTypingOver()
+{
+    const QString typed = lineEdit()->text().simplified();
+    endTypingOver();
+    // Cleared and left: nothing was asked for.
+    if (typed.isEmpty())
+        return;
+    if (const std::optional<TDateTime> value = typedValue(typed))
+        takeTyped(*value);
+    else
+        refuse(typed);
+}
+
+void DateTimePicker::takeWholeTypedOver()
+{
+    // A rest in typing counts once nothing more could change the value, so
+    // that "23:3" on the way to "23:30" is never armed.
+    const std::optional<TDateTime> value = typedValue(lineEdit()->text(), true);
+    if (!value || *value == m_value)
+        return;
+    m_value = *value;
+    emit edited(m_value);
+}
+
+std::optional<TDateTime> DateTimePicker::typedValue(const QString& text, bool wholeOnly) const
+{
+    const QLocale locale;
+    if (m_kind == Kind::Time) {
+        const TypedReading<QTime> typed = readTypedTime(text, locale);
+        if (!typed.value || (wholeOnly && !typed.whole))
+            return std::nullopt;
+        return combine(dateOf(m_value), fromQTime(*typed.value));
+    }
+    const TypedReading<QDate> typed =
+        readTypedDate(text, locale, toQDate(m_value).year(), m_thisYear());
+    if (!typed.value || (wholeOnly && !typed.whole) || *typed.value < minimumDate() ||
+        *typed.value > maximumDate())
+        return std::nullopt;
+    return combine(fromQDate(*typed.value), timeOf(m_value));
+}
+
+void DateTimePicker::takeTyped(TDateTime value)
+{
+    m_editPending = false;
+    m_movedOnByTyping = false;
+    setHeld(value);
+    emit edited(m_value);
+}
+
+void DateTimePicker::refuse(const QString& typed)
+{
+    QString why;
+    if (m_kind == Kind::Time) {
+        //: Under the time picker, for a typed or pasted text that is no time;
+        //: %1 is that text, %2 the time the picker keeps
+        why = tr("“%1” is no time: it stays %2");
+    } else {
+        //: Under the date picker, for a typed or pasted text that is no date;
+        //: %1 is that text, %2 the date the picker keeps
+        why = tr("“%1” is no date: it stays %2");
+    }
+    m_refusal->setText(why.arg(typed, text()));
+    m_refusal->adjustSize();
+    // Placed once shown, by its frame where the platform draws one.
+    m_refusal->show();
+    // Under the picker, or above it at the screen's foot; never off the screen.
+    const QRect area = screen()->availableGeometry();
+    const QSize size = m_refusal->frameGeometry().size();
+    QPoint at = mapToGlobal(QPoint(0, height()));
+    if (at.y() + size.height() > area.bottom() + 1)
+        at.setY(mapToGlobal(QPoint(0, 0)).y() - size.height());
+    at.setX(
+        std::clamp(at.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width())));
+    m_refusal->move(at);
+    m_refusalShown.start();
 }
 
 } // namespace sd

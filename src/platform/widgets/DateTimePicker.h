@@ -4,9 +4,14 @@
 #include "platform/core/DateTime.h"
 
 #include <QDateTimeEdit>
+#include <QPointer>
 #include <QTimer>
 #include <chrono>
 #include <functional>
+#include <optional>
+
+class QLabel;
+class QValidator;
 
 namespace sd {
 
@@ -24,6 +29,8 @@ public:
     // A field typed into counts once it is full, once the editor moves on or
     // the focus leaves, or once it has rested this long without a key.
     static constexpr std::chrono::milliseconds TypingPause{1000};
+    // How long the word on a text that was not taken stays under the picker.
+    static constexpr std::chrono::milliseconds RefusalShown{6000};
 
     explicit DateTimePicker(Kind kind, TDateTime value, QWidget* parent = nullptr);
 
@@ -67,9 +74,26 @@ private:
     bool fieldFull(int index) const;
     bool shownTextAcceptable() const;
     void readTypedTwoDigitYear();
+    void settleShown();
     bool isSeparatorKey(const QKeyEvent& event) const;
     bool pasteWhole();
     void moveToSection(int index);
+
+    // Typing over a selection of more than one field: the text typed there
+    // is read as a whole value once finished.
+    void passEnterOn(QKeyEvent* event);
+    bool selectionSpansFields() const;
+    bool startsTypingOver(const QKeyEvent& event) const;
+    void startTypingOver();
+    void typeOver(QKeyEvent* event);
+    void endTypingOver();
+    void finishTypingOver();
+    void takeWholeTypedOver();
+    // What text means as the picker's whole value; with wholeOnly, only once
+    // nothing more could be added to it.
+    std::optional<TDateTime> typedValue(const QString& text, bool wholeOnly = false) const;
+    void takeTyped(TDateTime value);
+    void refuse(const QString& typed);
 
     Kind m_kind;
     TDateTime m_value;
@@ -86,6 +110,13 @@ private:
     int m_editedSection = -1;
     bool m_inKeyPress = false;
     QTimer m_typingPause;
+    bool m_typingOver = false;
+    // The editor's own check of what is typed into a field, set aside while
+    // the text is typed over.
+    QPointer<const QValidator> m_fieldValidator;
+    // Says why a typed or pasted text was not taken, under the picker.
+    QLabel* m_refusal = nullptr;
+    QTimer m_refusalShown;
 };
 
 } // namespace sd

@@ -1,14 +1,21 @@
 #include "platform/widgets/DateTimePicker.h"
 
 #include "countdown/rules/StoredLayout.h"
+#include "platform/clock/QtDates.h"
 #include "support/DatesAndPrinters.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
+#include <map>
 #include <tuple>
 
 namespace sd {
@@ -455,6 +462,245 @@ INSTANTIATE_TEST_SUITE_P(
                                        localValue(2027, 12, 15, 8, 59, 43)},
                       TwoDigitYearCase{"TypedThenGo", 2026, "12/15/27", Entry::TypedThenCommitted,
                                        localValue(2027, 12, 15, 8, 59, 43)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Keys as a person presses them, written in a line: text is typed as it
+// stands, and a name in braces is a key or a move of the mouse:
+// {SelectAll} (Ctrl+A), {Field1} (a click into the second field), {Backspace},
+// {Delete}, {Enter}, {Tab}, {Escape}, {Up}, {Down}, {Paste:text} (text on
+// the clipboard, then Ctrl+V) and {Rest} (the pause after which typing counts).
+void pressKeys(DateTimePicker& picker, const QString& keys)
+{
+    static const QRegularExpression step(
+        QStringLiteral("\\{([A-Za-z]+)(\\d?)(?::([^}]*))?\\}|([^{])"));
+    static const std::map<QString, Qt::Key> named = {
+        {QStringLiteral("Backspace"), Qt::Key_Backspace},
+        {QStringLiteral("Delete"), Qt::Key_Delete},
+        {QStringLiteral("Enter"), Qt::Key_Return},
+        {QStringLiteral("Tab"), Qt::Key_Tab},
+        {QStringLiteral("Escape"), Qt::Key_Escape},
+        {QStringLiteral("Up"), Qt::Key_Up},
+        {QStringLiteral("Down"), Qt::Key_Down},
+    };
+    for (auto it = step.globalMatch(keys); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const QString name = m.captured(1);
+        if (name.isEmpty())
+            typeOnKeyboard(&picker, m.captured(4));
+        else if (name == u"SelectAll")
+            QTest::keyClick(&picker, Qt::Key_A, Qt::ControlModifier);
+        else if (name == u"Field")
+            selectField(picker, m.captured(2).toInt());
+        else if (name == u"Rest") {
+            auto* pause = picker.findChild<QTimer*>(QStringLiteral("typingPause"));
+            ASSERT_TRUE(pause && pause->isActive());
+            QTimerEvent event(pause->timerId());
+            QCoreApplication::sendEvent(pause, &event);
+        } else if (name == u"Paste") {
+            QGuiApplication::clipboard()->setText(m.captured(3));
+            QTest::keyClick(&picker, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            ASSERT_TRUE(named.count(name)) << qPrintable(name);
+            QTest::keyClick(&picker, named.at(name));
+        }
+    }
+}
+
+struct KeysCase
+{
+    const char* name;
+    QLocale locale;
+    Kind kind;
+    const char* keys;
+    TDateTime held;       // what the picker holds afterwards
+    bool refused = false; // the picker said why it kept its value
+};
+
+void PrintTo(const KeysCase& c, std::ostream* out)
+{
+    *out << c.name << " (" << c.keys << ")";
+}
+
+class TypingMeans : public ::testing::TestWithParam<KeysCase>
+{
+};
+
+// Every case starts from 05:15:45 on 19 December 2026, the time picker's
+// first field selected as after a click into it.
+const TDateTime TypingStart = localValue(2026, 12, 19, 5, 15, 45);
+
+TDateTime at(int hour, int minute, int second)
+{
+    return combine(dateOf(TypingStart), timeOf(localValue(2000, 1, 1, hour, minute, second)));
+}
+
+TDateTime on(int year, int month, int day)
+{
+    return combine(dateOf(localValue(year, month, day, 0, 0, 0)), timeOf(TypingStart));
+}
+
+TEST_P(TypingMeans, WhatThePersonMeant)
+{
+    const KeysCase& c = GetParam();
+    PickerBetweenButtons form(c.kind, c.locale);
+    ASSERT_TRUE(form.active);
+    DateTimePicker& picker = *form.picker;
+    picker.setDatePart(TypingStart);
+    picker.setTimePart(TypingStart);
+    selectField(picker, 0);
+    QSignalSpy edits(&picker, &DateTimePicker::edited);
+
+    pressKeys(picker, QString::fromUtf8(c.keys));
+    EXPECT_EQ(toWallTime(picker.value()), toWallTime(c.held)) << qPrintable(picker.text());
+    if (c.held != TypingStart) {
+        EXPECT_FALSE(edits.isEmpty()) << "the window never heard of the edit";
+    }
+    // The picker shows what it holds.
+    if (c.kind == Kind::Time)
+        EXPECT_EQ(picker.time().toString(u"HH:mm:ss"), toQTime(c.held).toString(u"HH:mm:ss"));
+    else
+        EXPECT_EQ(picker.date(), toQDate(c.held));
+    const auto* refusal = picker.findChild<QLabel*>(QStringLiteral("refusal"));
+    const QString why = refusal ? refusal->text() : QString();
+    EXPECT_EQ(refusal && refusal->isVisible(), c.refused) << qPrintable(why);
+    if (c.refused) {
+        EXPECT_TRUE(why.contains(QStringLiteral(" stays "))) << qPrintable(why);
+        // The picker shows what it holds again, not the text it refused.
+        EXPECT_EQ(picker.text(),
+                  picker.locale().toString(picker.dateTime(), picker.displayFormat()));
+    }
+}
+
+const QLocale British(QLocale::English, QLocale::UnitedKingdom);
+
+TEST(PickerKeys, TheWordOnARefusalStaysOnTheScreen)
+{
+    PickerBetweenButtons form(Kind::Time, C);
+    ASSERT_TRUE(form.active);
+    const QRect area = form.window.screen()->availableGeometry();
+    // The window at the screen's right foot: the word fits neither under nor
+    // right of the picker.
+    form.window.move(area.right() - form.window.frameGeometry().width() + 1,
+                     area.bottom() - form.window.frameGeometry().height() + 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.window.geometry().bottom() <= area.bottom(); }));
+    pressKeys(*form.picker, QStringLiteral("{SelectAll}99:99:99 and some more words{Enter}"));
+    const auto* refusal = form.picker->findChild<QLabel*>(QStringLiteral("refusal"));
+    ASSERT_TRUE(refusal && refusal->isVisible());
+    const QRect word = refusal->frameGeometry();
+    EXPECT_TRUE(area.contains(word))
+        << "area " << area.width() << "x" << area.height() << ", the word at " << word.x() << ","
+        << word.y() << " " << word.width() << "x" << word.height();
+}
+
+TEST(PickerKeys, EnterTakesTheEditOnceAndLeavesNothingPending)
+{
+    // Something pending would be taken later, at the focus leaving too, as
+    // the window closes.
+    for (const char* keys : {"{Field1}30{Enter}", "{SelectAll}06:45{Enter}", "{Enter}"}) {
+        PickerBetweenButtons form(Kind::Time, C);
+        ASSERT_TRUE(form.active);
+        QSignalSpy edits(form.picker, &DateTimePicker::edited);
+        pressKeys(*form.picker, QString::fromUtf8(keys));
+        EXPECT_EQ(edits.size(), keys[1] == 'E' ? 0 : 1) << keys;
+        auto* pause = form.picker->findChild<QTimer*>(QStringLiteral("typingPause"));
+        ASSERT_NE(pause, nullptr);
+        EXPECT_FALSE(pause->isActive()) << keys;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Time, TypingMeans,
+    ::testing::Values(
+        // Over the whole time: the whole time, seconds 00 where none are typed.
+        KeysCase{"AllThenHourMinute", C, Kind::Time, "{SelectAll}06:45{Enter}", at(6, 45, 0)},
+        KeysCase{"AllThenEvening", C, Kind::Time, "{SelectAll}18:00{Tab}", at(18, 0, 0)},
+        KeysCase{"AllThenOneDigitHour", C, Kind::Time, "{SelectAll}9:15{Enter}", at(9, 15, 0)},
+        KeysCase{"AllThenSeconds", British, Kind::Time, "{SelectAll}21:45:30{Enter}",
+                 at(21, 45, 30)},
+        KeysCase{"AllThenNoSeparators", C, Kind::Time, "{SelectAll}0645{Enter}", at(6, 45, 0)},
+        KeysCase{"AllThenSixDigits", C, Kind::Time, "{SelectAll}234510{Enter}", at(23, 45, 10)},
+        KeysCase{"AllThenHourAlone", C, Kind::Time, "{SelectAll}7{Enter}", at(7, 0, 0)},
+        KeysCase{"AllBackspaceThenType", C, Kind::Time, "{SelectAll}{Backspace}23:30{Enter}",
+                 at(23, 30, 0)},
+        KeysCase{"AllDeleteThenType", C, Kind::Time, "{SelectAll}{Delete}2330{Enter}",
+                 at(23, 30, 0)},
+        KeysCase{"AllTypoMended", C, Kind::Time, "{SelectAll}23:4{Backspace}30{Enter}",
+                 at(23, 30, 0)},
+        KeysCase{"AllThenEscape", C, Kind::Time, "{SelectAll}06:45{Escape}", TypingStart},
+        KeysCase{"AllRestThenEscape", C, Kind::Time, "{SelectAll}06:45{Rest}{Escape}",
+                 at(6, 45, 0)},
+        KeysCase{"AllHalfWrittenRest", C, Kind::Time, "{SelectAll}23:3{Rest}", TypingStart},
+        KeysCase{"AllRestThenOn", C, Kind::Time, "{SelectAll}23:30{Rest}:15{Enter}",
+                 at(23, 30, 15)},
+        KeysCase{"EnterSelectsAll", C, Kind::Time, "{Field1}30{Enter}06:45{Enter}", at(6, 45, 0)},
+        KeysCase{"AllThenNoTime", C, Kind::Time, "{SelectAll}25:99{Enter}", TypingStart, true},
+        KeysCase{"AllClearedThenLeft", C, Kind::Time, "{SelectAll}{Delete}{Tab}", TypingStart},
+        KeysCase{"AllTwelveHour", American, Kind::Time, "{SelectAll}11:30 pm{Enter}",
+                 at(23, 30, 0)},
+        KeysCase{"AllTwelveHourMidnight", American, Kind::Time, "{SelectAll}12:05 AM{Enter}",
+                 at(0, 5, 0)},
+        KeysCase{"AllTwentyFourHourInATwelveHourLocale", American, Kind::Time,
+                 "{SelectAll}18:00{Enter}", at(18, 0, 0)},
+        KeysCase{"AllFullStops", Finnish, Kind::Time, "{SelectAll}6.45{Enter}", at(6, 45, 0)},
+        KeysCase{"AllColonsWhereFullStopsAreWritten", Finnish, Kind::Time,
+                 "{SelectAll}06:45{Enter}", at(6, 45, 0)},
+        // Into one field: that field and the ones typed on into; the rest stays.
+        KeysCase{"IntoMinutes", C, Kind::Time, "{Field1}30{Enter}", at(5, 30, 45)},
+        KeysCase{"IntoHourOnToSeconds", C, Kind::Time, "{Field0}064530", at(6, 45, 30)},
+        KeysCase{"IntoHourWithSeparators", C, Kind::Time, "{Field0}6:45:30{Enter}", at(6, 45, 30)},
+        KeysCase{"FieldBackspaceThenType", C, Kind::Time, "{Field1}{Backspace}30{Enter}",
+                 at(5, 30, 45)},
+        KeysCase{"FieldDeleteThenType", C, Kind::Time, "{Field2}{Delete}07{Enter}", at(5, 15, 7)},
+        // Pasted: always a whole time.
+        KeysCase{"PasteHourMinute", C, Kind::Time, "{Field1}{Paste:23:30}", at(23, 30, 0)},
+        KeysCase{"PasteWithSeconds", C, Kind::Time, "{SelectAll}{Paste:23:30:15}", at(23, 30, 15)},
+        KeysCase{"PasteTwelveHour", American, Kind::Time, "{Paste:11:30 pm}", at(23, 30, 0)},
+        KeysCase{"PasteNoTime", C, Kind::Time, "{Paste:half past}", TypingStart, true},
+        // The arrow keys step the field they are in.
+        KeysCase{"UpInMinutes", C, Kind::Time, "{Field1}{Up}", at(5, 16, 45)},
+        KeysCase{"DownInHour", C, Kind::Time, "{Field0}{Down}", at(4, 15, 45)},
+        KeysCase{"TypedOverAllThenUp", C, Kind::Time, "{SelectAll}06:45{Up}", at(7, 45, 0)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Date, TypingMeans,
+    ::testing::Values(
+        KeysCase{"AllIso", C, Kind::Date, "{SelectAll}2026-12-24{Enter}", on(2026, 12, 24)},
+        KeysCase{"AllIsoNextYear", C, Kind::Date, "{SelectAll}2027-01-02{Tab}", on(2027, 1, 2)},
+        KeysCase{"AllOwnForm", C, Kind::Date, "{SelectAll}24 Dec 2026{Enter}", on(2026, 12, 24)},
+        KeysCase{"AllFullStops", C, Kind::Date, "{SelectAll}24.12.2026{Enter}", on(2026, 12, 24)},
+        KeysCase{"AllNoDate", C, Kind::Date, "{SelectAll}2026-02-30{Enter}", TypingStart, true},
+        KeysCase{"AllAmericanOwn", American, Kind::Date, "{SelectAll}12/24/2026{Enter}",
+                 on(2026, 12, 24)},
+        KeysCase{"AllAmericanIso", American, Kind::Date, "{SelectAll}2026-12-24{Enter}",
+                 on(2026, 12, 24)},
+        KeysCase{"AllAmericanFullStops", American, Kind::Date, "{SelectAll}24.12.2026{Enter}",
+                 on(2026, 12, 24)},
+        KeysCase{"AllAmericanTwoDigitYear", American, Kind::Date, "{SelectAll}12/24/27{Enter}",
+                 on(2027, 12, 24)},
+        KeysCase{"AllGermanOwn", German, Kind::Date, "{SelectAll}24.12.2026{Enter}",
+                 on(2026, 12, 24)},
+        KeysCase{"AllGermanIso", German, Kind::Date, "{SelectAll}2026-12-24{Enter}",
+                 on(2026, 12, 24)},
+        KeysCase{"AllGermanNoYear", German, Kind::Date, "{SelectAll}24.12.{Enter}",
+                 on(2026, 12, 24)},
+        KeysCase{"AllGermanAmericanForm", German, Kind::Date, "{SelectAll}12/24/2026{Enter}",
+                 TypingStart, true},
+        KeysCase{"AllThreeDigitYear", German, Kind::Date, "{SelectAll}24.12.202{Enter}",
+                 TypingStart, true},
+        KeysCase{"AllHalfWrittenYearRest", German, Kind::Date, "{SelectAll}24.12.20{Rest}",
+                 TypingStart},
+        KeysCase{"AllBackspaceThenType", German, Kind::Date,
+                 "{SelectAll}{Backspace}1.1.2027{Enter}", on(2027, 1, 1)},
+        KeysCase{"IntoDay", German, Kind::Date, "{Field0}24{Enter}", on(2026, 12, 24)},
+        KeysCase{"IntoYear", German, Kind::Date, "{Field2}2027", on(2027, 12, 19)},
+        KeysCase{"IntoYearThreeDigits", German, Kind::Date, "{Field2}202{Enter}", TypingStart,
+                 true},
+        KeysCase{"IntoYearOneDigitThenTab", German, Kind::Date, "{Field2}7{Tab}", TypingStart,
+                 true},
+        KeysCase{"PasteIso", German, Kind::Date, "{Field1}{Paste:2026-12-24}", on(2026, 12, 24)},
+        KeysCase{"PasteNoDate", German, Kind::Date, "{Paste:12/24/2026}", TypingStart, true},
+        KeysCase{"UpInDay", German, Kind::Date, "{Field0}{Up}", on(2026, 12, 20)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
