@@ -6,10 +6,14 @@ there, and drives their windows with xdotool as a user would: keyboard and
 mouse only. Every process started here ends when the session closes, and also
 when the Python process that started it dies.
 
+Also the start the drivers share: their command line, the run that skips
+where a tool is missing and says passed or FAILED, and the checks.
+
 Needs: Xvfb, xdotool, ImageMagick's import, dbus-daemon, python3-dbus and
 python3-dbusmock for the system interpreter.
 """
 
+import argparse
 import ctypes
 import os
 import re
@@ -17,6 +21,7 @@ import select
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
 import time
 import xml.sax.saxutils
@@ -63,8 +68,59 @@ def _end_with_parent():
     _libc.prctl(_PR_SET_PDEATHSIG, signal.SIGTERM)
 
 
+# CTest's SKIP_RETURN_CODE: the machine lacks what the test needs.
+SKIP = 77
+
+
 class SessionError(Exception):
     pass
+
+
+class Failure(Exception):
+    """What the program did is not what the test expects."""
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def command_line(doc):
+    """A parser for a driver's options, whose --help gives the driver's doc."""
+    return argparse.ArgumentParser(description=doc,
+                                   formatter_class=argparse.RawDescriptionHelpFormatter)
+
+
+def drive(parser, missing, play, errors=()):
+    """A driver's run, as CTest reads it: the exit code SKIP where missing(arguments)
+    names what the machine lacks; else play(arguments), then 0 ("passed"), or 1
+    ("FAILED: why") where it raised a Failure, a SessionError or one of errors."""
+    # CTest ends a test that runs too long with SIGTERM: clean up as on failure.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit("terminated"))
+    arguments = parser.parse_args()
+    lacking = missing(arguments)
+    if lacking:
+        print("skipped: missing " + ", ".join(lacking))
+        return SKIP
+    try:
+        play(arguments)
+    except (Failure, SessionError, *errors) as error:
+        print("FAILED: %s" % error)
+        return 1
+    print("passed")
+    return 0
+
+
+def play_on(session, app, scenario):
+    """Plays scenario(), which returns the program it leaves running where it
+    replaced app; the program's output is printed where the scenario fails,
+    and the program must still run at its end."""
+    try:
+        app = scenario() or app
+    except Exception:
+        print("--- program output ---\n" + session.output_of(app))
+        raise
+    check(app.poll() is None, "the program ended by itself")
 
 
 def missing_tools():

@@ -38,26 +38,23 @@ Wine prefix of the build's own and plays one case:
                 for hibernation, LockWorkStation, each once and the window
                 idle after it, then ExitWindowsEx(EWX_REBOOT).
 
-Usage: windows_e2e.py --prefix DIR [--screenshots DIR] [--case NAME]
-                      [--without-privilege EXE] INSTALLER
 """
 
-import argparse
 import math
 import os
 import pty
 import re
 import select
 import shutil
-import signal
 import subprocess
 import sys
 import time
 
 sys.dont_write_bytecode = True  # nothing of a run lands in the source tree
 import desktop  # noqa: E402
+from desktop import Failure, check  # noqa: E402
 from shutdown_e2e import (  # noqa: E402
-    SKIP, Failure, check, digits, save, wait_for_state, wait_for_image, face_pixels, face_drawn,
+    digits, save, wait_for_state, wait_for_image, face_pixels, face_drawn,
     hand_drawn_on, scaled, HOUR_FIELD, GO_TEXT, TITLE_BOX, LDATE_BOX, TIME_LABEL, BACKGROUND_SPOT,
     TEXT_CONTRAST, DIAL_CONTRAST)
 
@@ -941,42 +938,38 @@ CASES = {
 }
 
 
-def main():
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit("terminated"))
-    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+def command_line():
+    parser = desktop.command_line(__doc__)
     parser.add_argument("--prefix", required=True)
     parser.add_argument("--screenshots")
     parser.add_argument("--case", choices=sorted(CASES), default="shutdown")
     parser.add_argument("--without-privilege")
     parser.add_argument("installer")
-    arguments = parser.parse_args()
+    return parser
 
-    missing = [tool for tool in TOOLS if shutil.which(tool) is None]
-    if missing:
-        print("skipped: missing " + ", ".join(missing))
-        return SKIP
+
+def missing_tools(arguments):
+    return [tool for tool in TOOLS if shutil.which(tool) is None]
+
+
+def play(arguments):
     prefix = os.path.abspath(arguments.prefix)
-    try:
-        locales = locale_dir(os.path.dirname(prefix))
-        zone = desktop.pick_timezone(TIMEZONES, MIDNIGHT_MARGIN)
-        with desktop.Session(timezone=zone) as session:
-            session.start_display()
-            wine = Wine(session, prefix, locales)
-            try:
-                prepare_prefix(wine)
-                launcher = arguments.without_privilege
-                CASES[arguments.case](session, wine, os.path.abspath(arguments.installer),
-                                      arguments.screenshots,
-                                      launcher=os.path.abspath(launcher) if launcher else None)
-            finally:
-                subprocess.run(["wineserver", "-k"], env=wine.env, stdin=subprocess.DEVNULL,
-                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    except (Failure, desktop.SessionError, subprocess.TimeoutExpired) as error:
-        print("FAILED: %s" % error)
-        return 1
-    print("passed")
-    return 0
+    locales = locale_dir(os.path.dirname(prefix))
+    zone = desktop.pick_timezone(TIMEZONES, MIDNIGHT_MARGIN)
+    with desktop.Session(timezone=zone) as session:
+        session.start_display()
+        wine = Wine(session, prefix, locales)
+        try:
+            prepare_prefix(wine)
+            launcher = arguments.without_privilege
+            CASES[arguments.case](session, wine, os.path.abspath(arguments.installer),
+                                  arguments.screenshots,
+                                  launcher=os.path.abspath(launcher) if launcher else None)
+        finally:
+            subprocess.run(["wineserver", "-k"], env=wine.env, stdin=subprocess.DEVNULL,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(desktop.drive(command_line(), missing_tools, play,
+                           errors=(subprocess.TimeoutExpired,)))
