@@ -15,6 +15,7 @@ python3-dbusmock for the system interpreter.
 
 import argparse
 import ctypes
+import math
 import os
 import re
 import select
@@ -157,6 +158,55 @@ def wait_until(condition, timeout, what, interval=0.02):
         if time.monotonic() > deadline:
             raise SessionError(f"timed out after {timeout:.0f} s waiting for {what}")
         time.sleep(interval)
+
+
+# How far before each thing to see the program's clock is moved on: a few ticks.
+SKIP_LEAD = 5
+
+LIBFAKETIME = "/usr/lib/x86_64-linux-gnu/faketime/libfaketimeMT.so.1"
+
+
+class ProgramClock:
+    """The program's wall clock, ahead of the real one by whole seconds that the
+    test sets while the program runs (libfaketime reads them from a file on
+    every call). Its timers keep the real pace, and whole seconds keep its ticks
+    where they fall within the second: the program sees the clock move on
+    between two ticks, as after the computer slept."""
+
+    def __init__(self, session):
+        self.path = os.path.join(session.dir, "faketime")
+        self.ahead = 0
+        self._write()
+
+    def variables(self):
+        """What a program's environment needs for its clock to be this one."""
+        return {"LD_PRELOAD": LIBFAKETIME, "FAKETIME_TIMESTAMP_FILE": self.path,
+                "FAKETIME_NO_CACHE": "1", "FAKETIME_DONT_FAKE_MONOTONIC": "1"}
+
+    def environment(self, session):
+        return session.environment(**self.variables())
+
+    def now(self):
+        return time.time() + self.ahead
+
+    def real(self, moment):
+        """When the program's clock shows moment, on the real clock."""
+        return moment - self.ahead
+
+    def skip_to(self, moment):
+        """Moves the clock on, never back, so that it shows moment SKIP_LEAD seconds
+        from now."""
+        ahead = math.floor(moment - SKIP_LEAD - time.time())
+        if ahead > self.ahead:
+            self.ahead = ahead
+            self._write()
+            print("the program's clock moved on to %d s ahead" % ahead)
+
+    def _write(self):
+        # Renamed into place, so that the program never reads half a line.
+        with open(self.path + ".new", "w") as file:
+            file.write("%+d\n" % self.ahead)
+        os.replace(self.path + ".new", self.path)
 
 
 class Image:

@@ -102,7 +102,7 @@ import time
 
 sys.dont_write_bytecode = True  # nothing of a run lands in the source tree
 import desktop  # noqa: E402
-from desktop import Failure, check  # noqa: E402
+from desktop import LIBFAKETIME, Failure, ProgramClock, check  # noqa: E402
 
 # With both buses silent the window still comes at once: it once waited 120 s.
 # Generous for a loaded machine; the figure is printed.
@@ -1121,49 +1121,6 @@ def scenario_command_line(session, app, screenshots):
 # Armed this far ahead, the last warning comes five seconds after Go.
 LATER_LEAD = 65
 POSTPONED = 10 * 60
-# How far before each thing to see the program's clock is moved on: a few ticks.
-SKIP_LEAD = 5
-
-LIBFAKETIME = "/usr/lib/x86_64-linux-gnu/faketime/libfaketimeMT.so.1"
-
-
-class ProgramClock:
-    """The program's wall clock, ahead of the real one by whole seconds that the
-    test sets while the program runs (libfaketime reads them from a file on
-    every call). Its timers keep the real pace, and whole seconds keep its ticks
-    where they fall within the second: the program sees the clock move on
-    between two ticks, as after the computer slept."""
-
-    def __init__(self, session):
-        self.path = os.path.join(session.dir, "faketime")
-        self.ahead = 0
-        self._write()
-
-    def environment(self, session):
-        return session.environment(LD_PRELOAD=LIBFAKETIME, FAKETIME_TIMESTAMP_FILE=self.path,
-                                   FAKETIME_NO_CACHE="1", FAKETIME_DONT_FAKE_MONOTONIC="1")
-
-    def now(self):
-        return time.time() + self.ahead
-
-    def real(self, moment):
-        """When the program's clock shows moment, on the real clock."""
-        return moment - self.ahead
-
-    def skip_to(self, moment):
-        """Moves the clock on, never back, so that it shows moment SKIP_LEAD seconds
-        from now."""
-        ahead = math.floor(moment - SKIP_LEAD - time.time())
-        if ahead > self.ahead:
-            self.ahead = ahead
-            self._write()
-            print("the program's clock moved on to %d s ahead" % ahead)
-
-    def _write(self):
-        # Renamed into place, so that the program never reads half a line.
-        with open(self.path + ".new", "w") as file:
-            file.write("%+d\n" % self.ahead)
-        os.replace(self.path + ".new", self.path)
 
 
 def monitored_notifications(session):

@@ -11,11 +11,12 @@ Wine prefix of the build's own and plays one case:
   packages      the installer's entries in Windows' list of programs, for all
                 users and (/CurrentUser) for the present user alone, and the
                 uninstallers that take each away.
-  warning       Notepad has the keyboard; the window is armed a little over a
-                minute ahead; the warning window comes at once and again a
-                minute before the moment while the person types on in
-                Notepad, where every key lands; its Stop disarms, and no
-                ExitWindowsEx follows.
+  warning       Notepad has the keyboard; the window is armed two minutes
+                ahead; the warning window comes at once and again a minute
+                before the moment while the person types on in Notepad,
+                where every key lands; its Stop disarms, and no
+                ExitWindowsEx follows. The program's wall clock (libfaketime)
+                skips the minutes in which it only counts.
   two-starts    a second start brings the running window to the front and
                 exits 0; after the first is killed, and after the whole Wine
                 session is ended while it runs, the next start opens its
@@ -315,11 +316,13 @@ def check_request(calls, due, started, noticed):
           % (offset, EARLIEST, LATEST))
 
 
-def start_program(wine, session, trace_path=None, launcher=None):
+def start_program(wine, session, trace_path=None, launcher=None, clock=None):
     """Starts the installed program as a person would; with a trace path, under
-    Wine's relay trace of the calls in RELAY_INCLUDE."""
+    Wine's relay trace of the calls in RELAY_INCLUDE; with a clock, on it."""
     argv = ["wine"] + ([launcher] if launcher else []) + [EXE]
-    env = dict(wine.env, WINEDEBUG="+timestamp,+relay") if trace_path else wine.env
+    env = dict(wine.env, WINEDEBUG="+timestamp,+relay") if trace_path else dict(wine.env)
+    if clock:
+        env.update(clock.variables())
     with open(trace_path or os.path.join(session.dir, "program.log"), "ab") as log:
         return subprocess.Popen(argv, env=env, stdin=subprocess.DEVNULL,
                                 stdout=subprocess.DEVNULL, stderr=log,
@@ -479,7 +482,9 @@ def notepad_text_ink(session, notepad, box):
 def case_warning(session, wine, installer, screenshots, **_):
     install(wine, installer)
     trace_path = os.path.join(session.dir, "relay.log")
-    app = start_program(wine, session, trace_path)
+    # Skipped on over the minutes in which the program only counts.
+    clock = desktop.ProgramClock(session)
+    app = start_program(wine, session, trace_path, clock=clock)
     notepad = subprocess.Popen(["wine", "notepad"], env=wine.env, stdin=subprocess.DEVNULL,
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                                preexec_fn=desktop._end_with_parent)
@@ -504,7 +509,8 @@ def case_warning(session, wine, installer, screenshots, **_):
         text_box = (2, 20, width - 20, 60)  # the first lines, below the menu
         ink_before = notepad_text_ink(session, editor, text_box)
         first = session.screenshot(warning)
-        while time.time() < due - 60 + 1.5:
+        clock.skip_to(due - 60)
+        while clock.now() < due - 60 + 1.5:
             session.type(TYPED_DURING[:4], 60)
         session.type(TYPED_DURING[4:], 60)
         check(warning_windows(session, window) == [warning],
@@ -529,10 +535,10 @@ def case_warning(session, wine, installer, screenshots, **_):
         wait_for_state(session, window, False, "idle after Stop in the warning")
         desktop.wait_until(lambda: not warning_windows(session, window), 10,
                            "the warning to go after Stop")
-        remaining = due - time.time()
-        print("stopped from the warning %.1f s before the moment" % remaining)
-        desktop.wait_until(lambda: time.time() > due + 2, remaining + 10, "the moment to pass",
-                           interval=0.2)
+        print("stopped from the warning %.1f s before the moment" % (due - clock.now()))
+        clock.skip_to(due)
+        desktop.wait_until(lambda: clock.now() > due + 2, due - clock.now() + 10,
+                           "the moment to pass", interval=0.2)
         with open(trace_path, errors="replace") as trace:
             calls = relay_calls(trace.read(), 0)
         check(not any(function == "ExitWindowsEx" for _, _, function, _ in calls),
@@ -949,7 +955,10 @@ def command_line():
 
 
 def missing_tools(arguments):
-    return [tool for tool in TOOLS if shutil.which(tool) is None]
+    missing = [tool for tool in TOOLS if shutil.which(tool) is None]
+    if arguments.case == "warning" and not os.path.exists(desktop.LIBFAKETIME):
+        missing.append("libfaketime")
+    return missing
 
 
 def play(arguments):
