@@ -7,10 +7,12 @@ mouse only. Every process started here ends when the session closes, and also
 when the Python process that started it dies.
 
 Also the start the drivers share: their command line, the run that skips
-where a tool is missing and says passed or FAILED, and the checks.
+where a tool is missing and says passed or FAILED, and the checks; and a
+program's wall clock that the test moves on over the minutes in which the
+program only counts.
 
 Needs: Xvfb, xdotool, ImageMagick's import, dbus-daemon, python3-dbus and
-python3-dbusmock for the system interpreter.
+python3-dbusmock for the system interpreter; libfaketime for a program's clock.
 """
 
 import argparse
