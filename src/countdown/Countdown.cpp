@@ -17,6 +17,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// How long the last warning waits for the names of what holds the action
+// back, on the countdown's clock as its ticks read it.
 constexpr std::chrono::milliseconds BlockersWait = 4s;
 
 QString notWatchedHere()
@@ -435,6 +437,10 @@ void Countdown::countTo(UtcTime now)
     // daylight-saving change in between neither adds nor loses an hour.
     m_remaining = splitRemaining(wallInOffset(now, offset), wallInOffset(target, offset));
 
+    // Names that come late are not worth a late warning.
+    if (m_waitingForBlockers && now - m_blockersAskedAt >= BlockersWait)
+        onBlockersFound({});
+
     const WarningSchedule::Action warning =
         m_due.missed(now, target) ? m_schedule.giveUp() : m_schedule.tick(now, target);
     switch (warning) {
@@ -444,14 +450,10 @@ void Countdown::countTo(UtcTime now)
             (m_action == PowerAction::PowerOff || m_action == PowerAction::Reboot)) {
             // The last warning names what will hold the action back.
             m_blockersAskedFor = target;
+            m_blockersAskedAt = now;
             m_blockers.clear();
             m_waitingForBlockers = true;
             m_request.askBlockers();
-            // Names that come late are not worth a late warning.
-            QTimer::singleShot(BlockersWait, this, [this, target] {
-                if (m_waitingForBlockers && m_blockersAskedFor == target)
-                    onBlockersFound({});
-            });
         } else {
             warn();
         }

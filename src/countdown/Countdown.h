@@ -213,8 +213,9 @@ private:
     Remaining m_remaining;
     DueRule m_due;
     WarningSchedule m_schedule;
-    // The moment the blockers were last asked for, and what came back.
+    // The moment the blockers were last asked for, when, and what came back.
     UtcTime m_blockersAskedFor;
+    UtcTime m_blockersAskedAt;
     QStringList m_blockers;
     bool m_waitingForBlockers = false;
     bool m_passwordNeeded = false;

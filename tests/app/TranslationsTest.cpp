@@ -15,6 +15,7 @@
 #include "support/DatesAndPrinters.h"
 #include "support/FakeTime.h"
 #include "support/FakeWatchers.h"
+#include "support/RecordingRequest.h"
 #include "support/WindowFixture.h"
 
 #include <QCheckBox>
@@ -40,12 +41,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using namespace sd::test;
-
-class NoShutdown final : public ShutdownRequest
-{
-public:
-    void request(PowerAction) override {}
-};
 
 // The languages the program carries, from its own resources.
 std::vector<std::string> shippedLanguages()
@@ -87,7 +82,7 @@ struct Window
 {
     test::FakeTime time;
     DateServices dates{time};
-    NoShutdown shutdown;
+    test::RecordingRequest shutdown;
     NoWarning warning;
     test::FakeWatchers fake;
     Countdown countdown{dates, shutdown, warning};

@@ -7,27 +7,13 @@
 #include "platform/clock/QtDates.h"
 #include "support/ErrorBox.h"
 #include "support/FakeWatchers.h"
+#include "support/RecordingRequest.h"
 #include "support/WindowFixture.h"
 
 namespace sd::test {
 namespace {
 
 using Reply = WindowCommands::Reply;
-
-// Go asks at once whether the user may power off: each Go is counted.
-class CountingRequest final : public ShutdownRequest
-{
-public:
-    void request(PowerAction action) override
-    {
-        ++requests;
-        requested = action;
-    }
-    void askPermission(PowerAction) override { ++goes; }
-    int requests = 0;
-    int goes = 0;
-    std::optional<PowerAction> requested;
-};
 
 class WindowCommandsTest : public WindowTest
 {
@@ -69,7 +55,8 @@ protected:
         closeWindow();
     }
 
-    CountingRequest counting;
+    // Go asks at once whether the user may power off: each Go is counted.
+    RecordingRequest counting;
     std::unique_ptr<WindowCommands> commands;
 };
 
@@ -93,7 +80,7 @@ TEST_F(WindowCommandsTest, ArmingIsThePickersAndGoAndTheCountdownFollows)
               (Reply{true, "armed: shuts down at 2026-12-15 10:00:30, in 0:00:29"}));
     expectShown(soon);
     expectArmed(true);
-    EXPECT_EQ(counting.goes, 2) << "not a new armed period";
+    EXPECT_EQ(counting.permissionQuestions, 2) << "not a new armed period";
     for (UtcTime t = utc(soon) - 29s + 4ms; t < utc(soon) + 3s; t += 1s)
         tickAt(t);
     EXPECT_EQ(counting.requests, 1);
@@ -169,7 +156,7 @@ TEST_F(WindowCommandsTest, TheActionTravelsWithTheMomentAndTheWindowShowsIt)
     expectArmed(true);
     EXPECT_EQ(title()->text(), QStringLiteral("Your computer will restart in:"));
     tickAt(utc(localValue(2026, 12, 15, 10, 0, 30, 2)));
-    EXPECT_EQ(counting.requested, PowerAction::Reboot);
+    EXPECT_EQ(counting.actions, std::vector<PowerAction>{PowerAction::Reboot});
     // Refused, so that the window arms again.
     emit counting.failed(QStringLiteral("refused"));
     if (QMessageBox* box = waitForErrorBox())
@@ -236,7 +223,7 @@ TEST_F(WindowCommandsTest, AMomentThatHasPassedIsRefused)
         EXPECT_TRUE(reply->text.startsWith("that moment has passed: 2026-12-15 "))
             << reply->text.toStdString();
         expectArmed(false);
-        EXPECT_EQ(counting.goes, 0);
+        EXPECT_EQ(counting.permissionQuestions, 0);
     }
     EXPECT_EQ(commands->carryOut({Command::Kind::Arm, dates.now()}), ExitStatus::Refused);
     expectArmed(false);

@@ -2,11 +2,12 @@
 // replaced clock, with a request and a warning that record what they get.
 #include "countdown/Countdown.h"
 
-#include "platform/request/ShutdownRequest.h"
-#include "platform/request/ShutdownWarning.h"
 #include "support/DatesAndPrinters.h"
 #include "support/FakeTime.h"
+#include "support/RecordingRequest.h"
+#include "support/RecordingWarning.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -19,41 +20,6 @@ namespace {
 using namespace std::chrono_literals;
 
 const TDateTime Moment = localValue(2026, 12, 15, 22, 0, 0);
-
-class RecordingRequest final : public ShutdownRequest
-{
-public:
-    void request(PowerAction) override { ++requests; }
-    void askPermission(PowerAction) override { ++permissionQuestions; }
-    void askBlockers() override { ++blockerQuestions; }
-
-    // Answers as the system would, to what was asked last.
-    void answerBlockers(const QStringList& blockers)
-    {
-        ShutdownRequest::answerBlockers(round(), blockers);
-    }
-    void answerPasswordNeeded() { ShutdownRequest::answerPasswordNeeded(round()); }
-    void answerAccepted() { ShutdownRequest::answerAccepted(round()); }
-    quint64 currentRound() const { return round(); }
-    void answerBlockersOf(quint64 round, const QStringList& blockers)
-    {
-        ShutdownRequest::answerBlockers(round, blockers);
-    }
-
-    int requests = 0;
-    int permissionQuestions = 0;
-    int blockerQuestions = 0;
-};
-
-class RecordingWarning final : public ShutdownWarning
-{
-public:
-    void warn(const WarningNotice& notice) override { notices.push_back(notice); }
-    void withdraw() override { ++withdrawals; }
-
-    std::vector<WarningNotice> notices;
-    int withdrawals = 0;
-};
 
 class CountdownTest : public ::testing::Test
 {
@@ -82,7 +48,7 @@ protected:
 
     FakeTime time;
     DateServices dates{time};
-    RecordingRequest request;
+    RecordingRequest request{RecordingRequest::BlockersAnswer::ByTest};
     RecordingWarning warning;
     std::unique_ptr<Countdown> countdown = std::make_unique<Countdown>(dates, request, warning);
 };
@@ -142,11 +108,16 @@ TEST_F(CountdownTest, TheLastWarningComesWithoutNamesThatDoNotCome)
 {
     goAt(61);
     tickAt(60);
-    EXPECT_TRUE(warning.notices.empty());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !warning.notices.empty(); }, 10'000));
-    ASSERT_EQ(warning.notices.size(), 1u);
+    for (int s = 59; s > 56; --s) {
+        tickAt(s);
+        EXPECT_TRUE(warning.notices.empty()) << "the names may still come " << s << " s before";
+    }
+    tickAt(56);
+    ASSERT_EQ(warning.notices.size(), 1u) << "four seconds are all the names get";
     EXPECT_TRUE(warning.notices[0].last);
     EXPECT_TRUE(warning.notices[0].blockers.isEmpty());
+    request.answerBlockers({QStringLiteral("Late")});
+    EXPECT_EQ(warning.notices.size(), 1u) << "names that come late change nothing";
 }
 
 TEST_F(CountdownTest, APasswordToComeIsSaidInTheWarningThatStands)

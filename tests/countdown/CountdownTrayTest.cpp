@@ -4,11 +4,11 @@
 #include "countdown/CountdownTray.h"
 
 #include "countdown/Countdown.h"
-#include "platform/request/ShutdownRequest.h"
 #include "platform/request/ShutdownWarning.h"
 #include "support/DatesAndPrinters.h"
 #include "support/FakeTime.h"
 #include "support/FakeWatchers.h"
+#include "support/RecordingRequest.h"
 
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
@@ -20,12 +20,6 @@ namespace sd::test {
 namespace {
 
 using namespace std::chrono_literals;
-
-class QuietRequest final : public ShutdownRequest
-{
-public:
-    void request(PowerAction) override {}
-};
 
 class CountdownTrayTest : public ::testing::Test
 {
@@ -72,7 +66,7 @@ protected:
 
     FakeTime time;
     DateServices dates{time};
-    QuietRequest request;
+    RecordingRequest request;
     NoWarning warning;
     std::unique_ptr<Countdown> countdown;
     std::unique_ptr<CountdownTray> tray;

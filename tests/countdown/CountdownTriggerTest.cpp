@@ -3,12 +3,12 @@
 // why, and acts a minute later unless stopped, put off or, for idleness,
 // interrupted by input.
 #include "countdown/Countdown.h"
-#include "platform/request/ShutdownRequest.h"
-#include "platform/request/ShutdownWarning.h"
 #include "platform/request/WarningText.h"
 #include "support/DatesAndPrinters.h"
 #include "support/FakeTime.h"
 #include "support/FakeWatchers.h"
+#include "support/RecordingRequest.h"
+#include "support/RecordingWarning.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -17,24 +17,6 @@ namespace sd::test {
 namespace {
 
 using namespace std::chrono_literals;
-
-class RecordingRequest final : public ShutdownRequest
-{
-public:
-    void request(PowerAction action) override { actions.push_back(action); }
-    // Nothing holds the action back, said at once.
-    void askBlockers() override { answerBlockers(round(), {}); }
-    std::vector<PowerAction> actions;
-};
-
-class RecordingWarning final : public ShutdownWarning
-{
-public:
-    void warn(const WarningNotice& notice) override { notices.push_back(notice); }
-    void withdraw() override { ++withdrawals; }
-    std::vector<WarningNotice> notices;
-    int withdrawals = 0;
-};
 
 class CountdownTriggerTest : public ::testing::Test
 {
@@ -64,7 +46,7 @@ protected:
 
     FakeTime time;
     DateServices dates{time};
-    RecordingRequest request;
+    RecordingRequest request{RecordingRequest::BlockersAnswer::AtOnce};
     RecordingWarning warning;
     Countdown countdown{dates, request, warning};
     FakeWatchers fake;

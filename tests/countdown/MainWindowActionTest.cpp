@@ -14,18 +14,6 @@
 namespace sd::test {
 namespace {
 
-// Which actions the system offers, as a request says it.
-class OfferingShutdown final : public ShutdownRequest
-{
-public:
-    void request(PowerAction action) override { actions.push_back(action); }
-    void askAvailable() override
-    {
-        emit unavailable(PowerAction::Hibernate, QStringLiteral("No swap to hibernate to"));
-    }
-    std::vector<PowerAction> actions;
-};
-
 class ActionTest : public WindowTest
 {
 protected:
@@ -175,9 +163,15 @@ TEST_F(ActionTest, PowerOffAndRestartStayArmedAfterTheRequest)
 class UnavailableTest : public ActionTest
 {
 protected:
-    void SetUp() override { openWindow(offering, noWarning); }
+    void SetUp() override
+    {
+        // Which actions the system offers, as a request says it.
+        offering.unavailableHere = {
+            {PowerAction::Hibernate, QStringLiteral("No swap to hibernate to")}};
+        openWindow(offering, noWarning);
+    }
     void TearDown() override { closeWindow(); }
-    OfferingShutdown offering;
+    RecordingRequest offering;
 };
 
 TEST_F(UnavailableTest, AnActionTheSystemCannotCarryOutIsGreyedWithWhy)

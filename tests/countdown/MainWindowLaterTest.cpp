@@ -3,21 +3,13 @@
 // clock; the window stays armed, the moment put off is never asked for and
 // the new one is, once.
 #include "platform/clock/QtDates.h"
+#include "support/RecordingWarning.h"
 #include "support/WindowFixture.h"
 
 #include <ostream>
 
 namespace sd::test {
 namespace {
-
-// A warning whose person chooses "10 more minutes" when the test says so.
-class ChoosingWarning final : public ShutdownWarning
-{
-public:
-    void warn(const WarningNotice&) override {}
-    void withdraw() override {}
-    void chooseLater() { emit laterChosen(); }
-};
 
 class LaterTest : public WindowTest
 {
@@ -31,7 +23,7 @@ protected:
 
     void TearDown() override { closeWindow(); }
 
-    ChoosingWarning warning;
+    RecordingWarning warning;
 };
 
 struct LaterCase

@@ -4,13 +4,13 @@
 #include "countdown/TaskbarProgress.h"
 
 #include "countdown/Countdown.h"
-#include "platform/request/ShutdownRequest.h"
 #include "platform/request/ShutdownWarning.h"
 #include "platform/request/linux/LauncherEntry.h"
 #include "support/DBusMock.h"
 #include "support/DatesAndPrinters.h"
 #include "support/FakeTime.h"
 #include "support/FakeWatchers.h"
+#include "support/RecordingRequest.h"
 
 #include <QDBusArgument>
 #include <QDBusMessage>
@@ -30,12 +30,6 @@ using namespace std::chrono_literals;
 
 constexpr int WaitMs = 10'000;
 const QString PingSignal = QStringLiteral("Ping");
-
-class QuietRequest final : public ShutdownRequest
-{
-public:
-    void request(PowerAction) override {}
-};
 
 // The entry's signals as any dock receives them, from whoever sends them.
 class LauncherEntryListener final : public QObject
@@ -158,7 +152,7 @@ protected:
 
     FakeTime time;
     DateServices dates{time};
-    QuietRequest request;
+    RecordingRequest request;
     NoWarning warning;
     std::unique_ptr<Countdown> countdown;
     std::unique_ptr<TaskbarProgress> progress;
@@ -264,7 +258,7 @@ TEST(TaskbarProgressWhileWaiting, StaysEmptyThenFillsOverTheMinuteAfterTheFiring
 {
     FakeTime time;
     DateServices dates{time};
-    QuietRequest request;
+    RecordingRequest request;
     NoWarning warning;
     Countdown countdown(dates, request, warning);
     countdown.findChild<QTimer*>(QStringLiteral("tickTimer"))->stop();

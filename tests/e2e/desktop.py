@@ -6,17 +6,25 @@ there, and drives their windows with xdotool as a user would: keyboard and
 mouse only. Every process started here ends when the session closes, and also
 when the Python process that started it dies.
 
+Also the start the drivers share: their command line, the run that skips
+where a tool is missing and says passed or FAILED, and the checks; and a
+program's wall clock that the test moves on over the minutes in which the
+program only counts.
+
 Needs: Xvfb, xdotool, ImageMagick's import, dbus-daemon, python3-dbus and
-python3-dbusmock for the system interpreter.
+python3-dbusmock for the system interpreter; libfaketime for a program's clock.
 """
 
+import argparse
 import ctypes
+import math
 import os
 import re
 import select
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
 import time
 import xml.sax.saxutils
@@ -63,6 +71,10 @@ def _end_with_parent():
     _libc.prctl(_PR_SET_PDEATHSIG, signal.SIGTERM)
 
 
+# CTest's SKIP_RETURN_CODE: the machine lacks what the test needs.
+SKIP = 77
+
+
 class SessionError(Exception):
     pass
 
@@ -104,6 +116,53 @@ class Adopted:
             pass
 
 
+class Failure(Exception):
+    """What the program did is not what the test expects."""
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def command_line(doc):
+    """A parser for a driver's options, whose --help gives the driver's doc."""
+    return argparse.ArgumentParser(description=doc,
+                                   formatter_class=argparse.RawDescriptionHelpFormatter)
+
+
+def drive(parser, missing, play, errors=()):
+    """A driver's run, as CTest reads it: the exit code SKIP where missing(arguments)
+    names what the machine lacks; else play(arguments), then 0 ("passed"), or 1
+    ("FAILED: why") where it raised a Failure, a SessionError or one of errors."""
+    # CTest ends a test that runs too long with SIGTERM: clean up as on failure.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit("terminated"))
+    arguments = parser.parse_args()
+    lacking = missing(arguments)
+    if lacking:
+        print("skipped: missing " + ", ".join(lacking))
+        return SKIP
+    try:
+        play(arguments)
+    except (Failure, SessionError, *errors) as error:
+        print("FAILED: %s" % error)
+        return 1
+    print("passed")
+    return 0
+
+
+def play_on(session, app, scenario):
+    """Plays scenario(), which returns the program it leaves running where it
+    replaced app; the program's output is printed where the scenario fails,
+    and the program must still run at its end."""
+    try:
+        app = scenario() or app
+    except Exception:
+        print("--- program output ---\n" + session.output_of(app))
+        raise
+    check(app.poll() is None, "the program ended by itself")
+
+
 def missing_tools():
     """What this machine lacks for a session, as Debian package hints."""
     missing = [tool for tool in TOOLS if shutil.which(tool) is None]
@@ -138,6 +197,55 @@ def wait_until(condition, timeout, what, interval=0.02):
         if time.monotonic() > deadline:
             raise SessionError(f"timed out after {timeout:.0f} s waiting for {what}")
         time.sleep(interval)
+
+
+# How far before each thing to see the program's clock is moved on: a few ticks.
+SKIP_LEAD = 5
+
+LIBFAKETIME = "/usr/lib/x86_64-linux-gnu/faketime/libfaketimeMT.so.1"
+
+
+class ProgramClock:
+    """The program's wall clock, ahead of the real one by whole seconds that the
+    test sets while the program runs (libfaketime reads them from a file on
+    every call). Its timers keep the real pace, and whole seconds keep its ticks
+    where they fall within the second: the program sees the clock move on
+    between two ticks, as after the computer slept."""
+
+    def __init__(self, session):
+        self.path = os.path.join(session.dir, "faketime")
+        self.ahead = 0
+        self._write()
+
+    def variables(self):
+        """What a program's environment needs for its clock to be this one."""
+        return {"LD_PRELOAD": LIBFAKETIME, "FAKETIME_TIMESTAMP_FILE": self.path,
+                "FAKETIME_NO_CACHE": "1", "FAKETIME_DONT_FAKE_MONOTONIC": "1"}
+
+    def environment(self, session):
+        return session.environment(**self.variables())
+
+    def now(self):
+        return time.time() + self.ahead
+
+    def real(self, moment):
+        """When the program's clock shows moment, on the real clock."""
+        return moment - self.ahead
+
+    def skip_to(self, moment):
+        """Moves the clock on, never back, so that it shows moment SKIP_LEAD seconds
+        from now."""
+        ahead = math.floor(moment - SKIP_LEAD - time.time())
+        if ahead > self.ahead:
+            self.ahead = ahead
+            self._write()
+            print("the program's clock moved on to %d s ahead" % ahead)
+
+    def _write(self):
+        # Renamed into place, so that the program never reads half a line.
+        with open(self.path + ".new", "w") as file:
+            file.write("%+d\n" % self.ahead)
+        os.replace(self.path + ".new", self.path)
 
 
 class Image:

@@ -71,9 +71,7 @@ on the session bus and the display, arms a moment a little over a minute
 ahead, clicks "10 more minutes" on the notification a minute before it, checks
 that the pickers moved ten minutes and that the old moment passes with no
 PowerOff, that the warnings come again five minutes and one minute before the
-new moment, and that the new moment gets exactly one PowerOff. The program's
-wall clock is moved on in whole seconds (libfaketime) over the minutes in
-which it only counts, so that each of these comes seconds after a skip.
+new moment, and that the new moment gets exactly one PowerOff.
 
 With --panel instead: with a stand-in tray watcher (org.kde.StatusNotifierWatcher)
 on the session bus, finds the program's tray icon registered there and its
@@ -85,13 +83,12 @@ left; Stop hides the progress and nothing more comes while idle.
 With --when-exits instead: a script arms the running window to wait for a
 child process of the test's own (--when-exits PID); --status says what it
 waits for; once the child is ended, --status gives the moment a minute after
-that end, and the program's clock (libfaketime) is moved on to a few seconds
-before it, which gets exactly one PowerOff.
+that end, which gets exactly one PowerOff.
 
-Usage: shutdown_e2e.py [--edit-while-armed | --warning | --warning-window |
-                        --typed LOCALE | --typed-over LOCALE | --dark | --scale FACTOR | --two-starts |
-                        --silent-buses | --language LOCALE | --command-line |
-                        --later | --panel | --when-exits] PROGRAM
+With --warning, --warning-window, --later and --when-exits the program's wall
+clock is moved on in whole seconds (libfaketime) over the minutes in which it
+only counts, so that each thing to see comes seconds after a skip.
+
 With SHUTDOWN_E2E_SCREENSHOTS=dir, saves armed.png and dial.png there, dark.png
 with --dark and armed-LANGUAGE.png with --language.
 """
@@ -111,8 +108,8 @@ import time
 
 sys.dont_write_bytecode = True  # nothing of a run lands in the source tree
 import desktop  # noqa: E402
+from desktop import LIBFAKETIME, Failure, ProgramClock, check  # noqa: E402
 
-SKIP = 77
 # With both buses silent the window still comes at once: it once waited 120 s.
 # Generous for a loaded machine; the figure is printed.
 SILENT_BUS_WINDOW = 5
@@ -146,15 +143,6 @@ DIAL_RADIUS = 15
 # Text drawn in an enabled control is near black; greyed text is light.
 ENABLED_TEXT_BELOW = 90
 DISABLED_TEXT_ABOVE = 110
-
-
-class Failure(Exception):
-    pass
-
-
-def check(condition, message):
-    if not condition:
-        raise Failure(message)
 
 
 def digits(moment):
@@ -336,10 +324,7 @@ def run(scenario, program, screenshots, locale=None, prepare=None):
         if scenario is scenario_later:
             session.start_bus_monitor()
             session.start_desktop_notification_server()
-            clock = ProgramClock(session)
-            env = clock.environment(session)
-            scenario = functools.partial(scenario, clock=clock)
-        if scenario is scenario_when_exits:
+        if scenario in CLOCKED:
             clock = ProgramClock(session)
             env = clock.environment(session)
             scenario = functools.partial(scenario, clock=clock)
@@ -360,13 +345,8 @@ def run(scenario, program, screenshots, locale=None, prepare=None):
             scenario = functools.partial(scenario, name=locale)
         session.started_at = time.monotonic()
         app = session.start("shutdown-timer", [program], env=env)
-        try:
-            # A scenario that replaces the program returns the one now running.
-            app = scenario(session, app, screenshots) or app
-        except Exception:
-            print("--- program output ---\n" + session.output_of(app))
-            raise
-        check(app.poll() is None, "the program ended by itself")
+        # A scenario that replaces the program returns the one now running.
+        desktop.play_on(session, app, lambda: scenario(session, app, screenshots))
 
 
 def scenario(session, app, screenshots):
@@ -501,7 +481,7 @@ def check_notification(notification, urgency, due, what):
     check("default" in [str(a) for a in actions[0::2]], what + ": no default action")
 
 
-def scenario_warning(session, app, screenshots):
+def scenario_warning(session, app, screenshots, clock):
     window = session.wait_for_window("Shut down", pid=app.pid, process=app)
     session.focus(window)
     due = arm(session, window, WARNING_LEAD, first=True)
@@ -513,8 +493,9 @@ def scenario_warning(session, app, screenshots):
     check_notification(first, URGENCY_NORMAL, due, "first warning")
     check(first[2][1] == 0, "the first warning replaces another")
 
-    last = wait_for_notifications(session, 2, WARNING_LEAD)[1]
-    offset = last[0] - (due - LAST_WARNING)
+    clock.skip_to(due - LAST_WARNING)
+    last = wait_for_notifications(session, 2, due - LAST_WARNING - clock.now() + 10)[1]
+    offset = last[0] - clock.real(due - LAST_WARNING)
     print("last warning arrived %+.3f s from one minute before the moment" % offset)
     check_notification(last, URGENCY_CRITICAL, due, "last warning")
     check(int(last[2][1]) == first[1], "the last warning does not replace the first")
@@ -526,11 +507,11 @@ def scenario_warning(session, app, screenshots):
     wait_for_state(session, window, False, "idle after Stop in the notification")
     desktop.wait_until(lambda: last[1] in session.closed_notifications(), 10,
                        "the warning to be withdrawn")
-    remaining = due - time.time()
-    print("stopped from the notification %.1f s before the moment" % remaining)
+    print("stopped from the notification %.1f s before the moment" % (due - clock.now()))
     # Past the moment and its due second: nothing goes out.
-    desktop.wait_until(lambda: session.power_off_calls() or time.time() > due + 2,
-                       remaining + 10, "the moment to pass", interval=0.1)
+    clock.skip_to(due)
+    desktop.wait_until(lambda: session.power_off_calls() or clock.now() > due + 2,
+                       due - clock.now() + 10, "the moment to pass", interval=0.1)
     calls = session.power_off_calls()
     check(not calls, "PowerOff after Stop in the notification: %s" % calls)
     check(len(session.notifications()) == 2, "more warnings after Stop")
@@ -616,7 +597,7 @@ def warning_window_of(session, app):
     return found[0] if len(found) == 1 else None
 
 
-def scenario_warning_window(session, app, screenshots):
+def scenario_warning_window(session, app, screenshots, clock):
     window = session.wait_for_window("Shut down", pid=app.pid, process=app)
     session.focus(window)
     due = arm(session, window, WINDOW_WARNING_LEAD, first=True)
@@ -637,7 +618,8 @@ def scenario_warning_window(session, app, screenshots):
     session.focus(editor)
     session.type(TYPED_BEFORE, 60)
     first = session.screenshot(warning)
-    while time.time() < due - LAST_WARNING + 1.5:
+    clock.skip_to(due - LAST_WARNING)
+    while clock.now() < due - LAST_WARNING + 1.5:
         session.type(TYPED_DURING[:4], 60)
     session.type(TYPED_DURING[4:], 60)
     check(warning_window_of(session, app) == warning, "the last warning did not replace the first")
@@ -662,10 +644,10 @@ def scenario_warning_window(session, app, screenshots):
     session.click(warning, width - 48, height - 22)
     wait_for_state(session, window, False, "idle after Stop in the warning window")
     session.wait_for_no_window("Shut Down", pid=app.pid)
-    remaining = due - time.time()
-    print("stopped from the warning window %.1f s before the moment" % remaining)
-    desktop.wait_until(lambda: session.power_off_calls() or time.time() > due + 2,
-                       remaining + 10, "the moment to pass", interval=0.1)
+    print("stopped from the warning window %.1f s before the moment" % (due - clock.now()))
+    clock.skip_to(due)
+    desktop.wait_until(lambda: session.power_off_calls() or clock.now() > due + 2,
+                       due - clock.now() + 10, "the moment to pass", interval=0.1)
     calls = session.power_off_calls()
     check(not calls, "PowerOff after Stop in the warning window: %s" % calls)
 
@@ -1162,49 +1144,6 @@ def scenario_command_line(session, app, screenshots):
 # Armed this far ahead, the last warning comes five seconds after Go.
 LATER_LEAD = 65
 POSTPONED = 10 * 60
-# How far before each thing to see the program's clock is moved on: a few ticks.
-SKIP_LEAD = 5
-
-LIBFAKETIME = "/usr/lib/x86_64-linux-gnu/faketime/libfaketimeMT.so.1"
-
-
-class ProgramClock:
-    """The program's wall clock, ahead of the real one by whole seconds that the
-    test sets while the program runs (libfaketime reads them from a file on
-    every call). Its timers keep the real pace, and whole seconds keep its ticks
-    where they fall within the second: the program sees the clock move on
-    between two ticks, as after the computer slept."""
-
-    def __init__(self, session):
-        self.path = os.path.join(session.dir, "faketime")
-        self.ahead = 0
-        self._write()
-
-    def environment(self, session):
-        return session.environment(LD_PRELOAD=LIBFAKETIME, FAKETIME_TIMESTAMP_FILE=self.path,
-                                   FAKETIME_NO_CACHE="1", FAKETIME_DONT_FAKE_MONOTONIC="1")
-
-    def now(self):
-        return time.time() + self.ahead
-
-    def real(self, moment):
-        """When the program's clock shows moment, on the real clock."""
-        return moment - self.ahead
-
-    def skip_to(self, moment):
-        """Moves the clock on, never back, so that it shows moment SKIP_LEAD seconds
-        from now."""
-        ahead = math.floor(moment - SKIP_LEAD - time.time())
-        if ahead > self.ahead:
-            self.ahead = ahead
-            self._write()
-            print("the program's clock moved on to %d s ahead" % ahead)
-
-    def _write(self):
-        # Renamed into place, so that the program never reads half a line.
-        with open(self.path + ".new", "w") as file:
-            file.write("%+d\n" % self.ahead)
-        os.replace(self.path + ".new", self.path)
 
 
 def monitored_notifications(session):
@@ -1678,85 +1617,79 @@ def scenario_language(session, app, screenshots, name):
     wait_for_state(session, window, False, "idle after Stop in the notification")
 
 
-def main():
-    # CTest ends a test that runs too long with SIGTERM: clean up as on failure.
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit("terminated"))
-    arguments = sys.argv[1:]
-    chosen = scenario
-    locale = None
-    prepare = None
-    if arguments and arguments[0] == "--edit-while-armed":
-        chosen = scenario_edit_while_armed
-        arguments = arguments[1:]
-    elif arguments and arguments[0] == "--warning":
-        chosen = scenario_warning
-        arguments = arguments[1:]
-    elif arguments and arguments[0] == "--warning-window":
-        chosen = scenario_warning_window
-        arguments = arguments[1:]
-    elif len(arguments) > 1 and arguments[0] == "--typed" and arguments[1] in WRITTEN:
-        chosen = scenario_typed
-        locale = arguments[1]
-        arguments = arguments[2:]
-    elif len(arguments) > 1 and arguments[0] == "--typed-over" and arguments[1] in TYPED_OVER:
-        chosen = scenario_typed_over
-        locale = arguments[1]
-        arguments = arguments[2:]
-    elif arguments and arguments[0] == "--dark":
-        chosen = scenario_dark
-        prepare = dark_scheme
-        arguments = arguments[1:]
-    elif len(arguments) > 1 and arguments[0] == "--scale":
-        factor = arguments[1]
-        chosen = functools.partial(scenario_scale, factor=float(factor))
-        prepare = lambda session: {"QT_SCALE_FACTOR": factor}  # noqa: E731
-        arguments = arguments[2:]
-    elif arguments and arguments[0] == "--silent-buses":
-        chosen = scenario_silent_buses
-        prepare = silent_buses
-        arguments = arguments[1:]
-    elif arguments and arguments[0] == "--two-starts":
-        chosen = scenario_two_starts
-        arguments = arguments[1:]
-    elif len(arguments) > 1 and arguments[0] == "--language" and arguments[1] in SPOKEN:
-        chosen = scenario_language
-        locale = arguments[1]
-        arguments = arguments[2:]
-    elif arguments and arguments[0] == "--command-line":
-        chosen = scenario_command_line
-        arguments = arguments[1:]
-    elif arguments and arguments[0] == "--panel":
-        chosen = scenario_panel
-        arguments = arguments[1:]
-    elif arguments and arguments[0] == "--later":
-        chosen = scenario_later
-        arguments = arguments[1:]
-    elif arguments and arguments[0] == "--when-exits":
-        chosen = scenario_when_exits
-        arguments = arguments[1:]
-    if len(arguments) != 1:
-        sys.exit(__doc__)
-    missing = desktop.missing_tools()
-    if chosen is scenario_dark and not os.path.exists(QT6CT_PLUGIN):
-        missing.append("qt6ct")
-    if chosen is scenario_language and not font_for(locale):
-        missing.append("a font for %s (fonts-noto-cjk)" % locale)
-    if chosen is scenario_later and not os.path.exists(desktop.XFCE4_NOTIFYD):
-        missing.append("xfce4-notifyd")
-    if chosen in (scenario_later, scenario_when_exits) and not os.path.exists(LIBFAKETIME):
-        missing.append("libfaketime")
-    if missing:
-        print("skipped: missing " + ", ".join(missing))
-        return SKIP
-    try:
-        run(chosen, os.path.abspath(arguments[0]), os.environ.get("SHUTDOWN_E2E_SCREENSHOTS"),
-            locale, prepare)
-    except (Failure, desktop.SessionError) as error:
-        print("FAILED: %s" % error)
-        return 1
-    print("passed")
-    return 0
+# The scenarios that move the program's wall clock on over the minutes in
+# which it only counts.
+CLOCKED = (scenario_warning, scenario_warning_window, scenario_later, scenario_when_exits)
+
+# The options that choose a scenario alone, and what prepares its environment.
+FLAGS = {
+    "edit_while_armed": (scenario_edit_while_armed, None),
+    "warning": (scenario_warning, None),
+    "warning_window": (scenario_warning_window, None),
+    "dark": (scenario_dark, dark_scheme),
+    "silent_buses": (scenario_silent_buses, silent_buses),
+    "two_starts": (scenario_two_starts, None),
+    "command_line": (scenario_command_line, None),
+    "panel": (scenario_panel, None),
+    "later": (scenario_later, None),
+    "when_exits": (scenario_when_exits, None),
+}
+
+
+def command_line():
+    parser = desktop.command_line(__doc__)
+    choice = parser.add_mutually_exclusive_group()
+    for name in FLAGS:
+        choice.add_argument("--" + name.replace("_", "-"), action="store_true")
+    choice.add_argument("--typed", metavar="LOCALE", choices=sorted(WRITTEN))
+    choice.add_argument("--typed-over", metavar="LOCALE", choices=sorted(TYPED_OVER))
+    choice.add_argument("--scale", metavar="FACTOR", type=factor_text)
+    choice.add_argument("--language", metavar="LOCALE", choices=sorted(SPOKEN))
+    parser.add_argument("program")
+    return parser
+
+
+def factor_text(text):
+    float(text)
+    return text
+
+
+def chosen(arguments):
+    """The scenario the options choose, its locale and what prepares its environment."""
+    for name, (scenario_of, prepare) in FLAGS.items():
+        if getattr(arguments, name):
+            return scenario_of, None, prepare
+    if arguments.typed:
+        return scenario_typed, arguments.typed, None
+    if arguments.typed_over:
+        return scenario_typed_over, arguments.typed_over, None
+    if arguments.language:
+        return scenario_language, arguments.language, None
+    if arguments.scale:
+        return (functools.partial(scenario_scale, factor=float(arguments.scale)), None,
+                lambda session: {"QT_SCALE_FACTOR": arguments.scale})
+    return scenario, None, None
+
+
+def missing(arguments):
+    scenario_of, locale, _ = chosen(arguments)
+    lacking = desktop.missing_tools()
+    if scenario_of is scenario_dark and not os.path.exists(QT6CT_PLUGIN):
+        lacking.append("qt6ct")
+    if scenario_of is scenario_language and not font_for(locale):
+        lacking.append("a font for %s (fonts-noto-cjk)" % locale)
+    if scenario_of is scenario_later and not os.path.exists(desktop.XFCE4_NOTIFYD):
+        lacking.append("xfce4-notifyd")
+    if scenario_of in CLOCKED and not os.path.exists(LIBFAKETIME):
+        lacking.append("libfaketime")
+    return lacking
+
+
+def play(arguments):
+    scenario_of, locale, prepare = chosen(arguments)
+    run(scenario_of, os.path.abspath(arguments.program),
+        os.environ.get("SHUTDOWN_E2E_SCREENSHOTS"), locale, prepare)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(desktop.drive(command_line(), missing, play))

@@ -26,8 +26,7 @@ sway does not run as root: as root, the compositor, the buses and the
 program run as nobody (setpriv), in a runtime directory of the test's own.
 Exits with 77 where sway, wev, wtype or setpriv is missing.
 
-Usage: wayland_e2e.py PROGRAM [ACTIVATION_TOKEN_PROGRAM]. With SHUTDOWN_E2E_SCREENSHOTS set to a
-directory, saves the screen with the last warning there (grim) as
+With SHUTDOWN_E2E_SCREENSHOTS set to a directory, saves the screen with the last warning there (grim) as
 warning-window-wayland.png.
 """
 
@@ -42,8 +41,8 @@ import time
 
 sys.dont_write_bytecode = True  # nothing of a run lands in the source tree
 import desktop  # noqa: E402
+from desktop import Failure, check  # noqa: E402
 
-SKIP = 77
 NOBODY = 65534
 TOOLS = ("sway", "swaymsg", "wev", "wtype", "dbus-daemon")
 # The first warning comes at once, the last a minute before the moment.
@@ -67,15 +66,6 @@ focus_on_window_activation focus
 # The rule a sway user adds so that no window of the program's that floats,
 # its warning, takes the keyboard.
 NO_FOCUS = 'no_focus [app_id="^shutdown-timer$" floating]'
-
-
-class Failure(Exception):
-    pass
-
-
-def check(condition, message):
-    if not condition:
-        raise Failure(message)
 
 
 class SwaySession(desktop.Session):
@@ -347,7 +337,7 @@ def scenario(session, app, program, screenshots, token_program=None):
     check(not session.power_off_calls(), "PowerOff: %s" % session.power_off_calls())
 
 
-def missing_tools():
+def missing_tools(arguments=None):
     missing = [tool for tool in TOOLS if shutil.which(tool) is None]
     if os.geteuid() == 0 and shutil.which("setpriv") is None:
         missing.append("setpriv")
@@ -369,39 +359,30 @@ def runnable(session, path):
     return copy
 
 
-def main():
-    if len(sys.argv) not in (2, 3):
-        sys.exit(__doc__)
-    program = os.path.abspath(sys.argv[1])
-    token_program = os.path.abspath(sys.argv[2]) if len(sys.argv) == 3 else None
-    missing = missing_tools()
-    if missing:
-        print("skipped: missing " + ", ".join(missing))
-        return SKIP
-    try:
-        with SwaySession() as session:
-            program = runnable(session, program)
-            if token_program:
-                token_program = runnable(session, token_program)
-            # Every process starts in a folder its user may enter.
-            os.chdir(session.dir)
-            session.start_compositor()
-            session.start_bus()
-            session.start_login_manager()
-            app = session.start("shutdown-timer", [program], env=session.environment())
-            try:
-                scenario(session, app, program, os.environ.get("SHUTDOWN_E2E_SCREENSHOTS"),
-                         token_program)
-            except Exception:
-                print("--- program output ---\n" + session.output_of(app))
-                raise
-            check(app.poll() is None, "the program ended by itself")
-    except (Failure, desktop.SessionError) as error:
-        print("FAILED: %s" % error)
-        return 1
-    print("passed")
-    return 0
+def command_line():
+    parser = desktop.command_line(__doc__)
+    parser.add_argument("program")
+    parser.add_argument("activation_token_program", nargs="?")
+    return parser
+
+
+def play(arguments):
+    program = os.path.abspath(arguments.program)
+    token_program = arguments.activation_token_program
+    token_program = os.path.abspath(token_program) if token_program else None
+    with SwaySession() as session:
+        program = runnable(session, program)
+        if token_program:
+            token_program = runnable(session, token_program)
+        # Every process starts in a folder its user may enter.
+        os.chdir(session.dir)
+        session.start_compositor()
+        session.start_bus()
+        session.start_login_manager()
+        app = session.start("shutdown-timer", [program], env=session.environment())
+        desktop.play_on(session, app, lambda: scenario(
+            session, app, program, os.environ.get("SHUTDOWN_E2E_SCREENSHOTS"), token_program))
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(desktop.drive(command_line(), missing_tools, play))

@@ -11,11 +11,12 @@ Wine prefix of the build's own and plays one case:
   packages      the installer's entries in Windows' list of programs, for all
                 users and (/CurrentUser) for the present user alone, and the
                 uninstallers that take each away.
-  warning       Notepad has the keyboard; the window is armed a little over a
-                minute ahead; the warning window comes at once and again a
-                minute before the moment while the person types on in
-                Notepad, where every key lands; its Stop disarms, and no
-                ExitWindowsEx follows.
+  warning       Notepad has the keyboard; the window is armed two minutes
+                ahead; the warning window comes at once and again a minute
+                before the moment while the person types on in Notepad,
+                where every key lands; its Stop disarms, and no
+                ExitWindowsEx follows. The program's wall clock (libfaketime)
+                skips the minutes in which it only counts.
   two-starts    a second start brings the running window to the front and
                 exits 0; after the first is killed, and after the whole Wine
                 session is ended while it runs, the next start opens its
@@ -38,26 +39,23 @@ Wine prefix of the build's own and plays one case:
                 for hibernation, LockWorkStation, each once and the window
                 idle after it, then ExitWindowsEx(EWX_REBOOT).
 
-Usage: windows_e2e.py --prefix DIR [--screenshots DIR] [--case NAME]
-                      [--without-privilege EXE] INSTALLER
 """
 
-import argparse
 import math
 import os
 import pty
 import re
 import select
 import shutil
-import signal
 import subprocess
 import sys
 import time
 
 sys.dont_write_bytecode = True  # nothing of a run lands in the source tree
 import desktop  # noqa: E402
+from desktop import Failure, check  # noqa: E402
 from shutdown_e2e import (  # noqa: E402
-    SKIP, Failure, check, digits, save, wait_for_state, wait_for_image, face_pixels, face_drawn,
+    digits, save, wait_for_state, wait_for_image, face_pixels, face_drawn,
     hand_drawn_on, scaled, HOUR_FIELD, GO_TEXT, TITLE_BOX, LDATE_BOX, TIME_LABEL, BACKGROUND_SPOT,
     TEXT_CONTRAST, DIAL_CONTRAST)
 
@@ -318,11 +316,13 @@ def check_request(calls, due, started, noticed):
           % (offset, EARLIEST, LATEST))
 
 
-def start_program(wine, session, trace_path=None, launcher=None):
+def start_program(wine, session, trace_path=None, launcher=None, clock=None):
     """Starts the installed program as a person would; with a trace path, under
-    Wine's relay trace of the calls in RELAY_INCLUDE."""
+    Wine's relay trace of the calls in RELAY_INCLUDE; with a clock, on it."""
     argv = ["wine"] + ([launcher] if launcher else []) + [EXE]
-    env = dict(wine.env, WINEDEBUG="+timestamp,+relay") if trace_path else wine.env
+    env = dict(wine.env, WINEDEBUG="+timestamp,+relay") if trace_path else dict(wine.env)
+    if clock:
+        env.update(clock.variables())
     with open(trace_path or os.path.join(session.dir, "program.log"), "ab") as log:
         return subprocess.Popen(argv, env=env, stdin=subprocess.DEVNULL,
                                 stdout=subprocess.DEVNULL, stderr=log,
@@ -482,7 +482,9 @@ def notepad_text_ink(session, notepad, box):
 def case_warning(session, wine, installer, screenshots, **_):
     install(wine, installer)
     trace_path = os.path.join(session.dir, "relay.log")
-    app = start_program(wine, session, trace_path)
+    # Skipped on over the minutes in which the program only counts.
+    clock = desktop.ProgramClock(session)
+    app = start_program(wine, session, trace_path, clock=clock)
     notepad = subprocess.Popen(["wine", "notepad"], env=wine.env, stdin=subprocess.DEVNULL,
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                                preexec_fn=desktop._end_with_parent)
@@ -507,7 +509,8 @@ def case_warning(session, wine, installer, screenshots, **_):
         text_box = (2, 20, width - 20, 60)  # the first lines, below the menu
         ink_before = notepad_text_ink(session, editor, text_box)
         first = session.screenshot(warning)
-        while time.time() < due - 60 + 1.5:
+        clock.skip_to(due - 60)
+        while clock.now() < due - 60 + 1.5:
             session.type(TYPED_DURING[:4], 60)
         session.type(TYPED_DURING[4:], 60)
         check(warning_windows(session, window) == [warning],
@@ -532,10 +535,10 @@ def case_warning(session, wine, installer, screenshots, **_):
         wait_for_state(session, window, False, "idle after Stop in the warning")
         desktop.wait_until(lambda: not warning_windows(session, window), 10,
                            "the warning to go after Stop")
-        remaining = due - time.time()
-        print("stopped from the warning %.1f s before the moment" % remaining)
-        desktop.wait_until(lambda: time.time() > due + 2, remaining + 10, "the moment to pass",
-                           interval=0.2)
+        print("stopped from the warning %.1f s before the moment" % (due - clock.now()))
+        clock.skip_to(due)
+        desktop.wait_until(lambda: clock.now() > due + 2, due - clock.now() + 10,
+                           "the moment to pass", interval=0.2)
         with open(trace_path, errors="replace") as trace:
             calls = relay_calls(trace.read(), 0)
         check(not any(function == "ExitWindowsEx" for _, _, function, _ in calls),
@@ -941,42 +944,41 @@ CASES = {
 }
 
 
-def main():
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit("terminated"))
-    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+def command_line():
+    parser = desktop.command_line(__doc__)
     parser.add_argument("--prefix", required=True)
     parser.add_argument("--screenshots")
     parser.add_argument("--case", choices=sorted(CASES), default="shutdown")
     parser.add_argument("--without-privilege")
     parser.add_argument("installer")
-    arguments = parser.parse_args()
+    return parser
 
+
+def missing_tools(arguments):
     missing = [tool for tool in TOOLS if shutil.which(tool) is None]
-    if missing:
-        print("skipped: missing " + ", ".join(missing))
-        return SKIP
+    if arguments.case == "warning" and not os.path.exists(desktop.LIBFAKETIME):
+        missing.append("libfaketime")
+    return missing
+
+
+def play(arguments):
     prefix = os.path.abspath(arguments.prefix)
-    try:
-        locales = locale_dir(os.path.dirname(prefix))
-        zone = desktop.pick_timezone(TIMEZONES, MIDNIGHT_MARGIN)
-        with desktop.Session(timezone=zone) as session:
-            session.start_display()
-            wine = Wine(session, prefix, locales)
-            try:
-                prepare_prefix(wine)
-                launcher = arguments.without_privilege
-                CASES[arguments.case](session, wine, os.path.abspath(arguments.installer),
-                                      arguments.screenshots,
-                                      launcher=os.path.abspath(launcher) if launcher else None)
-            finally:
-                subprocess.run(["wineserver", "-k"], env=wine.env, stdin=subprocess.DEVNULL,
-                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    except (Failure, desktop.SessionError, subprocess.TimeoutExpired) as error:
-        print("FAILED: %s" % error)
-        return 1
-    print("passed")
-    return 0
+    locales = locale_dir(os.path.dirname(prefix))
+    zone = desktop.pick_timezone(TIMEZONES, MIDNIGHT_MARGIN)
+    with desktop.Session(timezone=zone) as session:
+        session.start_display()
+        wine = Wine(session, prefix, locales)
+        try:
+            prepare_prefix(wine)
+            launcher = arguments.without_privilege
+            CASES[arguments.case](session, wine, os.path.abspath(arguments.installer),
+                                  arguments.screenshots,
+                                  launcher=os.path.abspath(launcher) if launcher else None)
+        finally:
+            subprocess.run(["wineserver", "-k"], env=wine.env, stdin=subprocess.DEVNULL,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(desktop.drive(command_line(), missing_tools, play,
+                           errors=(subprocess.TimeoutExpired,)))

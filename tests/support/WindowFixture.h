@@ -11,6 +11,7 @@
 #include "platform/widgets/DateTimePicker.h"
 #include "support/DatesAndPrinters.h"
 #include "support/FakeTime.h"
+#include "support/RecordingRequest.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,18 +26,6 @@
 namespace sd::test {
 
 using namespace std::chrono_literals;
-
-class RecordingShutdown final : public ShutdownRequest
-{
-public:
-    void request(PowerAction action) override
-    {
-        ++requests;
-        actions.push_back(action);
-    }
-    int requests = 0;
-    std::vector<PowerAction> actions;
-};
 
 // A control of the window by its object name.
 template <typename Control> Control* controlOf(const QWidget& window, const char* name)
@@ -180,7 +169,7 @@ protected:
 
     FakeTime time;
     DateServices dates{time};
-    RecordingShutdown shutdown;
+    RecordingRequest shutdown;
     NoWarning noWarning;
     std::unique_ptr<Countdown> countdown;
     std::unique_ptr<MainWindow> window;
