@@ -98,8 +98,8 @@ QByteArray WindowCommands::status() const
     if (!m_countdown.isArmed())
         return QByteArray::fromStdString(idleLine());
     if (m_countdown.isWaiting())
-        return QByteArray::fromStdString(
-            waitingLine(m_countdown.action(), m_countdown.trigger(), m_countdown.waitProgress()));
+        return QByteArray::fromStdString(waitingLine(m_countdown.action(), m_countdown.trigger(),
+                                                     m_countdown.readWaitProgress()));
     const UtcTime moment = m_countdown.moment();
     const WallTime wall = m_dates.wallAt(moment);
     if (m_countdown.isRequested())

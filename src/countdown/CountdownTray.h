@@ -26,6 +26,10 @@ public:
                   QObject* parent = nullptr);
     ~CountdownTray() override;
 
+    // A tray has come since (a panel started after the program, or again):
+    // the icon is made where there was none.
+    void onTrayAppeared();
+
     QString toolTip() const { return m_toolTip; }
     const QMenu& menu() const { return m_menu; }
     // None where there is no tray.
@@ -36,6 +40,7 @@ signals:
     void showChosen();
 
 private:
+    void makeIcon();
     void onArmedChanged(bool armed);
     void updateToolTip();
 

@@ -2,6 +2,7 @@
 // what it waits for and how far it has got, in the window and the tray.
 #pragma once
 
+#include "platform/core/PowerAction.h"
 #include "platform/core/Trigger.h"
 
 #include <QString>
@@ -14,5 +15,7 @@ class Countdown;
 QString waitingTitle(TriggerKind kind);
 // How far it has got, a line or two: "Idle for 12 of 30 min".
 QString waitingProgress(const Countdown& countdown);
+// What happens when, in one short line: "Shutdown when the computer is idle".
+QString waitingSummary(PowerAction action, TriggerKind kind);
 
 } // namespace sd
