@@ -58,8 +58,7 @@ int WindowCommands::carryOut(const Command& command)
                                                   ? arm(command.moment, command.action)
                                                   : wait(command.trigger, command.action);
     if (refusal) {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
-                     refusal->constData());
+        std::fprintf(stderr, "shutdown-timer: %s\n", refusal->constData());
         std::fflush(stderr);
         return ExitStatus::Refused;
     }

@@ -4,6 +4,7 @@
 #include "RunningWindow.h"
 #include "SingleInstance.h"
 #include "Terminal.h"
+#include "TerminationSignals.h"
 #include "WindowCommands.h"
 #include "WindowlessStart.h"
 #include "countdown/Countdown.h"
@@ -14,6 +15,7 @@
 #include "platform/request/ShutdownRequest.h"
 #include "platform/request/ShutdownWarning.h"
 #include "platform/request/TaskbarButton.h"
+#include "platform/request/TrayHost.h"
 #include "platform/watch/InputIdle.h"
 #include "platform/watch/NetworkTraffic.h"
 #include "platform/watch/ProcessEnd.h"
@@ -26,7 +28,6 @@
 #include <QList>
 #include <QLocale>
 #include <QPixmap>
-#include <QSystemTrayIcon>
 #include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
@@ -134,13 +135,22 @@ int main(int argc, char** argv)
     const auto taskbarButton = sd::createSystemTaskbarButton();
     taskbarButton->setMainWindow(&window);
     sd::TaskbarProgress progress(countdown, dates, *taskbarButton);
-    sd::CountdownTray tray(countdown, dates, QSystemTrayIcon::isSystemTrayAvailable());
+    sd::CountdownTray tray(countdown, dates, false);
     QObject::connect(&tray, &sd::CountdownTray::showChosen, &window,
                      [&window] { window.bringToFront(); });
     QObject::connect(&instance, &sd::SingleInstance::raiseRequested, &window,
                      &sd::MainWindow::bringToFront);
     sd::answerLaterStarts(instance, commands);
+    sd::quitOnTerminationSignals();
     window.show();
+    // Qt's tray item on D-Bus gives the application's name as its title, the
+    // one a panel lists; the window has taken its X11 class from it by now.
+    QCoreApplication::setApplicationName(sd::applicationTitle());
+    const auto trayHost = sd::createSystemTrayHost();
+    QObject::connect(trayHost.get(), &sd::TrayHost::appeared, &tray,
+                     &sd::CountdownTray::onTrayAppeared);
+    if (trayHost->isPresent())
+        tray.onTrayAppeared();
     const int status = commands.carryOut(line.command);
     if (status != sd::ExitStatus::Done || !arms)
         sd::releaseTerminal(status);

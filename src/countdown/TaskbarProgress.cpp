@@ -28,6 +28,12 @@ void TaskbarProgress::onWaitingChanged()
         update();
 }
 
+TaskbarProgress::~TaskbarProgress()
+{
+    if (m_shownStep >= 0)
+        m_button.hideProgress();
+}
+
 void TaskbarProgress::onArmedChanged(bool armed)
 {
     if (armed) {

@@ -22,6 +22,8 @@ public:
 
     TaskbarProgress(const Countdown& countdown, const DateServices& dates, TaskbarButton& button,
                     QObject* parent = nullptr);
+    // A program that ends armed leaves no progress on its button.
+    ~TaskbarProgress() override;
 
 private:
     void onArmedChanged(bool armed);

@@ -216,6 +216,16 @@ TEST_F(TaskbarProgressTest, StopHidesTheProgress)
     EXPECT_EQ(received(), std::vector<Shown>()) << "idle again";
 }
 
+TEST_F(TaskbarProgressTest, LeavingTheProgramHidesTheProgress)
+{
+    ASSERT_TRUE(countdown->arm());
+    tickAt(utc(10, 2, 0));
+    ASSERT_EQ(received().size(), 2u);
+    // The window closed, or a signal ended the program, while armed.
+    progress.reset();
+    EXPECT_EQ(received(), std::vector<Shown>{{}});
+}
+
 // What the button is handed, without a bus.
 class RecordingButton final : public TaskbarButton
 {

@@ -76,6 +76,15 @@ Update signals with dbus-monitor: the progress rises with the time gone, no
 more than once a second after Go; the tooltip names the moment and what is
 left; Stop hides the progress and nothing more comes while idle.
 
+With --signal NAME instead (TERM, INT or HUP): with a stand-in notification
+server, arms a moment a little over a minute ahead, waits for the first
+warning and the launcher entry's progress, and sends the window the signal:
+it ends as a close ends it, the warning withdrawn and the progress hidden.
+
+With --late-tray instead: the stand-in tray watcher comes only after the
+window is up; the program's tray icon registers with it then, and again with
+a watcher that replaces it (a panel that restarts).
+
 With --when-exits instead: a script arms the running window to wait for a
 child process of the test's own (--when-exits PID); --status says what it
 waits for; once the child is ended, --status gives the moment a minute after
@@ -85,7 +94,8 @@ before it, which gets exactly one PowerOff.
 Usage: shutdown_e2e.py [--edit-while-armed | --warning | --warning-window |
                         --typed LOCALE | --dark | --scale FACTOR | --two-starts |
                         --silent-buses | --language LOCALE | --command-line |
-                        --later | --panel | --when-exits] PROGRAM
+                        --later | --panel | --late-tray | --signal NAME |
+                        --when-exits] PROGRAM
 With SHUTDOWN_E2E_SCREENSHOTS=dir, saves armed.png and dial.png there, dark.png
 with --dark and armed-LANGUAGE.png with --language.
 """
@@ -323,7 +333,10 @@ def run(scenario, program, screenshots, locale=None, prepare=None):
         if scenario is scenario_panel:
             session.start_status_notifier_watcher()
             session.start_bus_monitor(LAUNCHER_RULE)
-        if scenario in (scenario_warning, scenario_language):
+        if isinstance(scenario, functools.partial) and scenario.func is scenario_signal:
+            session.start_bus_monitor(LAUNCHER_RULE)
+        if scenario in (scenario_warning, scenario_language) or (
+                isinstance(scenario, functools.partial) and scenario.func is scenario_signal):
             session.start_notification_server()
             offer_actions(session)
         env = session.environment()
@@ -360,7 +373,8 @@ def run(scenario, program, screenshots, locale=None, prepare=None):
         except Exception:
             print("--- program output ---\n" + session.output_of(app))
             raise
-        check(app.poll() is None, "the program ended by itself")
+        if app is not ENDED:
+            check(app.poll() is None, "the program ended by itself")
 
 
 def scenario(session, app, screenshots):
@@ -559,6 +573,8 @@ def scenario_panel(session, app, screenshots):
     check(len(items) == 1, "tray items: %s" % items)
     idle = session.tray_tooltip(items[0])
     check(idle == "Shut Down — Not armed", "the idle tooltip reads %r" % idle)
+    title = session.tray_title(items[0])
+    check(title == "Shut Down", "the tray item's title reads %r" % title)
 
     session.focus(window)
     due = arm(session, window, PANEL_LEAD, first=True)
@@ -595,6 +611,49 @@ def scenario_panel(session, app, screenshots):
                        "the idle tooltip again", interval=0.1)
     time.sleep(2.5)
     check(len(launcher_updates(session)) == hidden, "Updates while idle")
+
+
+# What a scenario returns when it has ended the program on purpose.
+ENDED = object()
+
+
+def scenario_signal(session, app, screenshots, name):
+    window = session.wait_for_window("Shut down", pid=app.pid, process=app)
+    session.focus(window)
+    arm(session, window, WARNING_LEAD, first=True)
+    warning = wait_for_notifications(session, 1, 10)[0]
+    desktop.wait_until(lambda: launcher_updates(session) and launcher_updates(session)[-1][1]
+                       is not None, 10, "the progress to show", interval=0.1)
+
+    app.send_signal(getattr(signal, "SIG" + name))
+    try:
+        status = app.wait(10)
+    except subprocess.TimeoutExpired:
+        raise Failure("the program did not end at SIG%s" % name)
+    print("SIG%s: the program ended with status %d" % (name, status))
+    check(status == 0, "the program ended with status %d at SIG%s" % (status, name))
+    check(warning[1] in session.closed_notifications(),
+          "the warning stayed after SIG%s" % name)
+    check(launcher_updates(session)[-1][1] is None,
+          "the progress stayed after SIG%s: %s" % (name, launcher_updates(session)[-1:]))
+    return ENDED
+
+
+def scenario_late_tray(session, app, screenshots):
+    session.wait_for_window("Shut down", pid=app.pid, process=app)
+    session.start_status_notifier_watcher()
+    items = desktop.wait_until(session.tray_items, 10, "the tray icon to register late")
+    check(len(items) == 1, "tray items: %s" % items)
+    check(session.tray_tooltip(items[0]) == "Shut Down — Not armed",
+          "the tooltip reads %r" % session.tray_tooltip(items[0]))
+    check(session.tray_title(items[0]) == "Shut Down",
+          "the tray item's title reads %r" % session.tray_title(items[0]))
+
+    # The panel restarts: a new watcher hears of the icon again.
+    session.stop_status_notifier_watcher()
+    session.start_status_notifier_watcher()
+    again = desktop.wait_until(session.tray_items, 10, "the tray icon to register again")
+    check(again == items, "tray items after the restart: %s, before %s" % (again, items))
 
 
 # Another program the person types in: xev, which reports each key it gets.
@@ -1646,6 +1705,13 @@ def main():
     elif arguments and arguments[0] == "--later":
         chosen = scenario_later
         arguments = arguments[1:]
+    elif arguments and arguments[0] == "--late-tray":
+        chosen = scenario_late_tray
+        arguments = arguments[1:]
+    elif len(arguments) > 1 and arguments[0] == "--signal" and arguments[1] in (
+            "TERM", "INT", "HUP"):
+        chosen = functools.partial(scenario_signal, name=arguments[1])
+        arguments = arguments[2:]
     elif arguments and arguments[0] == "--when-exits":
         chosen = scenario_when_exits
         arguments = arguments[1:]
