@@ -21,6 +21,7 @@
 #include "platform/watch/ProcessEnd.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/HintStyle.h"
+#include "platform/widgets/WaylandActivation.h"
 
 #include <QByteArray>
 #include <QIcon>
@@ -136,8 +137,17 @@ int main(int argc, char** argv)
     taskbarButton->setMainWindow(&window);
     sd::TaskbarProgress progress(countdown, dates, *taskbarButton);
     sd::CountdownTray tray(countdown, dates, false);
-    QObject::connect(&tray, &sd::CountdownTray::showChosen, &window,
-                     [&window] { window.bringToFront(); });
+    QObject::connect(&tray, &sd::CountdownTray::showChosen, &window, [&window] {
+        // A panel's click may hand Qt its token (XDG_ACTIVATION_TOKEN); a menu
+        // entry carries none, so the compositor is asked for one, and brings
+        // the window forward or marks it, as it is set to.
+        const QString token = qEnvironmentVariableIsEmpty("XDG_ACTIVATION_TOKEN")
+                                  ? sd::requestActivationToken(QStringLiteral("shutdown-timer"))
+                                  : QString();
+        window.bringToFront(token);
+        if (!window.isActiveWindow())
+            QApplication::alert(&window);
+    });
     QObject::connect(&instance, &sd::SingleInstance::raiseRequested, &window,
                      &sd::MainWindow::bringToFront);
     sd::answerLaterStarts(instance, commands);

@@ -422,6 +422,16 @@ class Session:
             dbus_interface="org.freedesktop.DBus.Properties")
         return "\n".join(str(part) for part in tooltip[2:] if str(part))
 
+    def bus_object(self, name, path):
+        """An object on the session bus, to call as the test."""
+        return self._bus.get_object(name, path)
+
+    def tray_property(self, item, name):
+        """A property of a tray item."""
+        return self._bus.get_object(item, "/StatusNotifierItem").Get(
+            "org.kde.StatusNotifierItem", name,
+            dbus_interface="org.freedesktop.DBus.Properties")
+
     def tray_title(self, item):
         """The title a panel lists a tray item by."""
         return str(self._bus.get_object(item, "/StatusNotifierItem").Get(
