@@ -20,8 +20,8 @@ class CountdownTray final : public QObject
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(CountdownTray)
 public:
-    // The icon is made only where trayAvailable (QSystemTrayIcon's own
-    // answer, in the program).
+    // The icon is made at once where trayAvailable, else when a tray appears
+    // (the program hears of it from the platform's TrayHost).
     CountdownTray(Countdown& countdown, const DateServices& dates, bool trayAvailable,
                   QObject* parent = nullptr);
     ~CountdownTray() override;
