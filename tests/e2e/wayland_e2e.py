@@ -294,8 +294,12 @@ def scenario_tray(session, app, token_program, other):
                       % (focused(session.tree()) or {}).get("name"))
     print("Show in the tray menu brought the window forward")
 
-    session.sway('[pid=%d] focus' % other.pid)
-    desktop.wait_until(lambda: holder_is(other.pid), 10, "wev to have the keyboard")
+    def give_wev_the_keyboard():
+        # As a person clicks it again where the first click went astray.
+        session.sway('[pid=%d] focus' % other.pid)
+        return holder_is(other.pid)
+
+    desktop.wait_until(give_wev_the_keyboard, 10, "wev to have the keyboard", interval=0.5)
     result = session.run_as_user(token_program, "shutdown-timer")
     check(result.returncode == 0 and result.stdout.strip(),
           "no activation token from sway: %d %r" % (result.returncode, result.stderr))
