@@ -273,6 +273,11 @@ fenêtre ouverte (--status, --stop).</translation>
 <context>
     <name>sd::CountdownTray</name>
     <message>
+        <source>%1: %2</source>
+        <extracomment>The tray icon&apos;s tooltip while waiting for a trigger: %1 says what happens when, as &quot;Shutdown when the computer is idle&quot;; %2 how far it has got, as &quot;Idle for 12 of 30 min&quot;</extracomment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
         <source>Show</source>
         <extracomment>In the tray icon&apos;s menu: brings the program&apos;s window up</extracomment>
         <translation>Afficher</translation>
@@ -983,6 +988,56 @@ fenêtre ouverte (--status, --stop).</translation>
 </context>
 <context>
     <name>sd::WaitingText</name>
+    <message>
+        <source>The idle time cannot be read</source>
+        <extracomment>Where the minutes idle were, while the desktop does not say them (its idle monitor has gone)</extracomment>
+        <translation>Impossible de lire le temps d’inactivité</translation>
+    </message>
+    <message>
+        <source>Shutdown</source>
+        <extracomment>The action, opening &quot;%1 when the computer is idle&quot; and the like</extracomment>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <extracomment>The action, opening &quot;%1 when the computer is idle&quot; and the like</extracomment>
+        <translation>Redémarrage</translation>
+    </message>
+    <message>
+        <source>Sleep</source>
+        <extracomment>The action (suspend to RAM), opening &quot;%1 when the computer is idle&quot; and the like</extracomment>
+        <translation>Veille</translation>
+    </message>
+    <message>
+        <source>Hibernation</source>
+        <extracomment>The action, opening &quot;%1 when the computer is idle&quot; and the like</extracomment>
+        <translation>Hibernation</translation>
+    </message>
+    <message>
+        <source>Log out</source>
+        <extracomment>The action, opening &quot;%1 when the computer is idle&quot; and the like</extracomment>
+        <translation>Déconnexion</translation>
+    </message>
+    <message>
+        <source>Screen lock</source>
+        <extracomment>The action, opening &quot;%1 when the computer is idle&quot; and the like</extracomment>
+        <translation>Verrouillage de l’écran</translation>
+    </message>
+    <message>
+        <source>%1 when the computer is idle</source>
+        <extracomment>In the tray icon&apos;s tooltip; %1 is the action, as &quot;Shutdown&quot;</extracomment>
+        <translation>%1 quand l’ordinateur est inactif</translation>
+    </message>
+    <message>
+        <source>%1 when the program ends</source>
+        <extracomment>In the tray icon&apos;s tooltip; %1 is the action, as &quot;Shutdown&quot;</extracomment>
+        <translation>%1 quand le programme se termine</translation>
+    </message>
+    <message>
+        <source>%1 when the network goes quiet</source>
+        <extracomment>In the tray icon&apos;s tooltip; %1 is the action, as &quot;Shutdown&quot;</extracomment>
+        <translation>%1 quand le réseau devient calme</translation>
+    </message>
     <message>
         <source>Waiting for the computer to be idle:</source>
         <extracomment>Bold, above how long the computer has been idle; it must wrap into three short lines (87 pixels wide)</extracomment>

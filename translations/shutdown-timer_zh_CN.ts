@@ -290,6 +290,11 @@ QGuiApplication 文档。</translation>
 <context>
     <name>sd::CountdownTray</name>
     <message>
+        <source>%1: %2</source>
+        <extracomment>The tray icon&apos;s tooltip while waiting for a trigger: %1 says what happens when, as &quot;Shutdown when the computer is idle&quot;; %2 how far it has got, as &quot;Idle for 12 of 30 min&quot;</extracomment>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
         <source>Show</source>
         <extracomment>In the tray icon&apos;s menu: brings the program&apos;s window up</extracomment>
         <translation>显示</translation>
@@ -997,6 +1002,56 @@ QGuiApplication 文档。</translation>
 </context>
 <context>
     <name>sd::WaitingText</name>
+    <message>
+        <source>The idle time cannot be read</source>
+        <extracomment>Where the minutes idle were, while the desktop does not say them (its idle monitor has gone)</extracomment>
+        <translation>无法读取空闲时间</translation>
+    </message>
+    <message>
+        <source>Shutdown</source>
+        <extracomment>The action, opening &quot;%1 when the computer is idle&quot; and the like</extracomment>
+        <translation>关机</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <extracomment>The action, opening &quot;%1 when the computer is idle&quot; and the like</extracomment>
+        <translation>重启</translation>
+    </message>
+    <message>
+        <source>Sleep</source>
+        <extracomment>The action (suspend to RAM), opening &quot;%1 when the computer is idle&quot; and the like</extracomment>
+        <translation>睡眠</translation>
+    </message>
+    <message>
+        <source>Hibernation</source>
+        <extracomment>The action, opening &quot;%1 when the computer is idle&quot; and the like</extracomment>
+        <translation>休眠</translation>
+    </message>
+    <message>
+        <source>Log out</source>
+        <extracomment>The action, opening &quot;%1 when the computer is idle&quot; and the like</extracomment>
+        <translation>注销</translation>
+    </message>
+    <message>
+        <source>Screen lock</source>
+        <extracomment>The action, opening &quot;%1 when the computer is idle&quot; and the like</extracomment>
+        <translation>锁屏</translation>
+    </message>
+    <message>
+        <source>%1 when the computer is idle</source>
+        <extracomment>In the tray icon&apos;s tooltip; %1 is the action, as &quot;Shutdown&quot;</extracomment>
+        <translation>计算机空闲时%1</translation>
+    </message>
+    <message>
+        <source>%1 when the program ends</source>
+        <extracomment>In the tray icon&apos;s tooltip; %1 is the action, as &quot;Shutdown&quot;</extracomment>
+        <translation>程序结束时%1</translation>
+    </message>
+    <message>
+        <source>%1 when the network goes quiet</source>
+        <extracomment>In the tray icon&apos;s tooltip; %1 is the action, as &quot;Shutdown&quot;</extracomment>
+        <translation>网络安静时%1</translation>
+    </message>
     <message>
         <source>Waiting for the computer to be idle:</source>
         <extracomment>Bold, above how long the computer has been idle; it must wrap into three short lines (87 pixels wide)</extracomment>

@@ -38,7 +38,7 @@ class Text final
 
 QString programName()
 {
-    return QCoreApplication::applicationName();
+    return QStringLiteral("shutdown-timer");
 }
 
 QString timeErrorText(const QString& option, const QString& value, TimeError error)

@@ -58,8 +58,7 @@ int WindowCommands::carryOut(const Command& command)
                                                   ? arm(command.moment, command.action)
                                                   : wait(command.trigger, command.action);
     if (refusal) {
-        std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
-                     refusal->constData());
+        std::fprintf(stderr, "shutdown-timer: %s\n", refusal->constData());
         std::fflush(stderr);
         return ExitStatus::Refused;
     }
@@ -98,8 +97,8 @@ QByteArray WindowCommands::status() const
     if (!m_countdown.isArmed())
         return QByteArray::fromStdString(idleLine());
     if (m_countdown.isWaiting())
-        return QByteArray::fromStdString(
-            waitingLine(m_countdown.action(), m_countdown.trigger(), m_countdown.waitProgress()));
+        return QByteArray::fromStdString(waitingLine(m_countdown.action(), m_countdown.trigger(),
+                                                     m_countdown.readWaitProgress()));
     const UtcTime moment = m_countdown.moment();
     const WallTime wall = m_dates.wallAt(moment);
     if (m_countdown.isRequested())

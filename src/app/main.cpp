@@ -4,6 +4,7 @@
 #include "RunningWindow.h"
 #include "SingleInstance.h"
 #include "Terminal.h"
+#include "TerminationSignals.h"
 #include "WindowCommands.h"
 #include "WindowlessStart.h"
 #include "countdown/Countdown.h"
@@ -14,11 +15,13 @@
 #include "platform/request/ShutdownRequest.h"
 #include "platform/request/ShutdownWarning.h"
 #include "platform/request/TaskbarButton.h"
+#include "platform/request/TrayHost.h"
 #include "platform/watch/InputIdle.h"
 #include "platform/watch/NetworkTraffic.h"
 #include "platform/watch/ProcessEnd.h"
 #include "platform/widgets/Application.h"
 #include "platform/widgets/HintStyle.h"
+#include "platform/widgets/WaylandActivation.h"
 
 #include <QByteArray>
 #include <QIcon>
@@ -26,7 +29,6 @@
 #include <QList>
 #include <QLocale>
 #include <QPixmap>
-#include <QSystemTrayIcon>
 #include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
@@ -134,16 +136,34 @@ int main(int argc, char** argv)
     const auto taskbarButton = sd::createSystemTaskbarButton();
     taskbarButton->setMainWindow(&window);
     sd::TaskbarProgress progress(countdown, dates, *taskbarButton);
-    sd::CountdownTray tray(countdown, dates, QSystemTrayIcon::isSystemTrayAvailable());
-    QObject::connect(&tray, &sd::CountdownTray::showChosen, &window,
-                     [&window] { window.bringToFront(); });
+    sd::CountdownTray tray(countdown, dates, false);
+    QObject::connect(&tray, &sd::CountdownTray::showChosen, &window, [&window] {
+        // A panel's click may hand Qt its token (XDG_ACTIVATION_TOKEN); a menu
+        // entry carries none, so the compositor is asked for one, and brings
+        // the window forward or marks it, as it is set to.
+        const QString token = qEnvironmentVariableIsEmpty("XDG_ACTIVATION_TOKEN")
+                                  ? sd::requestActivationToken(QStringLiteral("shutdown-timer"))
+                                  : QString();
+        window.bringToFront(token);
+        if (!window.isActiveWindow())
+            QApplication::alert(&window);
+    });
     QObject::connect(&instance, &sd::SingleInstance::raiseRequested, &window,
                      &sd::MainWindow::bringToFront);
     sd::answerLaterStarts(instance, commands);
+    sd::quitOnTerminationSignals();
     // Refused, as a program to wait for that does not run: no window, and
     // whoever started this hears so as it ends.
     if (const int status = commands.carryOut(line.command); status != sd::ExitStatus::Done)
         return status;
     window.show();
+    // Qt's tray item on D-Bus gives the application's name as its title, the
+    // one a panel lists; the window has taken its X11 class from it by now.
+    QCoreApplication::setApplicationName(sd::applicationTitle());
+    const auto trayHost = sd::createSystemTrayHost();
+    QObject::connect(trayHost.get(), &sd::TrayHost::appeared, &tray,
+                     &sd::CountdownTray::onTrayAppeared);
+    if (trayHost->isPresent())
+        tray.onTrayAppeared();
     return app.exec();
 }

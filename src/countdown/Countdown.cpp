@@ -131,10 +131,12 @@ void Countdown::setTrigger(const Trigger& trigger)
     emit triggerChanged(trigger);
 }
 
-std::chrono::milliseconds Countdown::waitProgress() const
+std::optional<std::chrono::milliseconds> Countdown::waitProgress() const
 {
     switch (m_trigger.kind) {
     case TriggerKind::Idle:
+        if (!m_idleReadable)
+            return std::nullopt;
         return m_idleRule.idle();
     case TriggerKind::NetworkQuiet:
         return m_quietRule.quietFor();
@@ -143,6 +145,17 @@ std::chrono::milliseconds Countdown::waitProgress() const
         break;
     }
     return 0ms;
+}
+
+std::optional<std::chrono::milliseconds> Countdown::readWaitProgress()
+{
+    if (!m_waiting || m_trigger.kind != TriggerKind::Idle)
+        return waitProgress();
+    // Where the answer comes later (GNOME's monitor), the last one is read.
+    m_watchers.idle->refresh();
+    if (!m_watchers.idle->isAvailable())
+        return std::nullopt;
+    return m_watchers.idle->idleTime();
 }
 
 QString Countdown::programName() const
@@ -176,10 +189,13 @@ bool Countdown::startWatching(QString& why)
     case TriggerKind::Idle:
         if (!m_watchers.idle->isAvailable()) {
             why = m_watchers.idle->unavailableReason();
+            // A desktop that has come since says so with availabilityChanged.
+            m_watchers.idle->refresh();
             return false;
         }
         m_idleRule = IdleRule(m_trigger.span);
         m_idleRule.arm();
+        m_idleReadable = true;
         m_watchers.idle->refresh();
         return true;
     case TriggerKind::NetworkQuiet: {
@@ -380,7 +396,10 @@ void Countdown::pollTrigger(UtcTime now)
     switch (m_trigger.kind) {
     case TriggerKind::Idle: {
         m_watchers.idle->refresh();
-        const IdleRule::Change change = m_idleRule.tick(m_watchers.idle->idleTime());
+        const std::optional<std::chrono::milliseconds> idle =
+            m_watchers.idle->isAvailable() ? m_watchers.idle->idleTime() : std::nullopt;
+        m_idleReadable = idle.has_value();
+        const IdleRule::Change change = m_idleRule.tick(idle);
         if (change == IdleRule::Change::Reached && m_waiting) {
             fire(now);
         } else if (change == IdleRule::Change::Interrupted && !m_waiting && !m_requested) {

@@ -95,8 +95,11 @@ public:
     const Trigger& trigger() const { return m_trigger; }
     // Armed for a trigger that has not fired yet: there is no moment.
     bool isWaiting() const { return m_waiting; }
-    // While waiting, how far it has got: the idle time, or the quiet time.
-    std::chrono::milliseconds waitProgress() const;
+    // While waiting, how far it has got: the idle time, or the quiet time, as
+    // the last tick read it; nullopt while the idle time cannot be read.
+    std::optional<std::chrono::milliseconds> waitProgress() const;
+    // The same, read from the source now.
+    std::optional<std::chrono::milliseconds> readWaitProgress();
     // While waiting for quiet, the received rate over the last second.
     std::optional<double> receivedRate() const { return m_quietRule.lastRate(); }
     // The program waited for, for people: its name, or empty.
@@ -207,6 +210,8 @@ private:
     std::unique_ptr<ProcessEnd> m_noProcessEnd;
     bool m_waiting = false;
     IdleRule m_idleRule;
+    // The last tick could read the idle time.
+    bool m_idleReadable = true;
     QuietRule m_quietRule;
     // While waiting for a program named rather than a process.
     std::optional<NamedProgramEnd> m_namedProgram;

@@ -57,19 +57,28 @@ CountdownTray::CountdownTray(Countdown& countdown, const DateServices& dates, bo
     connect(&countdown, &Countdown::waitingChanged, this,
             [this] { onArmedChanged(m_countdown.isArmed()); });
 
-    if (trayAvailable) {
-        m_icon = new QSystemTrayIcon(QApplication::windowIcon(), this);
-        m_icon->setContextMenu(&m_menu);
-        connect(m_icon, &QSystemTrayIcon::activated, this,
-                [this](QSystemTrayIcon::ActivationReason reason) {
-                    if (reason == QSystemTrayIcon::Trigger ||
-                        reason == QSystemTrayIcon::DoubleClick)
-                        emit showChosen();
-                });
-    }
     onArmedChanged(countdown.isArmed());
-    if (m_icon)
-        m_icon->show();
+    if (trayAvailable)
+        makeIcon();
+}
+
+void CountdownTray::onTrayAppeared()
+{
+    if (!m_icon)
+        makeIcon();
+}
+
+void CountdownTray::makeIcon()
+{
+    m_icon = new QSystemTrayIcon(QApplication::windowIcon(), this);
+    m_icon->setContextMenu(&m_menu);
+    m_icon->setToolTip(m_toolTip);
+    connect(m_icon, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) {
+                if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
+                    emit showChosen();
+            });
+    m_icon->show();
 }
 
 CountdownTray::~CountdownTray()
@@ -92,8 +101,11 @@ void CountdownTray::updateToolTip()
         //: The tray icon's tooltip while nothing is armed, after the program's name
         m_toolTip = QStringLiteral("%1 — %2").arg(applicationTitle(), tr("Not armed"));
     } else if (m_countdown.isWaiting()) {
-        m_toolTip = QStringLiteral("%1 %2").arg(waitingTitle(m_countdown.trigger().kind),
-                                                waitingProgress(m_countdown).replace(u'\n', u' '));
+        //: The tray icon's tooltip while waiting for a trigger: %1 says what happens when, as
+        //: "Shutdown when the computer is idle"; %2 how far it has got, as "Idle for 12 of 30 min"
+        m_toolTip =
+            tr("%1: %2").arg(waitingSummary(m_countdown.action(), m_countdown.trigger().kind),
+                             waitingProgress(m_countdown).replace(u'\n', u' '));
     } else {
         WarningNotice notice;
         notice.action = m_countdown.action();

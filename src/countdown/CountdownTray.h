@@ -20,11 +20,15 @@ class CountdownTray final : public QObject
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(CountdownTray)
 public:
-    // The icon is made only where trayAvailable (QSystemTrayIcon's own
-    // answer, in the program).
+    // The icon is made at once where trayAvailable, else when a tray appears
+    // (the program hears of it from the platform's TrayHost).
     CountdownTray(Countdown& countdown, const DateServices& dates, bool trayAvailable,
                   QObject* parent = nullptr);
     ~CountdownTray() override;
+
+    // A tray has come since (a panel started after the program, or again):
+    // the icon is made where there was none.
+    void onTrayAppeared();
 
     QString toolTip() const { return m_toolTip; }
     const QMenu& menu() const { return m_menu; }
@@ -36,6 +40,7 @@ signals:
     void showChosen();
 
 private:
+    void makeIcon();
     void onArmedChanged(bool armed);
     void updateToolTip();
 

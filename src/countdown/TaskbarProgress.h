@@ -22,7 +22,7 @@ public:
 
     TaskbarProgress(const Countdown& countdown, const DateServices& dates, TaskbarButton& button,
                     QObject* parent = nullptr);
-    // The bar goes with the program.
+    // A program that ends armed leaves no progress on its button.
     ~TaskbarProgress() override;
 
 private:

@@ -10,6 +10,8 @@ namespace sd {
 
 namespace {
 
+using namespace std::chrono_literals;
+
 // Whole minutes as they are, others to a tenth: "30", "1.5".
 QString minutesText(std::chrono::milliseconds span, bool down)
 {
@@ -70,9 +72,13 @@ QString waitingProgress(const Countdown& countdown)
     const Trigger& trigger = countdown.trigger();
     switch (trigger.kind) {
     case TriggerKind::Idle:
+        if (!countdown.waitProgress())
+            //: Where the minutes idle were, while the desktop does not say them (its idle
+            //: monitor has gone)
+            return QCoreApplication::translate("sd::WaitingText", "The idle time cannot be read");
         //: How long the computer has been idle: %1 of the %2 minutes chosen
         return QCoreApplication::translate("sd::WaitingText", "Idle for %1 of %2 min")
-            .arg(minutesText(countdown.waitProgress(), true), minutesText(trigger.span, false));
+            .arg(minutesText(*countdown.waitProgress(), true), minutesText(trigger.span, false));
     case TriggerKind::NetworkQuiet: {
         const std::optional<double> rate = countdown.receivedRate();
         //: The network's received traffic now; %1 is a number of kibibytes a second
@@ -82,7 +88,7 @@ QString waitingProgress(const Countdown& countdown)
         //: How long the network has been quiet: %1 of the %2 minutes chosen
         return received + u'\n' +
                QCoreApplication::translate("sd::WaitingText", "Quiet for %1 of %2 min")
-                   .arg(minutesText(countdown.waitProgress(), true),
+                   .arg(minutesText(countdown.waitProgress().value_or(0ms), true),
                         minutesText(trigger.span, false));
     }
     case TriggerKind::ProgramEnd:
@@ -94,6 +100,57 @@ QString waitingProgress(const Countdown& countdown)
         break;
     }
     return {};
+}
+
+namespace {
+
+// The action as a noun, to open a line that says when it comes.
+QString actionNoun(PowerAction action)
+{
+    switch (action) {
+    case PowerAction::PowerOff:
+        break;
+    case PowerAction::Reboot:
+        //: The action, opening "%1 when the computer is idle" and the like
+        return QCoreApplication::translate("sd::WaitingText", "Restart");
+    case PowerAction::Suspend:
+        //: The action (suspend to RAM), opening "%1 when the computer is idle" and the like
+        return QCoreApplication::translate("sd::WaitingText", "Sleep");
+    case PowerAction::Hibernate:
+        //: The action, opening "%1 when the computer is idle" and the like
+        return QCoreApplication::translate("sd::WaitingText", "Hibernation");
+    case PowerAction::LogOut:
+        //: The action, opening "%1 when the computer is idle" and the like
+        return QCoreApplication::translate("sd::WaitingText", "Log out");
+    case PowerAction::Lock:
+        //: The action, opening "%1 when the computer is idle" and the like
+        return QCoreApplication::translate("sd::WaitingText", "Screen lock");
+    }
+    //: The action, opening "%1 when the computer is idle" and the like
+    return QCoreApplication::translate("sd::WaitingText", "Shutdown");
+}
+
+} // namespace
+
+QString waitingSummary(PowerAction action, TriggerKind kind)
+{
+    const QString noun = actionNoun(action);
+    switch (kind) {
+    case TriggerKind::Idle:
+        //: In the tray icon's tooltip; %1 is the action, as "Shutdown"
+        return QCoreApplication::translate("sd::WaitingText", "%1 when the computer is idle")
+            .arg(noun);
+    case TriggerKind::ProgramEnd:
+        //: In the tray icon's tooltip; %1 is the action, as "Shutdown"
+        return QCoreApplication::translate("sd::WaitingText", "%1 when the program ends").arg(noun);
+    case TriggerKind::NetworkQuiet:
+        //: In the tray icon's tooltip; %1 is the action, as "Shutdown"
+        return QCoreApplication::translate("sd::WaitingText", "%1 when the network goes quiet")
+            .arg(noun);
+    case TriggerKind::Time:
+        break;
+    }
+    return noun;
 }
 
 } // namespace sd

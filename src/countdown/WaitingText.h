@@ -4,6 +4,7 @@
 #pragma once
 
 #include "countdown/Countdown.h"
+#include "platform/core/PowerAction.h"
 #include "platform/core/Trigger.h"
 
 #include <QString>
@@ -18,5 +19,7 @@ QString waitingProgress(const Countdown& countdown);
 // moment: the request was refused or came to nothing ("Refused: nothing more
 // will happen"), or the moment went by unasked. Empty while something will.
 QString endedTitle(const Countdown& countdown);
+// What happens when, in one short line: "Shutdown when the computer is idle".
+QString waitingSummary(PowerAction action, TriggerKind kind);
 
 } // namespace sd

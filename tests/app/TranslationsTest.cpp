@@ -254,6 +254,7 @@ QString untranslatedIn(QString text, const QStringList& given)
     // Qt's usage line names the program as it was started.
     text.remove(QCoreApplication::arguments().constFirst());
     text.remove(QCoreApplication::applicationName());
+    text.remove(QLatin1String("shutdown-timer"));
     // Qt names an unknown option without its dashes.
     static const QRegularExpression dashes(QStringLiteral("^-+"));
     for (const QString& value : given) {

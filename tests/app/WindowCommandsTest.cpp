@@ -322,6 +322,40 @@ TEST_F(WaitCommandsTest, ATriggerIsArmedAndTheStateLineSaysWhatItWaitsFor)
     EXPECT_TRUE(fake.processEnd.watched.isEmpty());
 }
 
+TEST_F(WaitCommandsTest, TheStateLineReadsTheIdleTimeAtTheRequest)
+{
+    ASSERT_TRUE(wait("poweroff idle 1800")->ok);
+    fake.idle.idle = 25s;
+    time.advance(1s);
+    countdown->tick();
+    // Someone types just after the tick.
+    fake.idle.idle = 900ms;
+    const int refreshes = fake.idle.refreshes;
+    EXPECT_EQ(commands->status(), "waiting: shuts down when idle for 30m, idle for 0:00:00");
+    EXPECT_GT(fake.idle.refreshes, refreshes);
+}
+
+TEST_F(WaitCommandsTest, AnIdleTimeThatCannotBeReadIsSaidUntilItComesBack)
+{
+    ASSERT_TRUE(wait("poweroff idle 1800")->ok);
+    fake.idle.idle = 5min;
+    time.advance(1s);
+    countdown->tick();
+    fake.idle.idle.reset();
+    fake.idle.setAvailable(false, QStringLiteral("gone"));
+    time.advance(1s);
+    countdown->tick();
+    EXPECT_TRUE(countdown->isWaiting());
+    EXPECT_EQ(commands->status(),
+              "waiting: shuts down when idle for 30m, the idle time cannot be read");
+
+    fake.idle.idle = 6min;
+    fake.idle.setAvailable(true);
+    time.advance(1s);
+    countdown->tick();
+    EXPECT_EQ(commands->status(), "waiting: shuts down when idle for 30m, idle for 0:06:00");
+}
+
 TEST_F(WaitCommandsTest, WhatCannotBeWaitedForIsRefusedAndChangesNothing)
 {
     fake.programs = {{4321, QStringLiteral("render"), {}}};

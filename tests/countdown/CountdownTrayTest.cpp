@@ -123,7 +123,7 @@ TEST_F(CountdownTrayTest, WaitingItSaysWhatForAndHasNoMomentToPutOff)
     fake.idle.idle = 12min;
     tickAt(utc(10, 0, 1));
     EXPECT_EQ(tray->toolTip(),
-              QStringLiteral("Waiting for the computer to be idle: Idle for 12 of 30 min"));
+              QStringLiteral("Shutdown when the computer is idle: Idle for 12 of 30 min"));
     EXPECT_EQ(menuEntries(), (QStringList{QStringLiteral("Show"), QStringLiteral("Stop"),
                                           QStringLiteral("10 more minutes (off)")}));
     // Fired, the moment a minute on can be put off.
@@ -132,6 +132,37 @@ TEST_F(CountdownTrayTest, WaitingItSaysWhatForAndHasNoMomentToPutOff)
     EXPECT_EQ(tray->toolTip(), QStringLiteral("Shutdown at 10:01:02 AM — 0:01:00 left"));
     EXPECT_EQ(menuEntries(), (QStringList{QStringLiteral("Show"), QStringLiteral("Stop"),
                                           QStringLiteral("10 more minutes")}));
+    countdown->disarm();
+}
+
+TEST_F(CountdownTrayTest, WaitingItNamesTheActionAndTheTrigger)
+{
+    FakeWatchers fake;
+    fake.programs = {{4321, QStringLiteral("render"), {}}};
+    countdown->setWatchers(fake.watchers());
+    makeTray();
+    const struct
+    {
+        const char* name;
+        Trigger trigger;
+        PowerAction action;
+        QString expected;
+    } cases[] = {
+        {"idle", idleTrigger(30min), PowerAction::Suspend,
+         QStringLiteral("Sleep when the computer is idle: Idle for 0 of 30 min")},
+        {"a program", programTrigger("render"), PowerAction::Reboot,
+         QStringLiteral("Restart when the program ends: render")},
+        {"quiet", quietTrigger(10min), PowerAction::Hibernate,
+         QStringLiteral("Hibernation when the network goes quiet: – KiB/s Quiet for 0 of 10 min")},
+        {"log out", idleTrigger(5min), PowerAction::LogOut,
+         QStringLiteral("Log out when the computer is idle: Idle for 0 of 5 min")},
+        {"lock", idleTrigger(5min), PowerAction::Lock,
+         QStringLiteral("Screen lock when the computer is idle: Idle for 0 of 5 min")},
+    };
+    for (const auto& each : cases) {
+        ASSERT_TRUE(countdown->armWhen(each.trigger, each.action)) << each.name;
+        EXPECT_EQ(tray->toolTip(), each.expected) << each.name;
+    }
     countdown->disarm();
 }
 
@@ -192,6 +223,13 @@ TEST_F(CountdownTrayTest, IconOnlyWhereThereIsATray)
 {
     makeTray(false);
     EXPECT_EQ(tray->icon(), nullptr);
+    // A panel that comes later brings its tray.
+    tray->onTrayAppeared();
+    ASSERT_NE(tray->icon(), nullptr);
+    QSystemTrayIcon* const first = tray->icon();
+    EXPECT_EQ(first->toolTip(), QStringLiteral("Shut Down — Not armed"));
+    tray->onTrayAppeared();
+    EXPECT_EQ(tray->icon(), first) << "one icon, however often a tray comes";
 
     makeTray(true);
     ASSERT_NE(tray->icon(), nullptr);

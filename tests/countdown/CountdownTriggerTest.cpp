@@ -287,8 +287,10 @@ TEST_F(CountdownTriggerTest, WhatCannotBeWaitedForIsSaidAtOnce)
 
     fake.idle.available = false;
     fake.idle.reason = QStringLiteral("This desktop does not say.");
+    const int refreshes = fake.idle.refreshes;
     EXPECT_FALSE(countdown.armWhen(idleTrigger(5min), PowerAction::PowerOff, &why));
     EXPECT_EQ(why, fake.idle.reason);
+    EXPECT_GT(fake.idle.refreshes, refreshes) << "a desktop that has come since is asked again";
 
     fake.bytes.reset();
     EXPECT_FALSE(countdown.armWhen(quietTrigger(3s), PowerAction::PowerOff, &why));

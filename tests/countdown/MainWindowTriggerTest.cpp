@@ -179,6 +179,29 @@ TEST_F(TriggerWindowTest, ArmedForIdlenessItShowsHowFarItHasGot)
     EXPECT_TRUE(idleMinutes()->isEnabled());
 }
 
+TEST_F(TriggerWindowTest, AnIdleTimeThatCannotBeReadIsSaidUntilItComesBack)
+{
+    ASSERT_TRUE(showActive());
+    ASSERT_NO_FATAL_FAILURE(choose(TriggerKind::Idle));
+    idleMinutes()->setValue(30);
+    goButton()->click();
+    fake.idle.idle = 5min;
+    tickAfter();
+    ASSERT_EQ(waitLeft()->text(), QStringLiteral("Idle for 5 of 30 min"));
+
+    // The monitor or its bus goes.
+    fake.idle.idle.reset();
+    fake.idle.setAvailable(false, QStringLiteral("gone"));
+    tickAfter();
+    EXPECT_TRUE(countdown->isWaiting());
+    EXPECT_EQ(waitLeft()->text(), QStringLiteral("The idle time cannot be read"));
+
+    fake.idle.idle = 6min;
+    fake.idle.setAvailable(true);
+    tickAfter();
+    EXPECT_EQ(waitLeft()->text(), QStringLiteral("Idle for 6 of 30 min"));
+}
+
 TEST_F(TriggerWindowTest, ArmedForQuietItShowsTheRateAndTheQuietTime)
 {
     ASSERT_TRUE(showActive());

@@ -57,6 +57,7 @@ NOTIFICATIONS_PATH = "/org/freedesktop/Notifications"
 LOGIN1_NAME = "org.freedesktop.login1"
 WATCHER_NAME = "org.kde.StatusNotifierWatcher"
 WATCHER_PATH = "/StatusNotifierWatcher"
+WATCHER_STAND_IN = "org.example.StatusNotifierWatcherStandIn"
 XFCE4_NOTIFYD = "/usr/lib/x86_64-linux-gnu/xfce4/notifyd/xfce4-notifyd"
 LOGIN1_PATH = "/org/freedesktop/login1"
 MOCK_INTERFACE = "org.freedesktop.DBus.Mock"
@@ -151,16 +152,21 @@ def drive(parser, missing, play, errors=()):
     return 0
 
 
+# What a scenario returns that has ended the program itself.
+ENDED = object()
+
+
 def play_on(session, app, scenario):
     """Plays scenario(), which returns the program it leaves running where it
-    replaced app; the program's output is printed where the scenario fails,
-    and the program must still run at its end."""
+    replaced app, or ENDED; the program's output is printed where the scenario
+    fails, and otherwise the program must still run at its end."""
     try:
         app = scenario() or app
     except Exception:
         print("--- program output ---\n" + session.output_of(app))
         raise
-    check(app.poll() is None, "the program ended by itself")
+    if app is not ENDED:
+        check(app.poll() is None, "the program ended by itself")
 
 
 def missing_tools():
@@ -511,19 +517,23 @@ class Session:
     def start_status_notifier_watcher(self):
         """A stand-in org.kde.StatusNotifierWatcher with a host registered, as a
         desktop with a system tray has: Qt then shows a tray icon as a
-        StatusNotifierItem, which registers itself here."""
-        self.watcher_log = os.path.join(self.dir, "watcher-calls.log")
+        StatusNotifierItem, which registers itself here. As a panel does, it
+        takes the watcher's name only once it answers."""
+        # A log of each watcher's own: one that replaces another hears anew.
+        self._watchers = getattr(self, "_watchers", 0) + 1
+        self.watcher_log = os.path.join(self.dir, "watcher-calls-%d.log" % self._watchers)
         env = dict(os.environ, DBUS_SESSION_BUS_ADDRESS=self.bus_address)
-        mock = self.start("watcher", [PYTHON, "-m", "dbusmock", "-l", self.watcher_log,
-                                      WATCHER_NAME, WATCHER_PATH, WATCHER_NAME], env=env)
+        mock = self._watcher = self.start("watcher-%d" % self._watchers, [
+            PYTHON, "-m", "dbusmock", "-l", self.watcher_log, WATCHER_STAND_IN, WATCHER_PATH,
+            WATCHER_NAME], env=env)
 
         def ready():
             if mock.poll() is not None:
                 raise SessionError("the stand-in tray watcher exited: " + self.output_of(mock))
-            return self._bus.name_has_owner(WATCHER_NAME)
+            return self._bus.name_has_owner(WATCHER_STAND_IN)
 
         wait_until(ready, START_TIMEOUT, "the stand-in tray watcher")
-        watcher = self._bus.get_object(WATCHER_NAME, WATCHER_PATH)
+        watcher = self._bus.get_object(WATCHER_STAND_IN, WATCHER_PATH)
         watcher.AddMethod("", "RegisterStatusNotifierItem", "s", "", "",
                           dbus_interface=MOCK_INTERFACE)
         watcher.AddMethod("", "RegisterStatusNotifierHost", "s", "", "",
@@ -533,6 +543,19 @@ class Session:
             "ProtocolVersion": dbus.Int32(0),
             "RegisteredStatusNotifierItems": dbus.Array([], signature="s"),
         }, dbus_interface=MOCK_INTERFACE)
+        watcher.AddMethod("", "TakeWatcherName", "", "",
+                          "self.watcher_name = dbus.service.BusName(%r, self.connection)"
+                          % WATCHER_NAME, dbus_interface=MOCK_INTERFACE)
+        watcher.TakeWatcherName(dbus_interface=WATCHER_NAME)
+        wait_until(lambda: self._bus.name_has_owner(WATCHER_NAME), START_TIMEOUT,
+                   "the stand-in to take the tray watcher's name")
+
+    def stop_status_notifier_watcher(self):
+        """Ends the stand-in tray watcher, as a panel that quits, and waits
+        for its name to be free."""
+        self.stop(self._watcher)
+        wait_until(lambda: not self._bus.name_has_owner(WATCHER_NAME), START_TIMEOUT,
+                   "the stand-in tray watcher to go")
 
     def tray_items(self):
         """The service names of the tray items registered with the watcher."""
@@ -554,6 +577,22 @@ class Session:
             "org.kde.StatusNotifierItem", "ToolTip",
             dbus_interface="org.freedesktop.DBus.Properties")
         return "\n".join(str(part) for part in tooltip[2:] if str(part))
+
+    def bus_object(self, name, path):
+        """An object on the session bus, to call as the test."""
+        return self._bus.get_object(name, path)
+
+    def tray_property(self, item, name):
+        """A property of a tray item."""
+        return self._bus.get_object(item, "/StatusNotifierItem").Get(
+            "org.kde.StatusNotifierItem", name,
+            dbus_interface="org.freedesktop.DBus.Properties")
+
+    def tray_title(self, item):
+        """The title a panel lists a tray item by."""
+        return str(self._bus.get_object(item, "/StatusNotifierItem").Get(
+            "org.kde.StatusNotifierItem", "Title",
+            dbus_interface="org.freedesktop.DBus.Properties"))
 
     def monitored(self, member):
         """[(time, [arguments as dbus-monitor prints them, one a line])] of every

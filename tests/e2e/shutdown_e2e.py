@@ -80,6 +80,15 @@ Update signals with dbus-monitor: the progress rises with the time gone, no
 more than once a second after Go; the tooltip names the moment and what is
 left; Stop hides the progress and nothing more comes while idle.
 
+With --signal NAME instead (TERM, INT or HUP): with a stand-in notification
+server, arms a moment a little over a minute ahead, waits for the first
+warning and the launcher entry's progress, and sends the window the signal:
+it ends as a close ends it, the warning withdrawn and the progress hidden.
+
+With --late-tray instead: the stand-in tray watcher comes only after the
+window is up; the program's tray icon registers with it then, and again with
+a watcher that replaces it (a panel that restarts).
+
 With --when-exits instead: a script arms the running window to wait for a
 child process of the test's own (--when-exits PID); --status says what it
 waits for; once the child is ended, --status gives the moment a minute after
@@ -317,7 +326,10 @@ def run(scenario, program, screenshots, locale=None, prepare=None):
         if scenario is scenario_panel:
             session.start_status_notifier_watcher()
             session.start_bus_monitor(LAUNCHER_RULE)
-        if scenario in (scenario_warning, scenario_language):
+        if isinstance(scenario, functools.partial) and scenario.func is scenario_signal:
+            session.start_bus_monitor(LAUNCHER_RULE)
+        if scenario in (scenario_warning, scenario_language) or (
+                isinstance(scenario, functools.partial) and scenario.func is scenario_signal):
             session.start_notification_server()
             offer_actions(session)
         env = session.environment()
@@ -546,6 +558,8 @@ def scenario_panel(session, app, screenshots):
     check(len(items) == 1, "tray items: %s" % items)
     idle = session.tray_tooltip(items[0])
     check(idle == "Shut Down — Not armed", "the idle tooltip reads %r" % idle)
+    title = session.tray_title(items[0])
+    check(title == "Shut Down", "the tray item's title reads %r" % title)
 
     session.focus(window)
     due = arm(session, window, PANEL_LEAD, first=True)
@@ -582,6 +596,49 @@ def scenario_panel(session, app, screenshots):
                        "the idle tooltip again", interval=0.1)
     time.sleep(2.5)
     check(len(launcher_updates(session)) == hidden, "Updates while idle")
+
+
+# What a scenario returns when it has ended the program on purpose.
+ENDED = desktop.ENDED
+
+
+def scenario_signal(session, app, screenshots, name):
+    window = session.wait_for_window("Shut down", pid=app.pid, process=app)
+    session.focus(window)
+    arm(session, window, WARNING_LEAD, first=True)
+    warning = wait_for_notifications(session, 1, 10)[0]
+    desktop.wait_until(lambda: launcher_updates(session) and launcher_updates(session)[-1][1]
+                       is not None, 10, "the progress to show", interval=0.1)
+
+    app.send_signal(getattr(signal, "SIG" + name))
+    try:
+        status = app.wait(10)
+    except subprocess.TimeoutExpired:
+        raise Failure("the program did not end at SIG%s" % name)
+    print("SIG%s: the program ended with status %d" % (name, status))
+    check(status == 0, "the program ended with status %d at SIG%s" % (status, name))
+    check(warning[1] in session.closed_notifications(),
+          "the warning stayed after SIG%s" % name)
+    check(launcher_updates(session)[-1][1] is None,
+          "the progress stayed after SIG%s: %s" % (name, launcher_updates(session)[-1:]))
+    return ENDED
+
+
+def scenario_late_tray(session, app, screenshots):
+    session.wait_for_window("Shut down", pid=app.pid, process=app)
+    session.start_status_notifier_watcher()
+    items = desktop.wait_until(session.tray_items, 10, "the tray icon to register late")
+    check(len(items) == 1, "tray items: %s" % items)
+    check(session.tray_tooltip(items[0]) == "Shut Down — Not armed",
+          "the tooltip reads %r" % session.tray_tooltip(items[0]))
+    check(session.tray_title(items[0]) == "Shut Down",
+          "the tray item's title reads %r" % session.tray_title(items[0]))
+
+    # The panel restarts: a new watcher hears of the icon again.
+    session.stop_status_notifier_watcher()
+    session.start_status_notifier_watcher()
+    again = desktop.wait_until(session.tray_items, 10, "the tray icon to register again")
+    check(again == items, "tray items after the restart: %s, before %s" % (again, items))
 
 
 # Another program the person types in: xev, which reports each key it gets.
@@ -1633,6 +1690,7 @@ FLAGS = {
     "panel": (scenario_panel, None),
     "later": (scenario_later, None),
     "when_exits": (scenario_when_exits, None),
+    "late_tray": (scenario_late_tray, None),
 }
 
 
@@ -1645,6 +1703,7 @@ def command_line():
     choice.add_argument("--typed-over", metavar="LOCALE", choices=sorted(TYPED_OVER))
     choice.add_argument("--scale", metavar="FACTOR", type=factor_text)
     choice.add_argument("--language", metavar="LOCALE", choices=sorted(SPOKEN))
+    choice.add_argument("--signal", metavar="NAME", choices=("TERM", "INT", "HUP"))
     parser.add_argument("program")
     return parser
 
@@ -1665,6 +1724,8 @@ def chosen(arguments):
         return scenario_typed_over, arguments.typed_over, None
     if arguments.language:
         return scenario_language, arguments.language, None
+    if arguments.signal:
+        return functools.partial(scenario_signal, name=arguments.signal), None, None
     if arguments.scale:
         return (functools.partial(scenario_scale, factor=float(arguments.scale)), None,
                 lambda session: {"QT_SCALE_FACTOR": arguments.scale})

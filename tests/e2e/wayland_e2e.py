@@ -39,6 +39,8 @@ import subprocess
 import sys
 import time
 
+import dbus
+
 sys.dont_write_bytecode = True  # nothing of a run lands in the source tree
 import desktop  # noqa: E402
 from desktop import Failure, check  # noqa: E402
@@ -249,6 +251,60 @@ def scenario_launcher(session, app, program, token_program, other):
     check(code == 0 and output.strip() == "idle", "--stop: %d %r" % (code, output))
 
 
+def choose_in_tray_menu(session, item, label):
+    """Clicks an entry of a tray item's menu, as a panel does over dbusmenu."""
+    path = session.tray_property(item, "Menu")
+    menu = session.bus_object(item, path)
+    _, layout = menu.GetLayout(0, -1, [], dbus_interface="com.canonical.dbusmenu")
+    for child in layout[2]:
+        if str(child[1].get("label", "")).replace("&", "") == label:
+            menu.Event(child[0], "clicked", dbus.Int32(0, variant_level=1), dbus.UInt32(0),
+                       dbus_interface="com.canonical.dbusmenu")
+            return
+    raise Failure("no %r in the tray menu" % label)
+
+
+def scenario_tray(session, app, token_program, other):
+    """The tray's Show, from the menu (no token) and from a click that
+    carries the panel's token, brings the window forward."""
+    session.start_status_notifier_watcher()
+    item = desktop.wait_until(session.tray_items, 10, "the tray icon to register")[0]
+
+    def holder_is(pid):
+        holder = focused(session.tree())
+        return holder is not None and holder.get("pid") == pid
+
+    session.sway('[pid=%d] focus' % other.pid)
+    desktop.wait_until(lambda: holder_is(other.pid), 10, "wev to have the keyboard")
+    choose_in_tray_menu(session, item, "Show")
+    try:
+        desktop.wait_until(lambda: holder_is(app.pid), 10, "Show to bring the window forward")
+    except desktop.SessionError:
+        raise Failure("Show in the tray menu left the keyboard with %r"
+                      % (focused(session.tree()) or {}).get("name"))
+    print("Show in the tray menu brought the window forward")
+
+    def give_wev_the_keyboard():
+        # As a person clicks it again where the first click went astray.
+        session.sway('[pid=%d] focus' % other.pid)
+        return holder_is(other.pid)
+
+    desktop.wait_until(give_wev_the_keyboard, 10, "wev to have the keyboard", interval=0.5)
+    result = session.run_as_user(token_program, "shutdown-timer")
+    check(result.returncode == 0 and result.stdout.strip(),
+          "no activation token from sway: %d %r" % (result.returncode, result.stderr))
+    tray = session.bus_object(item, "/StatusNotifierItem")
+    tray.ProvideXdgActivationToken(result.stdout.strip(),
+                                   dbus_interface="org.kde.StatusNotifierItem")
+    tray.Activate(0, 0, dbus_interface="org.kde.StatusNotifierItem")
+    try:
+        desktop.wait_until(lambda: holder_is(app.pid), 10, "a tray click to bring the window")
+    except desktop.SessionError:
+        raise Failure("a tray click with the panel's token left the keyboard with %r"
+                      % (focused(session.tree()) or {}).get("name"))
+    print("a tray click with the panel's token brought the window forward")
+
+
 def scenario(session, app, program, screenshots, token_program=None):
     # The program's own window, then another program's, which has the keyboard.
     desktop.wait_until(lambda: any(node.get("pid") == app.pid for node, _ in
@@ -334,6 +390,7 @@ def scenario(session, app, program, screenshots, token_program=None):
                        "the last warning to go at --stop")
     if token_program:
         scenario_launcher(session, app, program, token_program, other)
+        scenario_tray(session, app, token_program, other)
     check(not session.power_off_calls(), "PowerOff: %s" % session.power_off_calls())
 
 

@@ -124,16 +124,19 @@ std::string rateText(std::uint64_t bytesPerSecond)
     return number + (mebi ? " MiB/s" : " KiB/s");
 }
 
-std::string waitingLine(PowerAction action, const Trigger& trigger, milliseconds progress)
+std::string waitingLine(PowerAction action, const Trigger& trigger,
+                        std::optional<milliseconds> progress)
 {
     std::string line =
         std::string(WaitingState) + ": " + std::string(actionVerb(action)) + " when ";
     switch (trigger.kind) {
     case TriggerKind::Idle:
-        return line + "idle for " + spanText(trigger.span) + ", idle for " + clockText(progress);
+        line += "idle for " + spanText(trigger.span);
+        return progress ? line + ", idle for " + clockText(*progress)
+                        : line + ", the idle time cannot be read";
     case TriggerKind::NetworkQuiet:
         return line + "the network is below " + rateText(trigger.rate) + " for " +
-               spanText(trigger.span) + ", quiet for " + clockText(progress);
+               spanText(trigger.span) + ", quiet for " + clockText(progress.value_or(0ms));
     case TriggerKind::ProgramEnd:
         if (trigger.pid > 0)
             return line + "process " + std::to_string(trigger.pid) + " ends";

@@ -30,10 +30,12 @@ std::string rateText(std::uint64_t bytesPerSecond);
 //   "waiting: shuts down when idle for 30m, idle for 0:12:05"
 //   "waiting: shuts down when the network is below 10 KiB/s for 10m, quiet for 0:04:00"
 //   "waiting: shuts down when process 4321 ends", "... when firefox ends"
+//   "waiting: shuts down when idle for 30m, the idle time cannot be read"
+//   where there is no progress to read.
 // English in every language, as the other state lines.
 constexpr const char* WaitingState = "waiting";
 std::string waitingLine(PowerAction action, const Trigger& trigger,
-                        std::chrono::milliseconds progress);
+                        std::optional<std::chrono::milliseconds> progress);
 
 // A trigger and the action as they go to the running window:
 // "poweroff idle 1800", "reboot quiet 600 10240", "lock exits 4321",

@@ -190,6 +190,8 @@ TEST(TriggerText, WritesTheWaitingStateLines)
               "waiting: restarts when process 4321 ends");
     EXPECT_EQ(waitingLine(PowerAction::Lock, programTrigger("render farm"), 0ms),
               "waiting: locks when render farm ends");
+    EXPECT_EQ(waitingLine(PowerAction::PowerOff, idleTrigger(30min), std::nullopt),
+              "waiting: shuts down when idle for 30m, the idle time cannot be read");
 }
 
 TEST(TriggerText, TriggersTravelToTheRunningWindowWhole)

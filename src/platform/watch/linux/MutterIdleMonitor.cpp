@@ -8,8 +8,10 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QDBusServiceWatcher>
 #include <QPointer>
 #include <QThreadPool>
+#include <utility>
 
 namespace sd {
 
@@ -66,7 +68,32 @@ void MutterIdleMonitor::onConnected(const QDBusConnection& bus)
         return;
     }
     m_bus = bus;
+    auto* owner =
+        new QDBusServiceWatcher(Service, bus, QDBusServiceWatcher::WatchForOwnerChange, this);
+    connect(owner, &QDBusServiceWatcher::serviceOwnerChanged, this,
+            [this](const QString&, const QString&, const QString& newOwner) {
+                onOwnerChanged(newOwner);
+            });
     refresh();
+}
+
+void MutterIdleMonitor::onOwnerChanged(const QString& newOwner)
+{
+    if (newOwner.isEmpty()) {
+        setUnavailable(NoInputIdle::notOfferedReason());
+        return;
+    }
+    m_askAgain = m_asking;
+    refresh();
+}
+
+void MutterIdleMonitor::setUnavailable(const QString& reason)
+{
+    const bool changed = isAvailable() || m_reason != reason;
+    m_idleTime.reset();
+    m_reason = reason;
+    if (changed)
+        emit availabilityChanged();
 }
 
 void MutterIdleMonitor::refresh()
@@ -86,6 +113,10 @@ void MutterIdleMonitor::onAnswer(QDBusPendingCallWatcher* call)
 {
     call->deleteLater();
     m_asking = false;
+    if (std::exchange(m_askAgain, false)) {
+        refresh();
+        return;
+    }
     const bool wasAvailable = isAvailable();
     const QString oldReason = m_reason;
     const QDBusPendingReply<quint64> reply = *call;

@@ -1,5 +1,6 @@
 // GNOME's count of the time without input: Mutter's idle monitor on the
-// session bus, asked once a tick without waiting for the answer.
+// session bus, asked once a tick without waiting for the answer, and asked
+// again whenever a shell takes its name.
 #pragma once
 
 #include "platform/watch/InputIdle.h"
@@ -35,12 +36,16 @@ public:
 private:
     void onConnected(const QDBusConnection& bus);
     void onAnswer(QDBusPendingCallWatcher* call);
+    void onOwnerChanged(const QString& newOwner);
+    void setUnavailable(const QString& reason);
 
     std::optional<QDBusConnection> m_bus;
     QString m_reason;
     std::optional<std::chrono::milliseconds> m_idleTime;
     // One question at a time: a slow shell gets no queue of them.
     bool m_asking = false;
+    // A shell took the name while a question was out, to its predecessor.
+    bool m_askAgain = false;
 };
 
 } // namespace sd

@@ -7,6 +7,7 @@
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -29,15 +30,23 @@ protected:
         program = std::make_unique<ProgramConnection>(bus.address());
     }
 
-    // The stand-in, answering GetIdletime with the Python code given.
+    // The stand-in, answering GetIdletime with the Python code given. As the
+    // shell does, it takes the monitor's name once it can answer.
     void startMutter(const QString& answer)
     {
-        mutter =
-            std::make_unique<MockService>(bus, MutterIdleMonitor::Service, MutterIdleMonitor::Path);
-        QString error = mutter->start(
-            {MutterIdleMonitor::Service, MutterIdleMonitor::Path, MutterIdleMonitor::Interface});
+        const QString standIn = QStringLiteral("org.example.IdleMonitorStandIn");
+        mutter = std::make_unique<MockService>(bus, standIn, MutterIdleMonitor::Path);
+        QString error =
+            mutter->start({standIn, MutterIdleMonitor::Path, MutterIdleMonitor::Interface});
         ASSERT_TRUE(error.isEmpty()) << error.toStdString();
         answerWith(answer);
+        error = mutter->addMethod(
+            QStringLiteral("TakeName"), QString(), QString(),
+            QStringLiteral("self.monitor_name = dbus.service.BusName('%1', self.connection)")
+                .arg(MutterIdleMonitor::Service));
+        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+        error = errorOf(mutter->call(MutterIdleMonitor::Interface, QStringLiteral("TakeName")));
+        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
     }
 
     void answerWith(const QString& code)
@@ -123,6 +132,25 @@ TEST_F(MutterIdleMonitorTest, FollowsTheShellAwayAndBack)
     ASSERT_TRUE(changed.wait(WaitMs));
     EXPECT_TRUE(monitor.isAvailable());
     EXPECT_EQ(monitor.idleTime(), 10ms);
+}
+
+TEST_F(MutterIdleMonitorTest, AShellThatComesLaterIsAskedWhenItsNameIsTaken)
+{
+    MutterIdleMonitor monitor(program->get());
+    QSignalSpy changed(&monitor, &InputIdle::availabilityChanged);
+    ASSERT_TRUE(changed.wait(WaitMs));
+    ASSERT_FALSE(monitor.isAvailable());
+
+    // Nobody refreshes: nothing waits for idleness yet.
+    startMutter(QStringLiteral("ret = 7000"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return monitor.isAvailable(); }, WaitMs));
+    EXPECT_EQ(monitor.idleTime(), 7000ms);
+
+    // And when the shell leaves, it is said at once.
+    mutter.reset();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !monitor.isAvailable(); }, WaitMs));
+    EXPECT_EQ(monitor.unavailableReason(), NotOffered);
+    EXPECT_EQ(monitor.idleTime(), std::nullopt);
 }
 
 } // namespace
