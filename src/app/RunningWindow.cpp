@@ -86,21 +86,6 @@ void sayWhyNotLooked(const Command& command)
                                 .arg(distrust)));
 }
 
-// Another window holds the session and does not answer: a command ends here,
-// a start without one opens a window that is not armed.
-std::optional<int> endWithHolder(const SingleInstance& instance, bool plain)
-{
-    if (!plain)
-        return endWithSilentWindow();
-    //: On the terminal; %1 is a path
-    qWarning("shutdown-timer: %s",
-             qPrintable(QCoreApplication::translate(
-                            "sd::SingleInstance",
-                            "another window holds %1 but does not answer; opening one more")
-                            .arg(instance.lockFile())));
-    return std::nullopt;
-}
-
 } // namespace
 
 std::optional<int> askRunningWindow(const Command& command, const QByteArray& activationToken,
@@ -114,9 +99,6 @@ std::optional<int> askRunningWindow(const Command& command, const QByteArray& ac
         sayWhyNotLooked(command);
         return endWithoutWindow(command);
     }
-    // --show may still open a window of its own, which is not armed.
-    if (command.kind == Command::Kind::Show)
-        return std::nullopt;
     return endWithSilentWindow();
 }
 
@@ -124,7 +106,7 @@ std::optional<int> handOver(SingleInstance& instance, const Command& command,
                             const QByteArray& activationToken, std::chrono::milliseconds patience)
 {
     // One armed countdown for the session, whatever stalls: a window that does
-    // not answer is never joined by a second one that is armed.
+    // not answer is never joined by a second one.
     // What could not be sent is never taken for no window.
     if (const std::optional<CommandLine> untravelled = cannotTravel(command))
         return endHere(*untravelled);
@@ -141,7 +123,9 @@ std::optional<int> handOver(SingleInstance& instance, const Command& command,
         case SingleInstance::Claim::Unguarded:
             return std::nullopt;
         case SingleInstance::Claim::Silent:
-            return endWithHolder(instance, plain);
+            // Not even a window that is not armed: it could be armed, beside
+            // one that may still act once it answers again.
+            return endWithSilentWindow();
         case SingleInstance::Claim::OtherRuns:
             break;
         }

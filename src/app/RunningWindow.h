@@ -14,8 +14,7 @@ namespace sd {
 class WindowCommands;
 
 // The running window's answer to command: the exit status when this start
-// ends with it. nullopt when no window runs and the command opens one, or,
-// for --show, when the window does not answer. With the activation token the
+// ends with it. nullopt when no window runs and the command opens one. With the activation token the
 // desktop gave this start (SingleInstance::activationToken(), read before the
 // application object takes it), the window comes forward for --show, --at and
 // --in, as for a start without options.
@@ -26,8 +25,7 @@ std::optional<int> askRunningWindow(const Command& command, const QByteArray& ac
 // start's own window: the exit status when this start ends here; nullopt
 // when it opens the window. Decided before any window exists. A window that
 // holds the session but does not answer within patience is left alone: the
-// start says so and ends with ExitStatus::NoAnswer, or, without options or
-// with --show, opens a window that is not armed.
+// start says so and ends with ExitStatus::NoAnswer, and opens no window.
 std::optional<int> handOver(SingleInstance& instance, const Command& command,
                             const QByteArray& activationToken,
                             std::chrono::milliseconds patience = SingleInstance::Patience);

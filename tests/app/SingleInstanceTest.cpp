@@ -614,16 +614,16 @@ struct StalledCase
 {
     const char* name;
     Command::Kind command;
-    // nullopt: the start opens a window of its own, which is not armed.
     std::optional<int> status;
 };
 
+// Not even a window that is not armed opens: it could be armed then.
 const StalledCase StalledCases[] = {
     {"Arm", Command::Kind::Arm, ExitStatus::NoAnswer},
     {"Stop", Command::Kind::Stop, ExitStatus::NoAnswer},
     {"Status", Command::Kind::Status, ExitStatus::NoAnswer},
-    {"Show", Command::Kind::Show, std::nullopt},
-    {"Open", Command::Kind::Open, std::nullopt},
+    {"Show", Command::Kind::Show, ExitStatus::NoAnswer},
+    {"Open", Command::Kind::Open, ExitStatus::NoAnswer},
 };
 
 void PrintTo(const StalledCase& c, std::ostream* os)
@@ -636,7 +636,7 @@ class SingleInstanceStalledWindow : public ::testing::TestWithParam<StalledCase>
 };
 
 // The window of the session stopped (kill -STOP), as a later start finds it:
-// it must not be joined by a second armed one, nor be told "not running".
+// it must not be joined by a second one, nor be told "not running".
 TEST_P(SingleInstanceStalledWindow, ALaterStartArmsNoSecondWindow)
 {
     QTemporaryDir directory;

@@ -928,25 +928,23 @@ def scenario_two_starts(session, app, screenshots):
             check((code, output) == (4, "") and "does not answer" in error,
                   "%s: %d %r %r" % (what, code, output, error))
         check(len(session.windows("Shut down")) == 1, "a command opened a second window")
-        # A window that cannot answer does not keep the user from having one.
-        fifth = session.start("fifth start", program, env=env)
-
-        def second_window():
-            check(fifth.poll() is None, "the fifth start exited with %s and opened no window: %s"
-                  % (fifth.returncode, session.output_of(fifth)))
-            # Counted: a search by process also finds the windows of others.
-            return len(session.windows("Shut down")) == 2
-
-        desktop.wait_until(second_window, desktop.START_TIMEOUT, "a window of the fifth start")
-        check("does not answer" in session.output_of(fifth),
-              "the fifth start did not say why it opened a window: "
-              + session.output_of(fifth))
+        # Nor is it joined by one that is not armed, which could be armed then:
+        # a start without options, or with --show, says why and opens none.
+        for arguments in ([], ["--show"]):
+            what = "a start %sbeside a stopped window" % "".join(a + " " for a in arguments)
+            try:
+                code, output, error = command(session, executable, *arguments)
+            except subprocess.TimeoutExpired:
+                raise Failure("%s went on, as a window of its own" % what)
+            print("%s: exit %d, %s" % (what, code, error.strip()))
+            check((code, output) == (4, "") and "does not answer" in error,
+                  "%s: %d %r %r" % (what, code, output, error))
+        check(len(session.windows("Shut down")) == 1, "a start opened a second window")
     finally:
         os.kill(third.pid, signal.SIGCONT)
     check(status_of(session, executable) == due,
           "the stopped window carried out what it was sent after it resumed")
     check(not session.power_off_calls(), "PowerOff: %s" % session.power_off_calls())
-    session.stop(fifth)
     return third
 
 
