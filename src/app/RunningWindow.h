@@ -14,10 +14,10 @@ namespace sd {
 class WindowCommands;
 
 // The running window's answer to command: the exit status when this start
-// ends with it. nullopt when no window runs and the command opens one. With the activation token
-// the desktop gave this start (SingleInstance::activationToken(), read before the application
-// object takes it), the window comes forward for --show, --at and
-// --in, as for a start without options.
+// ends with it; nullopt when no window runs and the command opens one. With
+// the activation token the desktop gave this start (read before the
+// application object takes it), the window comes forward for --show, --at
+// and --in, as for a start without options.
 std::optional<int> askRunningWindow(const Command& command, const QByteArray& activationToken,
                                     std::chrono::milliseconds patience = SingleInstance::Patience);
 
