@@ -663,7 +663,8 @@ TEST(SingleInstance, ACommandThatCannotTravelOpensNoWindow)
     ASSERT_TRUE(directory.isValid());
     Environment environment;
     environment.set("XDG_RUNTIME_DIR", directory.path());
-    Command command{Command::Kind::Wait};
+    Command command;
+    command.kind = Command::Kind::Wait;
     for (const std::string& name : {std::string("ev\nil"), std::string(4080, 'x')}) {
         command.trigger = programTrigger(name);
         {
