@@ -5,28 +5,41 @@
 # widget tests, the Windows request and resource tests, the ZIP and NSIS
 # packages, and the installed program on a virtual X display.
 # scripts/install-deps.sh test installs what it needs.
-# The build directory is the first argument (default: build-win in the tree).
+#
+#   scripts/test-windows.sh [--build-only | --tests-only] [BUILD_DIR]
+#
+# BUILD_DIR is build-win in the tree unless given; --build-only stops after
+# the build, --tests-only runs the tests of a build made before.
 set -eu
+
+steps=all
+case ${1:-} in
+--build-only) steps=build; shift ;;
+--tests-only) steps=tests; shift ;;
+esac
 
 # Wine's processes, the end-to-end tests' too, start without address-space
 # randomisation (see wine-run in cmake/Windows.cmake): Debian's Wine has no
 # preloader, and a randomly placed mapping can take the page Wine needs.
-if [ $((0x$(cat /proc/self/personality) & 0x0040000)) -eq 0 ]; then
+if [ "$steps" != build ] && [ $((0x$(cat /proc/self/personality) & 0x0040000)) -eq 0 ]; then
+    [ "$steps" = all ] || set -- --tests-only "$@"
     exec setarch -R "$0" "$@"
 fi
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build-win}
 
-if ! qt=$("$root/scripts/build-qt-windows.sh" --print-prefix 2>/dev/null); then
-    "$root/scripts/build-qt-windows.sh"
-    qt=$("$root/scripts/build-qt-windows.sh" --print-prefix)
+if [ "$steps" != tests ]; then
+    if ! qt=$("$root/scripts/build-qt-windows.sh" --print-prefix 2>/dev/null); then
+        "$root/scripts/build-qt-windows.sh"
+        qt=$("$root/scripts/build-qt-windows.sh" --print-prefix)
+    fi
+    "$qt/bin/qt-cmake" -S "$root" -B "$build" -G Ninja \
+        -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/cmake/toolchain-mingw-w64.cmake" \
+        -DCMAKE_BUILD_TYPE=Release -DSHUTDOWN_TESTS=ON
+    cmake --build "$build" --parallel "$(nproc)"
 fi
-
-"$qt/bin/qt-cmake" -S "$root" -B "$build" -G Ninja \
-    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$root/cmake/toolchain-mingw-w64.cmake" \
-    -DCMAKE_BUILD_TYPE=Release -DSHUTDOWN_TESTS=ON
-cmake --build "$build" --parallel "$(nproc)"
+[ "$steps" != build ] || exit 0
 
 # A Wine prefix of the build's own for the test programs, quiet, with no
 # display, no menu entries in the home directory, and without the .NET and
