@@ -5,6 +5,7 @@
 #include "countdown/rules/StoredLayout.h"
 #include "platform/clock/DateServices.h"
 #include "platform/clock/QtDates.h"
+#include "platform/text/ActionText.h"
 #include "platform/text/LocaleFormats.h"
 #include "platform/watch/InputIdle.h"
 #include "platform/widgets/Application.h"
@@ -57,58 +58,6 @@ void setPickerHint(DateTimePicker* picker, const QString& hint)
     picker->setAccessibleName(hint);
 }
 
-QString titleFor(PowerAction action)
-{
-    switch (action) {
-    case PowerAction::PowerOff:
-        break;
-    case PowerAction::Reboot:
-        //: Bold, above the time that is left; it must wrap into three short lines (87 pixels wide)
-        return MainWindow::tr("Your computer will restart in:");
-    case PowerAction::Suspend:
-        //: Bold, above the time that is left; it must wrap into three short lines (87 pixels wide)
-        return MainWindow::tr("Your computer will go to sleep in:");
-    case PowerAction::Hibernate:
-        //: Bold, above the time that is left; it must wrap into three short lines (87 pixels wide)
-        return MainWindow::tr("Your computer will hibernate in:");
-    case PowerAction::LogOut:
-        //: Bold, above the time that is left; it must wrap into three short lines (87 pixels wide)
-        return MainWindow::tr("You will be logged out in:");
-    case PowerAction::Lock:
-        //: Bold, above the time that is left; it must wrap into three short lines (87 pixels wide)
-        return MainWindow::tr("Your screen will lock in:");
-    }
-    //: Bold, above the time that is left; it must wrap into three short lines (87 pixels wide)
-    return MainWindow::tr("Your computer will shut down for:");
-}
-
-// The action's entry in the window's drop-down, 110 pixels wide at most.
-QString choiceFor(PowerAction action)
-{
-    switch (action) {
-    case PowerAction::PowerOff:
-        break;
-    case PowerAction::Reboot:
-        //: An entry of the drop-down of what happens at the moment (110 pixels wide at most)
-        return MainWindow::tr("Restart");
-    case PowerAction::Suspend:
-        //: An entry of the drop-down of what happens at the moment: suspend to RAM
-        return MainWindow::tr("Sleep");
-    case PowerAction::Hibernate:
-        //: An entry of the drop-down of what happens at the moment: suspend to disk
-        return MainWindow::tr("Hibernate");
-    case PowerAction::LogOut:
-        //: An entry of the drop-down of what happens at the moment: end the desktop session
-        return MainWindow::tr("Log out");
-    case PowerAction::Lock:
-        //: An entry of the drop-down of what happens at the moment: lock the screen
-        return MainWindow::tr("Lock screen");
-    }
-    //: The main window's caption; also the first entry of the drop-down of what happens at the
-    //: moment. The program's name ("Shut Down") is translated apart.
-    return MainWindow::tr("Shut down");
-}
-
 // The trigger's entry in the window's drop-down, 110 pixels wide at most.
 QString choiceFor(TriggerKind kind)
 {
@@ -145,31 +94,6 @@ QString programChoice(const RunningProgram& program)
     return QStringLiteral("%1 — %2").arg(program.name, program.windowTitle);
 }
 
-QString failureFor(PowerAction action, const QString& reason)
-{
-    switch (action) {
-    case PowerAction::PowerOff:
-        break;
-    case PowerAction::Reboot:
-        //: %1 is the reason that the system or the login manager gave
-        return MainWindow::tr("The computer could not be restarted: %1").arg(reason);
-    case PowerAction::Suspend:
-        //: %1 is the reason that the system or the login manager gave
-        return MainWindow::tr("The computer could not be put to sleep: %1").arg(reason);
-    case PowerAction::Hibernate:
-        //: %1 is the reason that the system or the login manager gave
-        return MainWindow::tr("The computer could not hibernate: %1").arg(reason);
-    case PowerAction::LogOut:
-        //: %1 is the reason that the desktop's session manager gave
-        return MainWindow::tr("You could not be logged out: %1").arg(reason);
-    case PowerAction::Lock:
-        //: %1 is the reason that the system or the login manager gave
-        return MainWindow::tr("The screen could not be locked: %1").arg(reason);
-    }
-    //: %1 is the reason that the system or the login manager gave
-    return MainWindow::tr("The computer could not be shut down: %1").arg(reason);
-}
-
 } // namespace
 
 MainWindow::MainWindow(const DateServices& dates, Countdown& countdown, ShutdownWarning& warning,
@@ -178,7 +102,7 @@ MainWindow::MainWindow(const DateServices& dates, Countdown& countdown, Shutdown
       m_dial(StoredLayout::DialRadius, StoredLayout::DialCenterX, StoredLayout::DialCenterY)
 {
     setObjectName(QStringLiteral("MainWindow"));
-    setWindowTitle(choiceFor(PowerAction::PowerOff));
+    setWindowTitle(actionChoice(PowerAction::PowerOff));
     // What the task bar shows for the window.
     setWindowIconText(applicationTitle());
     setFont(windowFont());
@@ -214,7 +138,7 @@ void MainWindow::createControls()
     // while 11 pixels wraps to the stored 87 x 39 box.
     m_title = makeLabel(windowFont(true), this);
     m_title->setObjectName(QStringLiteral("title"));
-    m_title->setText(titleFor(m_countdown.action()));
+    m_title->setText(actionTitle(m_countdown.action()));
     m_title->setWordWrap(true);
     m_timeLeft = makeLabel(windowFont(), this);
     m_timeLeft->setObjectName(QStringLiteral("timeLeft"));
@@ -416,7 +340,7 @@ void MainWindow::createTriggerControls()
 void MainWindow::fillActionBox()
 {
     for (PowerAction action : AllPowerActions)
-        m_actionBox->addItem(choiceFor(action), static_cast<int>(action));
+        m_actionBox->addItem(actionChoice(action), static_cast<int>(action));
     m_actionBox->setCurrentIndex(m_actionBox->findData(static_cast<int>(m_countdown.action())));
 }
 
@@ -543,7 +467,7 @@ QString MainWindow::armedTitle() const
         return ended;
     if (m_countdown.isWaiting())
         return waitingTitle(m_countdown.trigger().kind);
-    return titleFor(m_countdown.action());
+    return actionTitle(m_countdown.action());
 }
 
 void MainWindow::followPassing()
@@ -785,7 +709,7 @@ bool MainWindow::dialShown() const
 
 void MainWindow::onFailed(const QString& reason)
 {
-    showStateBox(failureFor(m_countdown.action(), reason));
+    showStateBox(actionFailure(m_countdown.action(), reason));
 }
 
 void MainWindow::showStateBox(const QString& message)

@@ -1,6 +1,7 @@
 #include "WaitingText.h"
 
 #include "countdown/Countdown.h"
+#include "platform/text/ActionText.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -101,36 +102,6 @@ QString waitingProgress(const Countdown& countdown)
     }
     return {};
 }
-
-namespace {
-
-// The action as a noun, to open a line that says when it comes.
-QString actionNoun(PowerAction action)
-{
-    switch (action) {
-    case PowerAction::PowerOff:
-        break;
-    case PowerAction::Reboot:
-        //: The action, opening "%1 when the computer is idle" and the like
-        return QCoreApplication::translate("sd::WaitingText", "Restart");
-    case PowerAction::Suspend:
-        //: The action (suspend to RAM), opening "%1 when the computer is idle" and the like
-        return QCoreApplication::translate("sd::WaitingText", "Sleep");
-    case PowerAction::Hibernate:
-        //: The action, opening "%1 when the computer is idle" and the like
-        return QCoreApplication::translate("sd::WaitingText", "Hibernation");
-    case PowerAction::LogOut:
-        //: The action, opening "%1 when the computer is idle" and the like
-        return QCoreApplication::translate("sd::WaitingText", "Log out");
-    case PowerAction::Lock:
-        //: The action, opening "%1 when the computer is idle" and the like
-        return QCoreApplication::translate("sd::WaitingText", "Screen lock");
-    }
-    //: The action, opening "%1 when the computer is idle" and the like
-    return QCoreApplication::translate("sd::WaitingText", "Shutdown");
-}
-
-} // namespace
 
 QString waitingSummary(PowerAction action, TriggerKind kind)
 {

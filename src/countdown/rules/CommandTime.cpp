@@ -395,26 +395,6 @@ std::string stateLine(std::string_view state, PowerAction action, WallTime momen
 
 } // namespace
 
-// What the action does, as the state line says it.
-std::string_view actionVerb(PowerAction action)
-{
-    switch (action) {
-    case PowerAction::PowerOff:
-        break;
-    case PowerAction::Reboot:
-        return "restarts";
-    case PowerAction::Suspend:
-        return "suspends";
-    case PowerAction::Hibernate:
-        return "hibernates";
-    case PowerAction::LogOut:
-        return "logs out";
-    case PowerAction::Lock:
-        return "locks";
-    }
-    return "shuts down";
-}
-
 std::string requestedLine(PowerAction action, WallTime moment)
 {
     return stateLine(RequestedState, action, moment);

@@ -74,8 +74,6 @@ std::optional<UtcTime> parseInstantText(std::string_view text);
 // it, and a later start tells "idle" by it.
 std::string idleLine();
 std::string armedLine(PowerAction action, WallTime moment, std::chrono::milliseconds left);
-// The state line's verb for the action: "shuts down", "restarts", ...
-std::string_view actionVerb(PowerAction action);
 // The first words of the state lines for an armed countdown.
 constexpr const char* ArmedState = "armed";
 constexpr const char* RequestedState = "requested";

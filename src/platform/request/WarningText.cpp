@@ -1,5 +1,6 @@
 #include "WarningText.h"
 
+#include "platform/text/ActionText.h"
 #include "platform/text/TimeWords.h"
 
 #include <QCoreApplication>
@@ -48,76 +49,10 @@ QString warningSummary(const WarningNotice& notice)
 {
     // Short: servers cut a long summary, and the moment is what must show.
     const QString time = timeOfDayText(notice.moment.time());
-    switch (notice.action) {
-    case PowerAction::PowerOff:
-        break;
-    case PowerAction::Reboot:
-        //: The warning's title, kept short; %1 is the time of day, as 22:30
-        return QCoreApplication::translate("sd::WarningText", "Restart at %1").arg(time);
-    case PowerAction::Suspend:
-        //: The warning's title, kept short; %1 is the time of day, as 22:30
-        return QCoreApplication::translate("sd::WarningText", "Sleep at %1").arg(time);
-    case PowerAction::Hibernate:
-        //: The warning's title, kept short; %1 is the time of day, as 22:30
-        return QCoreApplication::translate("sd::WarningText", "Hibernation at %1").arg(time);
-    case PowerAction::LogOut:
-        //: The warning's title, kept short; %1 is the time of day, as 22:30
-        return QCoreApplication::translate("sd::WarningText", "Log out at %1").arg(time);
-    case PowerAction::Lock:
-        //: The warning's title, kept short; %1 is the time of day, as 22:30
-        return QCoreApplication::translate("sd::WarningText", "Screen lock at %1").arg(time);
-    }
-    //: The warning's title, kept short; %1 is the time of day, as 22:30
-    return QCoreApplication::translate("sd::WarningText", "Shutdown at %1").arg(time);
+    return actionWarningTitle(notice.action, time);
 }
 
 namespace {
-
-// What happens and how to keep it from happening, with %1 the time left, %2
-// the date and %3 the time of day.
-QString happeningText(PowerAction action)
-{
-    switch (action) {
-    case PowerAction::PowerOff:
-        break;
-    case PowerAction::Reboot:
-        //: The warning's text: %1 is the time left ("5 minutes"), %2 the date ("Tuesday, 15
-        //: December 2026"), %3 the time of day. Stop is the warning's button of that name.
-        return QCoreApplication::translate(
-            "sd::WarningText", "The computer restarts in %1, on %2 at %3. Save your work in other "
-                               "programs, or choose Stop to keep it running.");
-    case PowerAction::Suspend:
-        //: The warning's text: %1 is the time left ("5 minutes"), %2 the date ("Tuesday, 15
-        //: December 2026"), %3 the time of day. Stop is the warning's button of that name.
-        return QCoreApplication::translate(
-            "sd::WarningText", "The computer goes to sleep in %1, on %2 at %3. Choose Stop to "
-                               "keep it awake.");
-    case PowerAction::Hibernate:
-        //: The warning's text: %1 is the time left ("5 minutes"), %2 the date ("Tuesday, 15
-        //: December 2026"), %3 the time of day. Stop is the warning's button of that name.
-        return QCoreApplication::translate(
-            "sd::WarningText", "The computer hibernates in %1, on %2 at %3. Choose Stop to keep "
-                               "it running.");
-    case PowerAction::LogOut:
-        //: The warning's text: %1 is the time left ("5 minutes"), %2 the date ("Tuesday, 15
-        //: December 2026"), %3 the time of day. Stop is the warning's button of that name.
-        return QCoreApplication::translate(
-            "sd::WarningText", "You will be logged out in %1, on %2 at %3. Save your work in "
-                               "other programs, or choose Stop to stay logged in.");
-    case PowerAction::Lock:
-        //: The warning's text: %1 is the time left ("5 minutes"), %2 the date ("Tuesday, 15
-        //: December 2026"), %3 the time of day. Stop is the warning's button of that name.
-        return QCoreApplication::translate(
-            "sd::WarningText", "The screen locks in %1, on %2 at %3. Choose Stop to keep it "
-                               "unlocked.");
-    }
-    //: The warning's text: %1 is the time left ("5 minutes"), %2 the date ("Tuesday, 15
-    //: December 2026"), %3 the time of day. Stop is the warning's button of that name.
-    return QCoreApplication::translate(
-        "sd::WarningText",
-        "The computer powers off in %1, on %2 at %3. Save your work in other programs, "
-        "or choose Stop to keep the computer on.");
-}
 
 // Why the moment came, where a trigger set it; empty for a clock time.
 QString causeText(const WarningNotice& notice)
@@ -156,7 +91,7 @@ QString warningBody(const WarningNotice& notice)
     QStringList body;
     if (const QString cause = causeText(notice); !cause.isEmpty())
         body << cause;
-    body << happeningText(notice.action)
+    body << actionWarningText(notice.action)
                 .arg(spanInWords(notice.left),
                      QLocale().toString(notice.moment.date(), QLocale::LongFormat),
                      timeOfDayText(notice.moment.time()));
