@@ -90,11 +90,30 @@ TEST_F(X11Test, IdleTimeGrowsUntilAKeyOrThePointerMoves)
             << input.what;
         const auto before = *idle->idleTime();
         ASSERT_TRUE(xdotool(input.input)) << input.what;
-        idle->refresh();
-        ASSERT_TRUE(idle->idleTime().has_value());
-        EXPECT_LT(*idle->idleTime(), 500ms)
+        // Where the server's alarm tells it, the word of the input may come a little later.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                idle->refresh();
+                return idle->idleTime() < 500ms;
+            },
+            WaitMs))
             << input.what << " input left the count at " << idle->idleTime()->count()
             << " ms, from " << before.count() << " ms";
+    }
+}
+
+// Past the first second without input the server's alarm says so, and the
+// next input says so too: nothing is asked meanwhile, and this goes on.
+TEST_F(X11Test, AlarmsTellTheIdleTimeWithoutBeingAsked)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "xdotool is not installed";
+    const std::unique_ptr<X11InputIdle> idle = X11InputIdle::open(display);
+    ASSERT_TRUE(idle);
+    for (const char* round : {"first", "second", "third"}) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return idle->idleTime() >= 1s; }, WaitMs)) << round;
+        ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("a")})) << round;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return idle->idleTime() < 500ms; }, WaitMs)) << round;
     }
 }
 
