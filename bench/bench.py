@@ -77,7 +77,7 @@ class WindowWatcher:
             raise desktop.SessionError("the window watcher did not start")
         self._buffer = b""
         self._maps = []  # (monotonic time, window)
-        self._paints = {}  # window: monotonic time
+        self._paints = []  # (monotonic time, window); the server reuses windows' ids
 
     def drain(self, timeout=0.0):
         fd = self._process.stdout.fileno()
@@ -96,7 +96,7 @@ class WindowWatcher:
                 if what == "map":
                     self._maps.append((int(stamp) / 1e9, int(window)))
                 else:
-                    self._paints[int(window)] = int(stamp) / 1e9
+                    self._paints.append((int(stamp) / 1e9, int(window)))
 
     def wait_for_window(self, session, pid, since, timeout=30.0):
         """The first map after since of a window of process pid, and when it
@@ -114,8 +114,10 @@ class WindowWatcher:
                 if owner.strip() == str(pid):
                     mapped = stamp, window
                     break
-            if mapped and mapped[1] in self._paints:
-                return mapped[0], self._paints[mapped[1]]
+            painted = [stamp for stamp, window in self._paints
+                       if mapped and window == mapped[1] and stamp >= mapped[0]]
+            if painted:
+                return mapped[0], painted[0]
         raise desktop.SessionError("no window of process %d was %s" % (
             pid, "painted over" if mapped else "mapped"))
 
