@@ -22,9 +22,9 @@ private bus, so no request ever reaches the machine's own login manager.
   second, the time from the system clock's whole second to the first repaint
   in it; with the machine as it is (in the idle and armed periods above) and
   with every core busy;
-- punctuality: countdowns to a moment a few seconds ahead, half of them with
-  every core busy; each PowerOff's arrival in the stand-in's log, relative to
-  the chosen moment.
+- punctuality: countdowns to a moment a few seconds ahead, each in a new
+  instance, half of them with every core busy; each PowerOff's arrival in the
+  stand-in's log, relative to the chosen moment (its lateness).
 
 With --before, an earlier build is measured the same way in the same run: it
 takes its turns in the start-up runs and runs beside the program in the
@@ -380,21 +380,22 @@ def measure_triggers(session, programs, seconds):
 
 
 def punctuality(session, program, runs, busy):
-    """One instance, armed again for each run: Stop, a new time, Go."""
+    """A new instance for each run, armed once: a window whose request went
+    out stays in that state, as it would while the computer goes down."""
     moments = []
     with Load(session, busy):
-        process, window = program.launch_shown(session)
-        session.focus(window)  # the hour field has the focus on first activation
         for run in range(runs):
+            process, window = program.launch_shown(session)
+            session.focus(window)  # the hour field has the focus on first activation
             try:
-                moment = e2e.arm(session, window, LEAD, first=(run == 0))
+                moment = e2e.arm(session, window, LEAD, first=True)
             except e2e.Failure as error:
                 print("run %d not armed: %s" % (run, error), flush=True)
+                session.stop(process)
                 continue
             moments.append(moment)
             wait(moment + 1.5 - time.time())
-        wait(2)
-        session.stop(process)
+            session.stop(process)
     return moments
 
 
