@@ -85,10 +85,8 @@ X11InputIdle::X11InputIdle(Display* display, bool ownsDisplay)
 {
     if (m_ownsDisplay)
         XSetEventQueueOwner(m_display, XCBOwnsEventQueue);
-    if (!startAlarms()) {
-        refresh();
+    if (!startAlarms())
         return;
-    }
     if (m_ownsDisplay) {
         m_readable = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(m_connection),
                                                        QSocketNotifier::Read);
@@ -116,10 +114,7 @@ std::unique_ptr<X11InputIdle> X11InputIdle::onDisplay(Display* display)
 {
     if (!display)
         return nullptr;
-    auto idle = std::unique_ptr<X11InputIdle>(new X11InputIdle(display, false));
-    if (!idle->hearsAlarms() && !hasScreenSaverExtension(display))
-        return nullptr;
-    return idle;
+    return readable(std::unique_ptr<X11InputIdle>(new X11InputIdle(display, false)));
 }
 
 std::unique_ptr<X11InputIdle> X11InputIdle::open(const QByteArray& displayName)
@@ -127,9 +122,16 @@ std::unique_ptr<X11InputIdle> X11InputIdle::open(const QByteArray& displayName)
     Display* const display = XOpenDisplay(displayName.constData());
     if (!display)
         return nullptr;
-    auto idle = std::unique_ptr<X11InputIdle>(new X11InputIdle(display, true));
-    if (!idle->hearsAlarms() && !hasScreenSaverExtension(display))
+    return readable(std::unique_ptr<X11InputIdle>(new X11InputIdle(display, true)));
+}
+
+std::unique_ptr<X11InputIdle> X11InputIdle::readable(std::unique_ptr<X11InputIdle> idle)
+{
+    if (idle->hearsAlarms())
+        return idle;
+    if (!hasScreenSaverExtension(idle->m_display))
         return nullptr;
+    idle->refresh();
     return idle;
 }
 
@@ -143,11 +145,11 @@ bool X11InputIdle::startAlarms()
         m_connection,
         xcb_sync_initialize(m_connection, XCB_SYNC_MAJOR_VERSION, XCB_SYNC_MINOR_VERSION),
         nullptr));
-    m_counter = version ? idleTimeCounter(m_connection) : 0;
-    if (!m_counter)
+    const xcb_sync_counter_t counter = version ? idleTimeCounter(m_connection) : 0;
+    if (!counter)
         return false;
     const ReplyOf<xcb_sync_query_counter_reply_t> counted(xcb_sync_query_counter_reply(
-        m_connection, xcb_sync_query_counter(m_connection, m_counter), nullptr));
+        m_connection, xcb_sync_query_counter(m_connection, counter), nullptr));
     if (!counted)
         return false;
     const milliseconds idle(valueOf(counted->counter_value));
@@ -157,7 +159,7 @@ bool X11InputIdle::startAlarms()
     m_alarmNotify = sync->first_event + XCB_SYNC_ALARM_NOTIFY;
     m_alarm = xcb_generate_id(m_connection);
     const xcb_sync_create_alarm_value_list_t alarm{
-        m_counter,
+        counter,
         XCB_SYNC_VALUETYPE_ABSOLUTE,
         syncValue(AlarmStep.count()),
         static_cast<std::uint32_t>(idleAlready ? XCB_SYNC_TESTTYPE_NEGATIVE_COMPARISON

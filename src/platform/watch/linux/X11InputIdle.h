@@ -49,6 +49,9 @@ public:
 
 private:
     X11InputIdle(Display* display, bool ownsDisplay);
+    // As it is where the alarms tell; else with the screen saver's count read
+    // once, or null where the server has neither.
+    static std::unique_ptr<X11InputIdle> readable(std::unique_ptr<X11InputIdle> idle);
     bool startAlarms();
     void setAlarm(std::uint32_t testType);
     void readEvents();
@@ -58,7 +61,6 @@ private:
     Display* m_display;
     bool m_ownsDisplay;
     xcb_connection_t* m_connection;
-    std::uint32_t m_counter = 0;
     std::uint32_t m_alarm = 0;
     std::uint8_t m_alarmNotify = 0;
     std::unique_ptr<QSocketNotifier> m_readable;
