@@ -4,33 +4,39 @@
 It runs under Xvfb with a stand-in systemd-logind (python3-dbusmock) on a
 private bus, so no request ever reaches the machine's own login manager.
 
-- start-up and memory, side by side with a floor (a bare Qt label that
-  repaints its text once a second): launch to the main window being mapped
-  (MapNotify seen by an X client watching the root window), and the peak
-  resident set (VmHWM) two seconds later; the programs take turns, run after
-  run, so that all of them meet the same load;
+- start-up and memory, side by side with a floor (a bare Qt label of the
+  program's window's size and caption that repaints its text once a second):
+  launch to the main window being mapped, and to the first time its content
+  covers it (the union of the damage the X server reports for it, XDamage),
+  both seen by an X client watching the root window, and the peak resident
+  set (VmHWM) two seconds after the map; the programs take turns, run after
+  run, so that all of them meet the same load, and each ratio to the floor is
+  taken round by round, its spread the quartiles of those;
 - CPU time (utime + stime) and voluntary context switches (wake-ups), summed
   over all threads, over a period idle and a period armed for a moment hours
-  away;
+  away; and the wake-ups of windows waiting for each trigger (--when-idle,
+  --when-exits, --when-quiet) beside an idle window, all at once, slice by
+  slice of a period;
 - the ticks' place in the second: every repaint of the window as the X
   server reports it (XDamage), stamped with the server's own clock; for each
   second, the time from the system clock's whole second to the first repaint
   in it; with the machine as it is (in the idle and armed periods above) and
   with every core busy;
-- punctuality: countdowns to a moment a few seconds ahead, half of them with
-  every core busy; each PowerOff's arrival in the stand-in's log, relative to
-  the chosen moment.
+- punctuality: countdowns to a moment a few seconds ahead, each in a new
+  instance, half of them with every core busy; each PowerOff's arrival in the
+  stand-in's log, relative to the chosen moment (its lateness).
 
 With --before, an earlier build is measured the same way in the same run: it
 takes its turns in the start-up runs and runs beside the program in the
 periods.
 
-Usage: bench.py --program PATH --floor PATH --watcher PATH [--before PATH]
-                [--runs N] [--startup-runs N] [--cpu-seconds S]
+Usage: bench.py --program PATH --floor PATH --watcher PATH --window-watcher PATH
+                [--before PATH] [--runs N] [--startup-runs N] [--cpu-seconds S]
 """
 
 import argparse
 import math
+import shlex
 import os
 import select
 import shutil
@@ -52,25 +58,26 @@ TIMEZONE = "Europe/Berlin"
 SETTLE = 2.0  # seconds after the map at which the peak memory is read
 # Repaints closer together than this are one repaint (one flush of the window).
 BURST = 0.05
+CAPTION = "Shut down"  # the program's window's, which the floor takes too
+TRIGGER_SLICES = 6  # the trigger period's slices, each a round of the ratios
 
 
 def wait(seconds):
     time.sleep(max(0.0, seconds))
 
 
-class MapWatcher:
-    """Reports when top-level windows get mapped, stamped as xev reports each map."""
+class WindowWatcher:
+    """Reports when top-level windows get mapped and when their content has
+    first covered them (bench/window_watch.c), by the watcher's monotonic clock."""
 
-    def __init__(self, session):
-        self._process = session.start(
-            "xev", ["stdbuf", "-oL", "xev", "-root", "-event", "substructure"],
-            env=session.environment(), stdout=subprocess.PIPE)
+    def __init__(self, session, path):
+        self._process = session.start("window-watch", [path], env=session.environment(),
+                                      stdout=subprocess.PIPE)
+        if os.read(self._process.stdout.fileno(), 6) != b"ready\n":
+            raise desktop.SessionError("the window watcher did not start")
         self._buffer = b""
-        self._pending = None
         self._maps = []  # (monotonic time, window)
-        # Maps before xev has selected the root window's events go unseen.
-        time.sleep(0.5)
-        self.drain()
+        self._paints = []  # (monotonic time, window); the server reuses windows' ids
 
     def drain(self, timeout=0.0):
         fd = self._process.stdout.fileno()
@@ -79,41 +86,40 @@ class MapWatcher:
             ready, _, _ = select.select([fd], [], [], max(0.0, end - time.monotonic()))
             if not ready:
                 return
-            stamp = time.monotonic()
             chunk = os.read(fd, 65536)
             if not chunk:
                 return
             self._buffer += chunk
             *lines, self._buffer = self._buffer.split(b"\n")
             for line in lines:
-                self._parse(line.decode(errors="replace"), stamp)
+                what, window, stamp = line.decode().split()
+                if what == "map":
+                    self._maps.append((int(stamp) / 1e9, int(window)))
+                else:
+                    self._paints.append((int(stamp) / 1e9, int(window)))
 
-    def _parse(self, line, stamp):
-        # "MapNotify event, serial 18, synthetic NO, window 0x50d,"
-        # "    event 0x50d, window 0x400007, override NO"
-        if line.startswith("MapNotify event"):
-            self._pending = stamp
-        elif self._pending is not None and "override" in line:
-            fields = line.replace(",", " ").split()
-            window = int(fields[fields.index("window") + 1], 16)
-            if "override NO" in line:
-                self._maps.append((self._pending, window))
-            self._pending = None
-
-    def wait_for_map(self, session, pid, since, timeout=30.0):
-        """The first map after since of a window of process pid."""
+    def wait_for_window(self, session, pid, since, timeout=30.0):
+        """The first map after since of a window of process pid, and when it
+        was first painted over: (map, paint)."""
         deadline = time.monotonic() + timeout
         checked = set()
+        mapped = None
         while time.monotonic() < deadline:
             self.drain(0.01)
-            for stamp, window in self._maps:
+            for stamp, window in self._maps if mapped is None else ():
                 if stamp < since or window in checked:
                     continue
                 checked.add(window)
                 owner = session.property_of(window, "_NET_WM_PID").rpartition("=")[2]
                 if owner.strip() == str(pid):
-                    return stamp, window
-        raise desktop.SessionError("no window of process %d was mapped" % pid)
+                    mapped = stamp, window
+                    break
+            painted = [stamp for stamp, window in self._paints
+                       if mapped and window == mapped[1] and stamp >= mapped[0]]
+            if painted:
+                return mapped[0], painted[0]
+        raise desktop.SessionError("no window of process %d was %s" % (
+            pid, "painted over" if mapped else "mapped"))
 
 
 class RepaintWatcher:
@@ -171,6 +177,15 @@ def percentile(values, fraction):
     return ordered[min(len(ordered) - 1, int(fraction * len(ordered)))]
 
 
+def ratio_text(numerators, denominators):
+    """The median of the ratios round by round, and their quartiles."""
+    ratios = [n / d for n, d in zip(numerators, denominators) if d]
+    if not ratios:
+        return "–"
+    return "%.2f× (%.2f–%.2f)" % (statistics.median(ratios), percentile(ratios, 0.25),
+                                  percentile(ratios, 0.75))
+
+
 class Sample:
     def __init__(self, pid):
         with open("/proc/%d/stat" % pid) as stat:
@@ -197,17 +212,18 @@ def peak_memory_kib(pid):
 
 
 class Program:
-    def __init__(self, name, path, runtime_root):
+    def __init__(self, name, path, runtime_root, arguments=()):
         self.name = name
         self.path = path
         self.runtime_root = runtime_root
+        self.arguments = list(arguments)
 
     def launch(self, session):
         # A runtime directory of each program's own: two builds side by side
         # would otherwise take each other for the session's one window.
         runtime = os.path.join(self.runtime_root, self.name)
         os.makedirs(runtime, mode=0o700, exist_ok=True)
-        return session.start(self.name, [self.path],
+        return session.start(self.name, [self.path] + self.arguments,
                              env=session.environment(XDG_RUNTIME_DIR=runtime))
 
     def launch_shown(self, session):
@@ -219,7 +235,7 @@ class Program:
                 raise desktop.SessionError("%s exited: %s" % (self.name,
                                                               session.output_of(process)))
             # xdotool's --pid and --name match either, not both.
-            for window in session.windows("Shut down"):
+            for window in session.windows(CAPTION):
                 owner = session.property_of(window, "_NET_WM_PID").rpartition("=")[2]
                 if owner.strip() == str(process.pid):
                     return window
@@ -229,10 +245,22 @@ class Program:
                                            self.name, interval=0.05)
 
 
+def window_size(session, program):
+    """The width and height of the program's window, once shown."""
+    process, window = program.launch_shown(session)
+    result = subprocess.run(["xwininfo", "-id", str(window)], capture_output=True, text=True,
+                            env=session.environment(), timeout=desktop.COMMAND_TIMEOUT)
+    session.stop(process)
+    fields = dict(line.strip().split(":", 1) for line in result.stdout.splitlines()
+                  if line.strip().startswith(("Width:", "Height:")))
+    return int(fields["Width"]), int(fields["Height"])
+
+
 def measure_startup(session, watcher, programs, runs):
-    """Launch to map and peak memory, the programs taking turns; the first
-    round only warms the caches."""
-    results = {program.name: {"startup": [], "peak_kib": []} for program in programs}
+    """Launch to map, to the first paint over the window, and peak memory, the
+    programs taking turns; the first round only warms the caches."""
+    results = {program.name: {"startup": [], "painted": [], "peak_kib": []}
+               for program in programs}
     for run in range(runs + 1):
         # Each program goes first as often as it goes last.
         order = programs[run % len(programs):] + programs[:run % len(programs)]
@@ -240,12 +268,13 @@ def measure_startup(session, watcher, programs, runs):
             watcher.drain()
             launched = time.monotonic()
             process = program.launch(session)
-            stamp, _ = watcher.wait_for_map(session, process.pid, launched)
+            stamp, painted = watcher.wait_for_window(session, process.pid, launched)
             wait(stamp + SETTLE - time.monotonic())
             peak = peak_memory_kib(process.pid)
             session.stop(process)
             if run > 0:
                 results[program.name]["startup"].append(stamp - launched)
+                results[program.name]["painted"].append(painted - launched)
                 results[program.name]["peak_kib"].append(peak)
     return results
 
@@ -321,10 +350,38 @@ def measure_periods(session, programs, watcher_path, seconds):
     return results
 
 
+def measure_triggers(session, programs, seconds):
+    """Per program, an idle window and one waiting for each trigger, all side by
+    side: wake-ups a second in each slice of the period."""
+    sleeper = session.start("sleeper", ["sleep", "infinity"])
+    kinds = [("idle", []), ("--when-idle", ["--when-idle", "30m"]),
+             ("--when-exits", ["--when-exits", str(sleeper.pid)]),
+             ("--when-quiet", ["--when-quiet", "10m"])]
+    running = []
+    for program in programs:
+        for kind, arguments in kinds:
+            instance = Program("%s%s" % (program.name, kind), program.path,
+                               program.runtime_root, arguments)
+            process, window = instance.launch_shown(session)
+            session.move(window, 20 + 140 * (len(running) % 6), 60 + 300 * (len(running) // 6))
+            running.append((program.name, kind, process))
+    wait(3)  # let start-up work settle
+    rates = {(name, kind): [] for name, kind, _ in running}
+    for _ in range(TRIGGER_SLICES):
+        before = [Sample(process.pid) for _, _, process in running]
+        wait(seconds / TRIGGER_SLICES)
+        after = [Sample(process.pid) for _, _, process in running]
+        for (name, kind, _), b, a in zip(running, before, after):
+            rates[(name, kind)].append(figures(b, a)["wakeups_per_s"])
+    for _, _, process in running:
+        session.stop(process)
+    session.stop(sleeper)
+    return rates, [kind for kind, _ in kinds]
+
+
 def punctuality(session, program, runs, busy):
-    """An instance of its own for each run: once the stand-in has accepted the
-    request, the window holds it as under way, as a computer shutting down
-    would, and Stop is too late."""
+    """A new instance for each run, armed once: a window whose request went
+    out stays in that state, as it would while the computer goes down."""
     moments = []
     with Load(session, busy):
         for run in range(runs):
@@ -356,11 +413,13 @@ def classify(moments, calls):
 def summarise(offsets, stray):
     on_time = sum(1 for o in offsets if len(o) == 1 and -1 <= o[0] < 1)
     before = sum(1 for o in offsets if len(o) == 1 and -1 <= o[0] < 0)
+    after = sum(1 for o in offsets if len(o) == 1 and 0 <= o[0] < 1)
     late = sum(1 for o in offsets if o and o[0] >= 1)
     missing = sum(1 for o in offsets if not o)
     repeated = sum(1 for o in offsets if len(o) > 1)
     firsts = sorted(o[0] for o in offsets if o)
-    return {"runs": len(offsets), "on_time": on_time, "before": before, "late": late,
+    return {"runs": len(offsets), "on_time": on_time, "before": before, "after": after,
+            "late": late,
             "missing": missing, "repeated": repeated + stray,
             "range": (firsts[0], firsts[-1]) if firsts else None,
             "offsets": [round(o, 3) for o in firsts]}
@@ -372,6 +431,8 @@ def main():
     parser.add_argument("--floor", required=True, help="the bare label (bench/floor.cpp)")
     parser.add_argument("--watcher", required=True,
                         help="the repaint watcher (bench/repaint_watch.c)")
+    parser.add_argument("--window-watcher", required=True,
+                        help="the watcher of maps and first paints (bench/window_watch.c)")
     parser.add_argument("--before", help="an earlier build, measured beside the program")
     parser.add_argument("--runs", type=int, default=20,
                         help="countdowns per program, half of them under load")
@@ -382,7 +443,7 @@ def main():
                         help="start-up and memory beside the floor, and nothing else")
     options = parser.parse_args()
 
-    missing = desktop.missing_tools() + [t for t in ("xev", "stdbuf") if not shutil.which(t)]
+    missing = desktop.missing_tools() + [t for t in ("xwininfo",) if not shutil.which(t)]
     if missing:
         sys.exit("missing: " + ", ".join(missing))
 
@@ -409,13 +470,17 @@ def run(options, programs, floor):
         session.start_display()
         session.start_bus()
         session.start_login_manager()
-        watcher = MapWatcher(session)
+        watcher = WindowWatcher(session, os.path.abspath(options.window_watcher))
+        width, height = window_size(session, programs[0])
+        floor.arguments = [str(width), str(height), CAPTION]
+        print("floor: %d × %d, %r" % (width, height, CAPTION), flush=True)
 
         results["startup"] = measure_startup(session, watcher, [floor] + programs,
                                              options.startup_runs)
         for name, values in results["startup"].items():
-            print("%s: start-up %s; peak %s KiB" % (
+            print("%s: mapped %s; painted %s; peak %s KiB" % (
                 name, ", ".join("%.0f ms" % (t * 1000) for t in values["startup"]),
+                ", ".join("%.0f ms" % (t * 1000) for t in values["painted"]),
                 ", ".join(str(k) for k in values["peak_kib"])), flush=True)
         if options.startup_only:
             report(results, programs, options, time.monotonic() - started)
@@ -430,6 +495,11 @@ def run(options, programs, floor):
                     print("%s, %s: %.2f s CPU, %.1f wake-ups/s, repaints at %s ms" % (
                         name, period, figures_["cpu_s"], figures_["wakeups_per_s"],
                         " ".join("%.0f" % (d * 1000) for d in ticks["delays"])), flush=True)
+
+        results["triggers"] = measure_triggers(session, programs, options.cpu_seconds)
+        for (name, kind), rates in results["triggers"][0].items():
+            print("%s, %s: wake-ups/s %s" % (name, kind, " ".join("%.2f" % r for r in rates)),
+                  flush=True)
 
         results["punctuality"] = {}
         for program in programs:
@@ -472,15 +542,19 @@ def report(results, programs, options, elapsed):
         value = statistics.median(startup[name][key])
         if name == "floor":
             return text(value)
-        return "%s (%.2f×)" % (text(value), value / statistics.median(floor[key]))
+        return "%s, %s" % (text(value), ratio_text(startup[name][key], floor[key]))
 
+    milliseconds = lambda v: "%.0f ms" % (v * 1000)  # noqa: E731
+    row("launch to window painted over, median of %d" % runs,
+        [against_floor(n, "painted", milliseconds) for n in columns])
     row("launch to window mapped, median of %d" % runs,
-        [against_floor(n, "startup", lambda v: "%.0f ms" % (v * 1000)) for n in columns])
-    row("launch to window mapped, fastest", ["%.0f ms" % (min(startup[n]["startup"]) * 1000)
-                                             for n in columns])
+        [against_floor(n, "startup", milliseconds) for n in columns])
+    row("launch to window painted over, fastest",
+        [milliseconds(min(startup[n]["painted"])) for n in columns])
     row("peak resident memory (VmHWM) %.0f s after the map, median" % SETTLE,
         [against_floor(n, "peak_kib", lambda v: "%.1f MiB" % (v / 1024)) for n in columns])
     if "periods" not in results:
+        repeat_command(options)
         return
     periods = results["periods"]
     seconds = options.cpu_seconds
@@ -505,6 +579,17 @@ def report(results, programs, options, elapsed):
         row("seconds without a repaint / with two, %s" % period, ["–"] + skip_row)
     row("peak resident memory (VmHWM) after the periods",
         ["–"] + ["%.1f MiB" % (periods[n]["peak_kib"] / 1024) for n in names])
+    rates, kinds = results["triggers"]
+    for kind in kinds:
+        label = "wake-ups per second, %s" % ("idle window" if kind == "idle" else
+                                             "waiting " + kind)
+        values = []
+        for name in names:
+            text = "%.2f" % statistics.median(rates[(name, kind)])
+            if kind != "idle":
+                text += ", %s" % ratio_text(rates[(name, kind)], rates[(name, "idle")])
+            values.append(text)
+        row(label, ["–"] + values)
     for busy in (False, True):
         values = []
         for name in names:
@@ -512,14 +597,15 @@ def report(results, programs, options, elapsed):
             if not summary:
                 values.append("–")
                 continue
-            text = "%d of %d in [S − 1 s, S)" % (summary["before"], summary["runs"])
+            text = "%+.3f to %+.3f s" % summary["range"] if summary["range"] else "none"
+            text += "; %d of %d within a second after S" % (summary["after"], summary["runs"])
+            if summary["before"]:
+                text += ", %d before S" % summary["before"]
             wrong = summary["late"] + summary["missing"] + summary["repeated"]
-            if summary["range"]:
-                text += ", %+.3f to %+.3f s" % summary["range"]
             if wrong:
                 text += "; %d late, missing or repeated" % wrong
             values.append(text)
-        row("request's arrival relative to S, %s" % ("all cores busy" if busy else "idle"),
+        row("request's lateness after S, %s" % ("all cores busy" if busy else "idle"),
             ["–"] + values)
     print()
     print("The repaint's place: from the system clock's whole second to the X server's "
@@ -528,6 +614,14 @@ def report(results, programs, options, elapsed):
               "%s %.1f ms" % (name, periods[name][p]["ticks"]["lag"] * 1000)
               for name in names for p in ("armed, all cores busy",)
               if periods[name][p]["ticks"]["lag"] is not None))
+    print("Ratios: the median of the ratios round by round (launch by launch, or slice by "
+          "slice of the trigger period), with their quartiles in brackets.")
+    repeat_command(options)
+
+
+def repeat_command(options):
+    print("Repeat with: %s" % os.environ.get(
+        "BENCH_REPEAT", shlex.join([sys.executable] + sys.argv)))
 
 
 if __name__ == "__main__":

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds a Release of the program in build-bench/, and the floor and the repaint
-# watcher beside it, and measures them under Xvfb with a stand-in login manager
+# Builds a Release of the program in build-bench/, and the floor and the
+# watchers of repaints and of windows beside it, and measures them under Xvfb with a stand-in login manager
 # on a private bus. Takes about ten minutes.
 # Options go to bench.py (see bench.py --help), e.g. bench/run.sh --runs 40, or
 # bench/run.sh --before OTHER/shutdown-timer to measure an earlier build beside it.
@@ -27,5 +27,7 @@ BUILD_DIR=$build BUILD_TYPE=Release "$root/scripts/build.sh" -DSHUTDOWN_TESTS=OF
 cmake -S "$root/bench" -B "$build/bench" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build/bench" >/dev/null
 echo "Measuring $build/src/app/shutdown-timer ($(date -u +%Y-%m-%dT%H:%MZ))"
+export BENCH_REPEAT="bench/run.sh${*:+ $(printf '%q ' "$@")}"
 exec /usr/bin/python3 "$root/bench/bench.py" --program "$build/src/app/shutdown-timer" \
-    --floor "$build/bench/floor" --watcher "$build/bench/repaint_watch" "$@"
+    --floor "$build/bench/floor" --watcher "$build/bench/repaint_watch" \
+    --window-watcher "$build/bench/window_watch" "$@"

@@ -8,12 +8,14 @@ purpose=${1:-test}
 # librsvg2-bin renders the icons from their SVG (imagemagick, among the tests'
 # packages, joins them into the Windows icon). qt6-l10n-tools has lupdate and
 # lrelease for the program's translations, qt6-tools-dev CMake's functions for them.
-# The idle time: libxss-dev the X server's count, libwayland-dev with
+# The idle time: libxcb-sync-dev and libx11-xcb-dev the X server's idle-time
+# alarms, libxss-dev its count where it has none, libwayland-dev with
 # wayland-protocols and plasma-wayland-protocols the compositor's notices;
 # libxcb1-dev: the window ends a launcher's startup notification on X11 itself.
 build=(cmake ninja-build make g++ pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
        librsvg2-bin fonts-liberation qt6-translations-l10n qt6-l10n-tools qt6-tools-dev
-       libxss-dev libwayland-dev wayland-protocols plasma-wayland-protocols libxcb1-dev)
+       libxss-dev libwayland-dev wayland-protocols plasma-wayland-protocols libxcb1-dev
+       libxcb-sync-dev libx11-xcb-dev)
 # debhelper, fakeroot and lintian build and check the Debian package; man-db
 # reads the manual page; qt6ct gives the end-to-end tests a dark colour scheme;
 # fonts-noto-cjk draws the Japanese and Chinese window the tests measure;

@@ -3,14 +3,19 @@
 #include "platform/watch/linux/X11InputIdle.h"
 #include "platform/watch/linux/X11WindowTitles.h"
 
+#include <QAbstractEventDispatcher>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
+#include <cstdlib>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <unistd.h>
+#include <xcb/xcb.h>
 // Last: Xlib's macros (None, Bool, Status) would break the headers above.
 #include <X11/Xatom.h>
+#include <X11/Xlib-xcb.h>
 #include <X11/Xlib.h>
 
 namespace sd::test {
@@ -90,12 +95,62 @@ TEST_F(X11Test, IdleTimeGrowsUntilAKeyOrThePointerMoves)
             << input.what;
         const auto before = *idle->idleTime();
         ASSERT_TRUE(xdotool(input.input)) << input.what;
-        idle->refresh();
-        ASSERT_TRUE(idle->idleTime().has_value());
-        EXPECT_LT(*idle->idleTime(), 500ms)
+        // Where the server's alarm tells it, the word of the input may come a little later.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                idle->refresh();
+                return idle->idleTime() < 500ms;
+            },
+            WaitMs))
             << input.what << " input left the count at " << idle->idleTime()->count()
             << " ms, from " << before.count() << " ms";
     }
+}
+
+// Past the first second without input the server's alarm says so, and the
+// next input says so too: nothing is asked meanwhile, and this goes on. On a
+// connection of its own, or on one whose events another reads and passes to
+// the application's native event filters, as Qt does with its own.
+TEST_F(X11Test, AlarmsTellTheIdleTimeWithoutBeingAsked)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "xdotool is not installed";
+    Display* const shared = XOpenDisplay(display.constData());
+    ASSERT_TRUE(shared);
+    XSetEventQueueOwner(shared, XCBOwnsEventQueue);
+    const auto passEvents = [connection = XGetXCBConnection(shared)] {
+        while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
+            qintptr result = 0;
+            QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", event,
+                                                                    &result);
+            std::free(event);
+        }
+    };
+    const struct
+    {
+        const char* connection;
+        std::unique_ptr<X11InputIdle> idle;
+        std::function<void()> pump;
+    } cases[] = {
+        {"its own", X11InputIdle::open(display), [] {}},
+        {"another's", X11InputIdle::onDisplay(shared), passEvents},
+    };
+    for (const auto& [connection, idle, pump] : cases) {
+        ASSERT_TRUE(idle) << connection;
+        EXPECT_TRUE(idle->hearsAlarms()) << connection;
+        const auto idleTime = [&] {
+            pump();
+            return idle->idleTime();
+        };
+        for (const char* round : {"first", "second", "third"}) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return idleTime() >= 1s; }, WaitMs))
+                << connection << ", " << round;
+            ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("a")})) << round;
+            ASSERT_TRUE(QTest::qWaitFor([&] { return idleTime() < 500ms; }, WaitMs))
+                << connection << ", " << round;
+        }
+    }
+    XCloseDisplay(shared);
 }
 
 // The window manager's part played by the test: windows with their process
