@@ -398,6 +398,11 @@ QDBusConnection connectSystemBus()
     return connectOwnBus(QDBusConnection::SystemBus);
 }
 
+void prepareSystemServices()
+{
+    avoidSilentBuses();
+}
+
 std::unique_ptr<ShutdownRequest> createSystemShutdownRequest()
 {
     auto manager = std::make_unique<LoginManager>(connectSystemBus);

@@ -1,5 +1,6 @@
 #include "platform/watch/linux/MutterIdleMonitor.h"
 
+#include "platform/bus/BackgroundBus.h"
 #include "platform/text/QtOutsideText.h"
 #include "platform/watch/Unwatched.h"
 
@@ -10,7 +11,6 @@
 #include <QDBusPendingReply>
 #include <QDBusServiceWatcher>
 #include <QPointer>
-#include <QThreadPool>
 #include <utility>
 
 namespace sd {
@@ -20,18 +20,6 @@ namespace {
 // The shell answers at once; longer, and it is not answering this tick.
 constexpr int AnswerTimeoutMs = 5000;
 
-QThreadPool& connectingPool()
-{
-    // A bus that takes the connection and never answers holds its thread:
-    // never destroyed, so that leaving the program does not wait for it.
-    static QThreadPool* const pool = [] {
-        auto* created = new QThreadPool;
-        created->setMaxThreadCount(1);
-        return created;
-    }();
-    return *pool;
-}
-
 } // namespace
 
 MutterIdleMonitor::MutterIdleMonitor(std::function<QDBusConnection()> connector, QObject* parent)
@@ -40,18 +28,8 @@ MutterIdleMonitor::MutterIdleMonitor(std::function<QDBusConnection()> connector,
       m_reason(QCoreApplication::translate("sd::InputIdle",
                                            "Still asking the desktop how long it has been idle"))
 {
-    connectingPool().start(
-        [self = QPointer<MutterIdleMonitor>(this), connector = std::move(connector)] {
-            const QDBusConnection bus = connector();
-            if (QCoreApplication* const app = QCoreApplication::instance())
-                QMetaObject::invokeMethod(
-                    app,
-                    [self, bus] {
-                        if (self)
-                            self->onConnected(bus);
-                    },
-                    Qt::QueuedConnection);
-        });
+    connectInBackground(this, std::move(connector),
+                        [this](const QDBusConnection& bus) { onConnected(bus); });
 }
 
 MutterIdleMonitor::MutterIdleMonitor(const QDBusConnection& bus, QObject* parent)

@@ -1,7 +1,6 @@
 #include "BackgroundBus.h"
 
-#include "platform/request/ShutdownRequest.h"
-#include "platform/request/linux/BusProbe.h"
+#include "platform/bus/BusProbe.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -89,11 +88,6 @@ void avoidSilentBuses(std::chrono::milliseconds wait)
                      bus.name, addressOf(bus).constData());
         qputenv(bus.variable, "unix:path=/dev/null/silent-bus");
     }
-}
-
-void prepareSystemServices()
-{
-    avoidSilentBuses();
 }
 
 QDBusConnection connectOwnBus(QDBusConnection::BusType type)
