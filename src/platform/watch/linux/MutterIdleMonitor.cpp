@@ -3,6 +3,7 @@
 #include "platform/bus/BackgroundBus.h"
 #include "platform/text/QtOutsideText.h"
 #include "platform/watch/Unwatched.h"
+#include "platform/watch/WatchLogging.h"
 
 #include <QCoreApplication>
 #include <QDBusError>
@@ -57,6 +58,7 @@ void MutterIdleMonitor::onConnected(const QDBusConnection& bus)
 
 void MutterIdleMonitor::onOwnerChanged(const QString& newOwner)
 {
+    qCDebug(lcIdle) << "GNOME's idle monitor is now owned by" << newOwner;
     if (newOwner.isEmpty()) {
         setUnavailable(NoInputIdle::notOfferedReason());
         return;
@@ -117,8 +119,11 @@ void MutterIdleMonitor::onAnswer(QDBusPendingCallWatcher* call)
                                     "The desktop did not say how long it has been idle: %1")
                                     .arg(outsideText(reply.error().message(), SystemReasonBound));
     }
-    if (isAvailable() != wasAvailable || m_reason != oldReason)
-        emit availabilityChanged();
+    if (isAvailable() == wasAvailable && m_reason == oldReason)
+        return;
+    qCDebug(lcIdle) << "GNOME's idle monitor" << (isAvailable() ? "answers" : "does not answer:")
+                    << m_reason;
+    emit availabilityChanged();
 }
 
 } // namespace sd
