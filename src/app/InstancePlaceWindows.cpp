@@ -1,4 +1,5 @@
 #include "InstancePlace.h"
+#include "platform/core/TokenUser.h"
 #include "platform/core/WinHandle.h"
 
 #include <QCryptographicHash>
@@ -14,27 +15,6 @@
 namespace sd::instance {
 
 namespace {
-
-// The TOKEN_USER of a process's token; empty where it cannot be read.
-std::vector<BYTE> userOf(HANDLE process)
-{
-    WinHandle token;
-    if (!OpenProcessToken(process, TOKEN_QUERY, token.receive()))
-        return {};
-    DWORD size = 0;
-    GetTokenInformation(token.get(), TokenUser, nullptr, 0, &size);
-    if (size < sizeof(TOKEN_USER))
-        return {};
-    std::vector<BYTE> user(size);
-    if (!GetTokenInformation(token.get(), TokenUser, user.data(), size, &size))
-        return {};
-    return user;
-}
-
-PSID sidIn(const std::vector<BYTE>& user)
-{
-    return reinterpret_cast<const TOKEN_USER*>(user.data())->User.Sid;
-}
 
 QString systemText(DWORD code)
 {
@@ -68,7 +48,7 @@ QString distrustObject(HANDLE handle, const QString& name)
     if (GetSecurityInfo(handle, SE_KERNEL_OBJECT, OWNER_SECURITY_INFORMATION, &owner, nullptr,
                         nullptr, nullptr, &descriptor) != ERROR_SUCCESS)
         return {};
-    const std::vector<BYTE> user = userOf(GetCurrentProcess());
+    const std::vector<BYTE> user = tokenUserOf(GetCurrentProcess());
     const std::vector<BYTE> ownOwner = ownerOfOwnObjects();
     const bool own =
         !owner || (!user.empty() && EqualSid(owner, sidIn(user))) ||
@@ -181,8 +161,8 @@ QString distrustPeer(qintptr pipe)
         !ProcessIdToSessionId(process, &peerSession) || ownSession != peerSession)
         return QStringLiteral("process %1, which listens, is in another session").arg(process);
     const WinHandle peer(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, process));
-    const std::vector<BYTE> own = userOf(GetCurrentProcess());
-    const std::vector<BYTE> theirs = peer.get() ? userOf(peer.get()) : std::vector<BYTE>();
+    const std::vector<BYTE> own = tokenUserOf(GetCurrentProcess());
+    const std::vector<BYTE> theirs = peer.get() ? tokenUserOf(peer.get()) : std::vector<BYTE>();
     if (own.empty() || theirs.empty() || !EqualSid(sidIn(own), sidIn(theirs)))
         return QStringLiteral("process %1, which listens, is another user's").arg(process);
     return {};
@@ -197,7 +177,7 @@ QString sessionKey()
 {
     // The same user in two sessions (two desktops, Remote Desktop) has two windows.
     QString user = QStringLiteral("unknown");
-    const std::vector<BYTE> own = userOf(GetCurrentProcess());
+    const std::vector<BYTE> own = tokenUserOf(GetCurrentProcess());
     LPWSTR text = nullptr;
     if (!own.empty() && ConvertSidToStringSidW(sidIn(own), &text)) {
         user = QString::fromWCharArray(text);

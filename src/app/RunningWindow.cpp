@@ -1,6 +1,7 @@
 #include "RunningWindow.h"
 
 #include "SingleInstance.h"
+#include "TerminalWords.h"
 #include "WindowCommands.h"
 #include "platform/request/ShutdownRequest.h"
 
@@ -80,10 +81,9 @@ void sayWhyNotLooked(const Command& command)
     if (command.kind != Command::Kind::Status && command.kind != Command::Kind::Stop)
         return;
     if (const QString distrust = SingleInstance::distrustReason(); !distrust.isEmpty())
-        qWarning("shutdown-timer: %s",
-                 qPrintable(QCoreApplication::translate("sd::SingleInstance",
-                                                        "not checking for another window: %1")
-                                .arg(distrust)));
+        sayToTerminal(
+            QCoreApplication::translate("sd::SingleInstance", "not checking for another window: %1")
+                .arg(distrust));
 }
 
 } // namespace

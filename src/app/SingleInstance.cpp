@@ -3,13 +3,18 @@
 #include "InstanceChannel.h"
 #include "InstanceLines.h"
 #include "InstancePlace.h"
+#include "TerminalWords.h"
 #include "app/CommandLine.h"
+
+#include <QLoggingCategory>
 
 namespace sd {
 
 using namespace std::chrono_literals;
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcGuard, "shutdown-timer.guard", QtWarningMsg)
 
 // A token as desktops make them: printable, without spaces, and short. Any
 // other is dropped, never cut or mended: half a token activates nothing.
@@ -121,8 +126,7 @@ SingleInstance::Claim SingleInstance::claim(std::chrono::milliseconds patience,
     const QString distrust = instance::distrustPlaces(m_directory, m_lock.name(), m_socketPath);
     if (!distrust.isEmpty()) {
         //: On the terminal; %1 says why
-        qWarning("shutdown-timer: %s",
-                 qPrintable(tr("not checking for another window: %1").arg(distrust)));
+        sayToTerminal(tr("not checking for another window: %1").arg(distrust));
         return Claim::Unguarded;
     }
 
@@ -133,6 +137,7 @@ SingleInstance::Claim SingleInstance::claim(std::chrono::milliseconds patience,
         QString reason;
         switch (m_lock.tryLock(AttemptWait, &reason)) {
         case instance::SessionLock::Outcome::Taken:
+            qCDebug(lcGuard) << "claimed the session with" << m_lock.name();
             listen();
             return Claim::First;
         case instance::SessionLock::Outcome::Failed:
@@ -141,7 +146,7 @@ SingleInstance::Claim SingleInstance::claim(std::chrono::milliseconds patience,
                 reason = tr("not checking for another window: cannot create %1").arg(m_lock.name());
             else
                 reason = tr("not checking for another window: %1").arg(reason);
-            qWarning("shutdown-timer: %s", qPrintable(reason));
+            sayToTerminal(reason);
             return Claim::Unguarded;
         case instance::SessionLock::Outcome::Held:
             break;
@@ -149,10 +154,13 @@ SingleInstance::Claim SingleInstance::claim(std::chrono::milliseconds patience,
         const std::optional<QByteArray> raise =
             requestLine({RaiseVerb, travellingToken(activationToken)}, deadline);
         const auto line = instance::exchange(m_socketPath, *raise, MaxLine, deadline);
-        if (const auto* answer = std::get_if<QByteArray>(&line); answer && parsedAnswer(*answer))
+        if (const auto* answer = std::get_if<QByteArray>(&line); answer && parsedAnswer(*answer)) {
+            qCDebug(lcGuard) << "the session's window answered at" << m_socketPath;
             return Claim::OtherRuns;
+        }
     } while (std::chrono::steady_clock::now() < deadline);
     // A frozen instance, or something else that holds the lock.
+    qCDebug(lcGuard) << "the session is held and nothing answers at" << m_socketPath;
     return Claim::Silent;
 }
 
@@ -205,8 +213,9 @@ void SingleInstance::listen()
     const QString reason = m_listener.listen(m_socketPath);
     if (!reason.isEmpty())
         //: On the terminal; %1 is the system's reason
-        qWarning("shutdown-timer: %s",
-                 qPrintable(tr("later starts cannot reach this window: %1").arg(reason)));
+        sayToTerminal(tr("later starts cannot reach this window: %1").arg(reason));
+    else
+        qCDebug(lcGuard) << "later starts find this window at" << m_socketPath;
 }
 
 SingleInstance::Answer SingleInstance::answer(const Request& request)

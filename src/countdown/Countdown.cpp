@@ -27,18 +27,6 @@ QString notWatchedHere()
     return QCoreApplication::translate("sd::Countdown", "This cannot be watched here.");
 }
 
-class NoProcessEnd final : public ProcessEnd
-{
-public:
-    bool watch(const QList<qint64>&, QString* why) override
-    {
-        if (why)
-            *why = notWatchedHere();
-        return false;
-    }
-    void stopWatching() override {}
-};
-
 } // namespace
 
 Countdown::Countdown(const DateServices& dates, ShutdownRequest& request, ShutdownWarning& warning,
@@ -72,7 +60,7 @@ Countdown::Countdown(const DateServices& dates, ShutdownRequest& request, Shutdo
     connect(&m_warning, &ShutdownWarning::laterChosen, this, &Countdown::postpone);
 
     m_noInputIdle = std::make_unique<NoInputIdle>();
-    m_noProcessEnd = std::make_unique<NoProcessEnd>();
+    m_noProcessEnd = std::make_unique<NoProcessEnd>(notWatchedHere());
     setWatchers({});
 }
 

@@ -13,7 +13,9 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QLoggingCategory>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QThread>
 #include <algorithm>
@@ -965,6 +967,100 @@ TEST_P(SingleInstanceDisplay, TheWindowOfTheSessionIsFoundWhateverTheDisplay)
 
 INSTANTIATE_TEST_SUITE_P(Displays, SingleInstanceDisplay, ::testing::ValuesIn(DisplayCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// What the logging rules let through while it lives: the guard's messages,
+// and the program's words to the terminal, which no rule hides.
+class LoggingRules final
+{
+    Q_DISABLE_COPY_MOVE(LoggingRules)
+public:
+    explicit LoggingRules(const QString& rules)
+    {
+        QLoggingCategory::setFilterRules(rules);
+        s_guardMessages.clear();
+        m_previous = qInstallMessageHandler(&record);
+    }
+    ~LoggingRules()
+    {
+        qInstallMessageHandler(m_previous);
+        QLoggingCategory::setFilterRules(QString());
+    }
+
+    static QStringList guardMessages()
+    {
+        const std::lock_guard lock(s_lock);
+        return s_guardMessages;
+    }
+
+    // What reaches standard error while work runs.
+    static QByteArray standardErrorOf(const std::function<void()>& work)
+    {
+        QTemporaryFile captured;
+        if (!captured.open())
+            return "cannot capture: " + captured.errorString().toLocal8Bit();
+        std::fflush(stderr);
+        const int saved = ::dup(STDERR_FILENO);
+        ::dup2(captured.handle(), STDERR_FILENO);
+        work();
+        std::fflush(stderr);
+        ::dup2(saved, STDERR_FILENO);
+        ::close(saved);
+        captured.seek(0);
+        return captured.readAll();
+    }
+
+private:
+    static void record(QtMsgType, const QMessageLogContext& context, const QString& message)
+    {
+        const std::lock_guard lock(s_lock);
+        if (context.category && std::strcmp(context.category, "shutdown-timer.guard") == 0)
+            s_guardMessages.append(message);
+    }
+
+    static inline std::mutex s_lock;
+    static inline QStringList s_guardMessages;
+    QtMessageHandler m_previous = nullptr;
+};
+
+TEST(SingleInstanceLogging, TheGuardSaysWhatItClaimsWhereItsCategoryIsOn)
+{
+    QTemporaryDir directory;
+    ASSERT_TRUE(directory.isValid());
+    {
+        const LoggingRules quiet{QString()};
+        RunningInstance first(directory.path());
+        ASSERT_EQ(first.claim(), Claim::First);
+        EXPECT_EQ(LoggingRules::guardMessages(), QStringList()) << "the guard talks by default";
+    }
+    const LoggingRules shown(QStringLiteral("shutdown-timer.*=true"));
+    RunningInstance first(directory.path(), {}, 1h, QStringLiteral("logged"));
+    ASSERT_EQ(first.claim(), Claim::First);
+    EXPECT_FALSE(LoggingRules::guardMessages().isEmpty());
+
+    SingleInstance later(directory.path(), QStringLiteral("logged"));
+    const qsizetype before = LoggingRules::guardMessages().size();
+    EXPECT_EQ(later.claim(), Claim::OtherRuns);
+    EXPECT_GT(LoggingRules::guardMessages().size(), before);
+}
+
+TEST(SingleInstanceLogging, ItsWordsToTheTerminalPrintWhateverTheRules)
+{
+    QTemporaryDir session;
+    ASSERT_TRUE(session.isValid());
+    ASSERT_EQ(::chmod(QFile::encodeName(session.path()).constData(), 0755), 0);
+    Environment environment;
+    environment.set("XDG_RUNTIME_DIR", session.path());
+    const LoggingRules silenced(QStringLiteral("*=false"));
+    SingleInstance start(SingleInstance::sessionDirectory(), Key);
+    Claim claim = Claim::First;
+    const QByteArray words =
+        LoggingRules::standardErrorOf([&] { claim = start.claim(ShortPatience); });
+    EXPECT_EQ(claim, Claim::Unguarded);
+    EXPECT_TRUE(words.startsWith("shutdown-timer: not checking for another window: "))
+        << words.constData();
+    EXPECT_TRUE(words.endsWith('\n')) << words.constData();
+    EXPECT_EQ(words.count('\n'), 1) << words.constData();
+}
 
 } // namespace
 } // namespace sd

@@ -19,10 +19,11 @@ BENEATH = {
     "widgets": {"core", "clock", "text"},
     "request": {"core", "text"},
     "request/widgets": {"core", "clock", "text", "widgets", "request"},
-    "request/linux": {"core", "clock", "text", "widgets", "request", "request/widgets"},
+    "bus": {"core"},
+    "request/linux": {"core", "clock", "text", "widgets", "request", "request/widgets", "bus"},
     "request/windows": {"core", "clock", "text", "widgets", "request", "request/widgets"},
     "watch": {"core"},
-    "watch/linux": {"core", "text", "watch"},
+    "watch/linux": {"core", "text", "watch", "bus"},
     "watch/windows": {"core", "text", "watch"},
 }
 

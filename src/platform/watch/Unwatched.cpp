@@ -12,4 +12,11 @@ QString NoInputIdle::notOfferedReason()
                                        "This desktop does not say how long it has been idle");
 }
 
+bool NoProcessEnd::watch(const QList<qint64>&, QString* why)
+{
+    if (why)
+        *why = m_reason;
+    return false;
+}
+
 } // namespace sd

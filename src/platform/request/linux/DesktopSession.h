@@ -4,7 +4,7 @@
 // what it keeps.
 #pragma once
 
-#include "platform/request/linux/BackgroundBus.h"
+#include "platform/bus/BackgroundBus.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>

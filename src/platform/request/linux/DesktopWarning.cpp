@@ -42,7 +42,7 @@ void DesktopWarning::connectNotifier()
             m_fallback.warn(*m_notice);
     });
     // A server that answers again shows the next notification itself.
-    connect(&m_notifier, &Notifier::capabilitiesKnown, &m_fallback, &WindowWarning::withdraw);
+    connect(&m_notifier, &Notifier::capabilitiesKnown, &m_fallback, &OwnWindowWarning::withdraw);
     connect(&m_fallback, &ShutdownWarning::stopChosen, this, &ShutdownWarning::stopChosen);
 }
 

@@ -4,7 +4,7 @@
 
 #include "platform/request/ShutdownWarning.h"
 #include "platform/request/linux/Notifier.h"
-#include "platform/request/widgets/WarningWindow.h"
+#include "platform/request/widgets/OwnWindowWarning.h"
 
 #include <optional>
 
@@ -24,7 +24,7 @@ public:
     void setMainWindow(QWidget* window) override;
 
     // The window shown in place of notifications.
-    const WindowWarning& fallback() const { return m_fallback; }
+    const OwnWindowWarning& fallback() const { return m_fallback; }
 
 protected:
     void connectNotify(const QMetaMethod& signal) override;
@@ -33,7 +33,7 @@ private:
     void connectNotifier();
 
     Notifier m_notifier;
-    WindowWarning m_fallback;
+    OwnWindowWarning m_fallback;
     // What stands, for the window should the notification not come.
     std::optional<WarningNotice> m_notice;
 };

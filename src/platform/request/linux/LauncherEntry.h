@@ -3,8 +3,8 @@
 // Plank): a signal that carries the progress drawn on the program's button.
 #pragma once
 
+#include "platform/bus/BackgroundBus.h"
 #include "platform/request/TaskbarButton.h"
-#include "platform/request/linux/BackgroundBus.h"
 
 #include <QDBusConnection>
 #include <QString>

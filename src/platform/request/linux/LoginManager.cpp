@@ -2,6 +2,7 @@
 
 #include "DesktopSession.h"
 #include "Login1.h"
+#include "platform/request/RequestLogging.h"
 #include "platform/text/QtOutsideText.h"
 #include "platform/text/TimeWords.h"
 
@@ -354,29 +355,34 @@ void LoginManager::sendTo(Manager manager, Call call, const QDBusError& logindEr
         logind ? Login1::ManagerInterface : ConsoleKitManagerInterface, call.method);
     message.setArguments(call.arguments);
     message.setInteractiveAuthorizationAllowed(call.interactive);
+    qCDebug(lcRequest) << "asking" << message.service() << call.method << call.arguments;
 
     auto* watcher = new QDBusPendingCallWatcher(
         m_bus.asyncCall(message, static_cast<int>(call.timeout.count())), this);
-    connect(
-        watcher, &QDBusPendingCallWatcher::finished, this,
-        [this, manager, call = std::move(call), logindError](QDBusPendingCallWatcher* finished) {
-            finished->deleteLater();
-            const QDBusMessage reply = finished->reply();
-            const bool absent = reply.type() == QDBusMessage::ErrorMessage &&
-                                ManagerAbsentErrors.contains(reply.errorName());
-            if (manager == Manager::Logind && absent) {
-                sendTo(Manager::ConsoleKit, call, QDBusError(reply));
-                return;
-            }
-            if (!absent)
-                m_manager = manager;
-            // With neither manager on the bus, logind's absence is the one
-            // to explain.
-            if (absent && logindError.isValid())
-                call.handler(QDBusMessage::createError(logindError));
-            else
-                call.handler(reply);
-        });
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, manager, call = std::move(call),
+             logindError](QDBusPendingCallWatcher* finished) {
+                finished->deleteLater();
+                const QDBusMessage reply = finished->reply();
+                qCDebug(lcRequest)
+                    << call.method << "answered:"
+                    << (reply.type() == QDBusMessage::ErrorMessage ? reply.errorName()
+                                                                   : QStringLiteral("ok"));
+                const bool absent = reply.type() == QDBusMessage::ErrorMessage &&
+                                    ManagerAbsentErrors.contains(reply.errorName());
+                if (manager == Manager::Logind && absent) {
+                    sendTo(Manager::ConsoleKit, call, QDBusError(reply));
+                    return;
+                }
+                if (!absent)
+                    m_manager = manager;
+                // With neither manager on the bus, logind's absence is the one
+                // to explain.
+                if (absent && logindError.isValid())
+                    call.handler(QDBusMessage::createError(logindError));
+                else
+                    call.handler(reply);
+            });
 }
 
 QString LoginManager::reasonOf(const QDBusError& error, std::chrono::milliseconds timeout) const
@@ -396,6 +402,11 @@ QString LoginManager::reasonOf(const QDBusError& error, std::chrono::millisecond
 QDBusConnection connectSystemBus()
 {
     return connectOwnBus(QDBusConnection::SystemBus);
+}
+
+void prepareSystemServices()
+{
+    avoidSilentBuses();
 }
 
 std::unique_ptr<ShutdownRequest> createSystemShutdownRequest()

@@ -5,8 +5,8 @@
 // the desktop's session manager on the session bus, where it is given one.
 #pragma once
 
+#include "platform/bus/BackgroundBus.h"
 #include "platform/request/ShutdownRequest.h"
-#include "platform/request/linux/BackgroundBus.h"
 
 #include <QDBusConnection>
 #include <QDBusError>

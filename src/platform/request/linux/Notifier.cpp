@@ -1,5 +1,7 @@
 #include "Notifier.h"
 
+#include "platform/request/RequestLogging.h"
+
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -197,6 +199,9 @@ void Notifier::send()
             [this, serial](QDBusPendingCallWatcher* finished) {
                 finished->deleteLater();
                 const QDBusPendingReply<uint> reply = *finished;
+                qCDebug(lcWarning)
+                    << "Notify answered:"
+                    << (reply.isError() ? reply.error().message() : QString::number(reply.value()));
                 if (reply.isError()) {
                     if (serial == m_serial)
                         emit unavailable();
@@ -216,14 +221,14 @@ void Notifier::close(uint id)
     message << id;
     auto* watcher = new QDBusPendingCallWatcher(
         m_bus.asyncCall(message, static_cast<int>(AnswerTimeout.count())), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [](QDBusPendingCallWatcher* finished) {
-                finished->deleteLater();
-                // A server that fails here leaves the notification until it
-                // expires; nothing else depends on it.
-                if (finished->isError())
-                    qDebug("CloseNotification failed: %s", qPrintable(finished->error().message()));
-            });
+    connect(
+        watcher, &QDBusPendingCallWatcher::finished, this, [](QDBusPendingCallWatcher* finished) {
+            finished->deleteLater();
+            // A server that fails here leaves the notification until it
+            // expires; nothing else depends on it.
+            if (finished->isError())
+                qCDebug(lcWarning) << "CloseNotification failed:" << finished->error().message();
+        });
 }
 
 void Notifier::onOwnerChanged(const QString& newOwner)

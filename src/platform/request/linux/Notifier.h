@@ -3,7 +3,7 @@
 // withdrawn, and the actions the person chooses in it.
 #pragma once
 
-#include "platform/request/linux/BackgroundBus.h"
+#include "platform/bus/BackgroundBus.h"
 
 #include <QDBusAbstractInterface>
 #include <QDBusConnection>

@@ -1,3 +1,4 @@
+#include "platform/request/RequestLogging.h"
 #include "platform/request/ShutdownRequest.h"
 #include "platform/request/windows/WindowsShutdown.h"
 
@@ -18,6 +19,8 @@ public:
     void request(PowerAction action) override
     {
         const WindowsError error = requestWindowsAction(action);
+        qCDebug(lcRequest) << "asked Windows for action" << static_cast<int>(action)
+                           << "answer:" << (error ? error->c_str() : "done");
         QMetaObject::invokeMethod(
             this,
             [this, sent = round(), error] {

@@ -1,4 +1,4 @@
-#include "platform/request/widgets/WarningWindow.h"
+#include "platform/request/widgets/OwnWindowWarning.h"
 
 namespace sd {
 
@@ -6,7 +6,7 @@ namespace sd {
 // warning with buttons: the program shows its own window.
 std::unique_ptr<ShutdownWarning> createSystemShutdownWarning()
 {
-    return std::make_unique<WindowWarning>();
+    return std::make_unique<OwnWindowWarning>();
 }
 
 } // namespace sd

@@ -1,7 +1,9 @@
 #include "platform/watch/linux/MutterIdleMonitor.h"
 
+#include "platform/bus/BackgroundBus.h"
 #include "platform/text/QtOutsideText.h"
 #include "platform/watch/Unwatched.h"
+#include "platform/watch/WatchLogging.h"
 
 #include <QCoreApplication>
 #include <QDBusError>
@@ -10,7 +12,6 @@
 #include <QDBusPendingReply>
 #include <QDBusServiceWatcher>
 #include <QPointer>
-#include <QThreadPool>
 #include <utility>
 
 namespace sd {
@@ -20,18 +21,6 @@ namespace {
 // The shell answers at once; longer, and it is not answering this tick.
 constexpr int AnswerTimeoutMs = 5000;
 
-QThreadPool& connectingPool()
-{
-    // A bus that takes the connection and never answers holds its thread:
-    // never destroyed, so that leaving the program does not wait for it.
-    static QThreadPool* const pool = [] {
-        auto* created = new QThreadPool;
-        created->setMaxThreadCount(1);
-        return created;
-    }();
-    return *pool;
-}
-
 } // namespace
 
 MutterIdleMonitor::MutterIdleMonitor(std::function<QDBusConnection()> connector, QObject* parent)
@@ -40,18 +29,8 @@ MutterIdleMonitor::MutterIdleMonitor(std::function<QDBusConnection()> connector,
       m_reason(QCoreApplication::translate("sd::InputIdle",
                                            "Still asking the desktop how long it has been idle"))
 {
-    connectingPool().start(
-        [self = QPointer<MutterIdleMonitor>(this), connector = std::move(connector)] {
-            const QDBusConnection bus = connector();
-            if (QCoreApplication* const app = QCoreApplication::instance())
-                QMetaObject::invokeMethod(
-                    app,
-                    [self, bus] {
-                        if (self)
-                            self->onConnected(bus);
-                    },
-                    Qt::QueuedConnection);
-        });
+    connectInBackground(this, std::move(connector),
+                        [this](const QDBusConnection& bus) { onConnected(bus); });
 }
 
 MutterIdleMonitor::MutterIdleMonitor(const QDBusConnection& bus, QObject* parent)
@@ -79,6 +58,7 @@ void MutterIdleMonitor::onConnected(const QDBusConnection& bus)
 
 void MutterIdleMonitor::onOwnerChanged(const QString& newOwner)
 {
+    qCDebug(lcIdle) << "GNOME's idle monitor is now owned by" << newOwner;
     if (newOwner.isEmpty()) {
         setUnavailable(NoInputIdle::notOfferedReason());
         return;
@@ -139,8 +119,11 @@ void MutterIdleMonitor::onAnswer(QDBusPendingCallWatcher* call)
                                     "The desktop did not say how long it has been idle: %1")
                                     .arg(outsideText(reply.error().message(), SystemReasonBound));
     }
-    if (isAvailable() != wasAvailable || m_reason != oldReason)
-        emit availabilityChanged();
+    if (isAvailable() == wasAvailable && m_reason == oldReason)
+        return;
+    qCDebug(lcIdle) << "GNOME's idle monitor" << (isAvailable() ? "answers" : "does not answer:")
+                    << m_reason;
+    emit availabilityChanged();
 }
 
 } // namespace sd

@@ -2,6 +2,7 @@
 // window is on X11, the compositor's notices on Wayland, else GNOME's idle
 // monitor (GNOME's compositor offers neither Wayland protocol).
 #include "platform/watch/Unwatched.h"
+#include "platform/watch/WatchLogging.h"
 #include "platform/watch/linux/MutterIdleMonitor.h"
 #include "platform/watch/linux/WaylandInputIdle.h"
 #include "platform/watch/linux/X11Display.h"
@@ -16,14 +17,20 @@ std::unique_ptr<InputIdle> createSystemInputIdle()
 {
     const QString platform = qGuiApp ? QGuiApplication::platformName() : QString();
     if (platform == QLatin1String("xcb")) {
-        if (auto x11 = X11InputIdle::onDisplay(qtX11Display()))
+        if (auto x11 = X11InputIdle::onDisplay(qtX11Display())) {
+            qCDebug(lcIdle) << "the idle time from the X server's screen saver";
             return x11;
+        }
     } else if (platform.startsWith(QLatin1String("wayland"))) {
-        if (auto wayland = WaylandInputIdle::open())
+        if (auto wayland = WaylandInputIdle::open()) {
+            qCDebug(lcIdle) << "the idle time from the compositor's idle notices";
             return wayland;
+        }
     } else {
+        qCDebug(lcIdle) << "no idle time on the platform" << platform;
         return std::make_unique<NoInputIdle>();
     }
+    qCDebug(lcIdle) << "the idle time from GNOME's idle monitor, on the" << platform << "platform";
     return std::make_unique<MutterIdleMonitor>([] {
         const QString name = QStringLiteral("shutdown-timer-idle-monitor");
         QDBusConnection::disconnectFromBus(name);

@@ -1,6 +1,7 @@
 // The person's own programs on Windows: the processes of this account in this
 // session, from a snapshot of the system's, with the titles of their visible
 // top-level windows.
+#include "platform/core/TokenUser.h"
 #include "platform/core/WinHandle.h"
 #include "platform/watch/ProcessEnd.h"
 
@@ -16,26 +17,9 @@ namespace sd {
 
 namespace {
 
-// The account a process runs for, as its token says; empty where it cannot
-// be read (another account's process, a system one).
-std::vector<BYTE> accountOf(HANDLE process)
-{
-    WinHandle token;
-    if (!OpenProcessToken(process, TOKEN_QUERY, token.receive()))
-        return {};
-    DWORD size = 0;
-    GetTokenInformation(token.get(), TokenUser, nullptr, 0, &size);
-    std::vector<BYTE> user(size);
-    if (size == 0 || !GetTokenInformation(token.get(), TokenUser, user.data(), size, &size))
-        return {};
-    return user;
-}
-
 bool sameAccount(const std::vector<BYTE>& a, const std::vector<BYTE>& b)
 {
-    return !a.empty() && !b.empty() &&
-           EqualSid(reinterpret_cast<const TOKEN_USER*>(a.data())->User.Sid,
-                    reinterpret_cast<const TOKEN_USER*>(b.data())->User.Sid);
+    return !a.empty() && !b.empty() && EqualSid(sidIn(a), sidIn(b));
 }
 
 struct OwnProcess
@@ -47,7 +31,7 @@ struct OwnProcess
 std::vector<OwnProcess> ownProcesses()
 {
     std::vector<OwnProcess> processes;
-    const std::vector<BYTE> me = accountOf(GetCurrentProcess());
+    const std::vector<BYTE> me = tokenUserOf(GetCurrentProcess());
     DWORD mySession = 0;
     ProcessIdToSessionId(GetCurrentProcessId(), &mySession);
     const HANDLE taken = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
@@ -65,7 +49,7 @@ std::vector<OwnProcess> ownProcesses()
             continue;
         WinHandle process(
             OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, entry.th32ProcessID));
-        if (!process.get() || !sameAccount(accountOf(process.get()), me))
+        if (!process.get() || !sameAccount(tokenUserOf(process.get()), me))
             continue;
         processes.push_back(
             {static_cast<qint64>(entry.th32ProcessID), QString::fromWCharArray(entry.szExeFile)});

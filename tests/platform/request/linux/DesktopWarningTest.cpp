@@ -71,7 +71,7 @@ protected:
 
     bool windowShown() const
     {
-        const WindowWarning& fallback = warning->fallback();
+        const OwnWindowWarning& fallback = warning->fallback();
         return fallback.window() && fallback.window()->isVisible();
     }
 

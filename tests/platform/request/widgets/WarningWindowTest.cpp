@@ -1,9 +1,8 @@
 // The warning as a window of the program's own: what it says, where it
 // appears, that the person keeps typing where they were, and what its buttons
 // and its title bar do.
-#include "platform/request/widgets/WarningWindow.h"
-
 #include "platform/request/WarningText.h"
+#include "platform/request/widgets/OwnWindowWarning.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -58,7 +57,7 @@ protected:
 
     QWidget main;
     QLineEdit other;
-    WindowWarning warning;
+    OwnWindowWarning warning;
 };
 
 struct NoticeCase
@@ -237,7 +236,7 @@ class WarningWindowReappearance : public ::testing::TestWithParam<ReappearanceCa
 TEST_P(WarningWindowReappearance, TheLastWarningComesIntoViewAgain)
 {
     const ReappearanceCase& c = GetParam();
-    WindowWarning warning(reappearanceOn(QString::fromLatin1(c.platform)));
+    OwnWindowWarning warning(reappearanceOn(QString::fromLatin1(c.platform)));
     warning.warn(noticeOf(false, 5min));
     WarningWindow* window = warning.window();
     ASSERT_NE(window, nullptr);

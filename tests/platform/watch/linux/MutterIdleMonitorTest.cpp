@@ -2,12 +2,16 @@
 // private session bus.
 #include "platform/watch/linux/MutterIdleMonitor.h"
 
+#include "platform/bus/BackgroundBus.h"
 #include "support/DBusMock.h"
 #include "support/DatesAndPrinters.h"
 
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <atomic>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -151,6 +155,40 @@ TEST_F(MutterIdleMonitorTest, AShellThatComesLaterIsAskedWhenItsNameIsTaken)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !monitor.isAvailable(); }, WaitMs));
     EXPECT_EQ(monitor.unavailableReason(), NotOffered);
     EXPECT_EQ(monitor.idleTime(), std::nullopt);
+}
+
+TEST_F(MutterIdleMonitorTest, ConnectsInTurnWithTheProgramsOtherBuses)
+{
+    // A bus that never answers holds the thread that connects to it: the
+    // monitor's connection and the others' wait in one line, on one thread.
+    QSemaphore release;
+    std::atomic<bool> monitorConnecting = false;
+    std::atomic<QThread*> monitorThread = nullptr;
+    MutterIdleMonitor monitor([&] {
+        monitorThread = QThread::currentThread();
+        monitorConnecting = true;
+        release.acquire();
+        monitorConnecting = false;
+        return program->get();
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return monitorConnecting.load(); }, WaitMs));
+
+    std::atomic<bool> overlapped = true;
+    std::atomic<QThread*> otherThread = nullptr;
+    QObject context;
+    bool done = false;
+    connectInBackground(
+        &context,
+        [&] {
+            overlapped = monitorConnecting.load();
+            otherThread = QThread::currentThread();
+            return program->get();
+        },
+        [&](const QDBusConnection&) { done = true; });
+    release.release();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, WaitMs));
+    EXPECT_FALSE(overlapped);
+    EXPECT_EQ(otherThread.load(), monitorThread.load());
 }
 
 } // namespace

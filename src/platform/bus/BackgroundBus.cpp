@@ -1,9 +1,10 @@
 #include "BackgroundBus.h"
 
-#include "platform/request/ShutdownRequest.h"
-#include "platform/request/linux/BusProbe.h"
+#include "platform/bus/BusProbe.h"
 
 #include <QCoreApplication>
+#include <QDBusError>
+#include <QLoggingCategory>
 #include <QMetaObject>
 #include <QPointer>
 #include <QSemaphore>
@@ -16,6 +17,8 @@
 namespace sd {
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcBus, "shutdown-timer.bus", QtWarningMsg)
 
 constexpr std::chrono::milliseconds HandOverWait = std::chrono::seconds(5);
 
@@ -32,6 +35,13 @@ QThreadPool& connectingPool()
     return *pool;
 }
 
+const char* probeResultText(BusAnswer answer)
+{
+    if (answer == BusAnswer::Answers)
+        return "answers";
+    return answer == BusAnswer::Silent ? "does not answer" : "cannot be probed";
+}
+
 } // namespace
 
 void connectInBackground(QObject* context, BusConnector connector,
@@ -40,6 +50,10 @@ void connectInBackground(QObject* context, BusConnector connector,
     connectingPool().start([context = QPointer<QObject>(context), connector = std::move(connector),
                             done = std::move(done)]() mutable {
         const QDBusConnection bus = connector();
+        if (bus.isConnected())
+            qCDebug(lcBus) << "connected to" << bus.baseService() << "as" << bus.name();
+        else
+            qCDebug(lcBus) << "no connection" << bus.name() << bus.lastError().message();
         // Back on the application's thread, where context is looked at safely.
         QCoreApplication* const app = QCoreApplication::instance();
         if (!app)
@@ -82,6 +96,8 @@ void avoidSilentBuses(std::chrono::milliseconds wait)
     buses[1].answer = probeBus(addressOf(buses[1]).toStdString(), wait);
     system.join();
     for (const Bus& bus : buses) {
+        qCDebug(lcBus) << "the" << bus.name << "bus at" << addressOf(bus)
+                       << probeResultText(bus.answer);
         if (bus.answer != BusAnswer::Silent)
             continue;
         std::fprintf(stderr,
@@ -89,11 +105,6 @@ void avoidSilentBuses(std::chrono::milliseconds wait)
                      bus.name, addressOf(bus).constData());
         qputenv(bus.variable, "unix:path=/dev/null/silent-bus");
     }
-}
-
-void prepareSystemServices()
-{
-    avoidSilentBuses();
 }
 
 QDBusConnection connectOwnBus(QDBusConnection::BusType type)

@@ -1,6 +1,6 @@
 // Telling a bus that answers from one that takes the connection and stays
 // silent, on sockets of the test's own.
-#include "platform/request/linux/BusProbe.h"
+#include "platform/bus/BusProbe.h"
 
 #include <atomic>
 #include <cstdlib>
