@@ -150,9 +150,10 @@ class Refused : public RealRequest, public ::testing::WithParamInterface<Refusal
 TEST_P(Refused, TheCountdownStaysArmedAndSaysNothingMoreWillHappen)
 {
     const RefusalCase& c = GetParam();
-    if (*c.method)
+    if (*c.method) {
         ASSERT_TRUE(login.refuse(QLatin1String(c.method), QLatin1String(c.signature), Refusal))
             << login.error().toStdString();
+    }
     stopButton()->click();
     countdown->setAction(c.action);
     goButton()->click();

@@ -29,6 +29,8 @@ constexpr int NeverExpires = 0;
 
 // A server that takes longer than this to say what it can do is taken as none.
 constexpr std::chrono::milliseconds AnswerTimeout = std::chrono::seconds(5);
+// A program that ends waits this long at most for its withdrawal's answer.
+constexpr std::chrono::milliseconds CloseTimeout = std::chrono::seconds(2);
 // After a server failed to answer, no question for this long, doubling with
 // each failure up to the longest: each question may start a server that
 // cannot run. A new owner that stays ends the wait.
@@ -77,6 +79,8 @@ void Notifier::setUpStay()
 Notifier::~Notifier()
 {
     withdraw();
+    for (QDBusPendingCallWatcher* closing : std::as_const(m_closing))
+        closing->waitForFinished();
 }
 
 void Notifier::useBus(const QDBusConnection& bus)
@@ -220,15 +224,18 @@ void Notifier::close(uint id)
     QDBusMessage message = callOf(QStringLiteral("CloseNotification"));
     message << id;
     auto* watcher = new QDBusPendingCallWatcher(
-        m_bus.asyncCall(message, static_cast<int>(AnswerTimeout.count())), this);
-    connect(
-        watcher, &QDBusPendingCallWatcher::finished, this, [](QDBusPendingCallWatcher* finished) {
-            finished->deleteLater();
-            // A server that fails here leaves the notification until it
-            // expires; nothing else depends on it.
-            if (finished->isError())
-                qCDebug(lcWarning) << "CloseNotification failed:" << finished->error().message();
-        });
+        m_bus.asyncCall(message, static_cast<int>(CloseTimeout.count())), this);
+    m_closing.append(watcher);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this](QDBusPendingCallWatcher* finished) {
+                m_closing.removeOne(finished);
+                finished->deleteLater();
+                // A server that fails here leaves the notification until it
+                // expires; nothing else depends on it.
+                if (finished->isError())
+                    qCDebug(lcWarning)
+                        << "CloseNotification failed:" << finished->error().message();
+            });
 }
 
 void Notifier::onOwnerChanged(const QString& newOwner)

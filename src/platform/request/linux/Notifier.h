@@ -7,7 +7,9 @@
 
 #include <QDBusAbstractInterface>
 #include <QDBusConnection>
+#include <QDBusPendingCallWatcher>
 #include <QDeadlineTimer>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -93,6 +95,9 @@ private:
     void onNotificationClosed(uint id);
 
     QDBusConnection m_bus;
+    // Withdrawals on their way: the program waits for them as it ends, or the
+    // last message may never leave and the notification stays on the screen.
+    QList<QDBusPendingCallWatcher*> m_closing;
     // The connection has been tried: a bus without it has no server.
     bool m_ready = false;
     NotificationSignals* m_signals = nullptr;
