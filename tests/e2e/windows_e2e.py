@@ -36,8 +36,10 @@ Wine prefix of the build's own and plays one case:
   actions       --in with --action suspend, hibernate, lock and last reboot
                 from the console: on Wine's relay trace SetSuspendState(FALSE,
                 FALSE, FALSE) for sleep, SetSuspendState(TRUE, FALSE, FALSE)
-                for hibernation, LockWorkStation, each once and the window
-                idle after it, then ExitWindowsEx(EWX_REBOOT).
+                for hibernation, each once and the window idle after it;
+                LockWorkStation once, which Wine refuses (it has no lock):
+                the window says so in a box and --status says "refused" and
+                exits 7; then ExitWindowsEx(EWX_REBOOT).
 
 """
 
@@ -918,7 +920,24 @@ def case_actions(session, wine, installer, screenshots, **_):
             check(called == function and values[:len(expected)] == expected,
                   "%s called %s(%s), not %s%s" % (name, called, ", ".join(arguments), function,
                                                   expected))
-            if name != "reboot":
+            if name == "lock":
+                # Wine has no lock: LockWorkStation fails as not implemented.
+                # A refusal is said, and the countdown stays armed with nothing
+                # more to happen at that moment.
+                desktop.wait_until(lambda: warning_windows(session, window), 10,
+                                   "the box that says the lock was refused")
+                shown, code = from_console(wine, "--status")
+                check(code == 7 and shown.startswith("refused: locks at "),
+                      "--status after a refused lock: exit %d, %r" % (code, shown))
+                save(session.screenshot(window), screenshots, "windows-after-lock.png")
+                # The reboot from a window started anew.
+                stop_program(app)
+                app = start_program(wine, session, trace_path)
+                window = session.wait_for_window("Shut down", timeout=START_TIMEOUT,
+                                                 process=app)
+                wait_for_state(session, window, False, "the window idle at its start again",
+                               timeout=30)
+            elif name != "reboot":
                 # The session goes on after these, and the countdown is done.
                 idle = wait_for_state(session, window, False, "the window idle after " + name)
                 save(idle, screenshots, "windows-after-%s.png" % name)
