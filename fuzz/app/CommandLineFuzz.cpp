@@ -3,6 +3,7 @@
 // running window as it was meant: the request travels as one line, and the
 // window's readers give back the command.
 #include "FuzzCheck.h"
+#include "TriggerCheck.h"
 #include "app/CommandLine.h"
 #include "app/InstanceLines.h"
 #include "countdown/rules/CommandTime.h"
@@ -37,19 +38,7 @@ void checkArm(const Command& command)
 void checkWait(const Command& command)
 {
     const Trigger& trigger = command.trigger;
-    switch (trigger.kind) {
-    case TriggerKind::NetworkQuiet:
-        FUZZ_CHECK(trigger.rate > 0);
-        [[fallthrough]];
-    case TriggerKind::Idle:
-        FUZZ_CHECK(trigger.span > 0ms && trigger.span % 1s == 0ms);
-        break;
-    case TriggerKind::ProgramEnd:
-        FUZZ_CHECK((trigger.pid > 0) != !trigger.program.empty());
-        break;
-    case TriggerKind::Time:
-        FUZZ_CHECK(!"a wait for no trigger");
-    }
+    fuzz::checkTriggerInRange(trigger);
     const WindowRequest request = requestFor(command);
     FUZZ_CHECK(request.verb == WindowVerb::Wait);
     const auto read = readTriggerRequest(request.arguments.toStdString());

@@ -2,6 +2,7 @@
 // connection, of which the first line is the request. What the readers take
 // from it is within its range and reads back the same once written again.
 #include "FuzzCheck.h"
+#include "TriggerCheck.h"
 #include "app/CommandLine.h"
 #include "app/InstanceLines.h"
 #include "countdown/rules/CommandTime.h"
@@ -34,19 +35,7 @@ void checkWait(const QByteArray& arguments)
     if (!read)
         return;
     const auto& [trigger, action] = *read;
-    switch (trigger.kind) {
-    case TriggerKind::NetworkQuiet:
-        FUZZ_CHECK(trigger.rate > 0);
-        [[fallthrough]];
-    case TriggerKind::Idle:
-        FUZZ_CHECK(trigger.span > 0ms && trigger.span % 1s == 0ms);
-        break;
-    case TriggerKind::ProgramEnd:
-        FUZZ_CHECK((trigger.pid > 0) != !trigger.program.empty());
-        break;
-    case TriggerKind::Time:
-        FUZZ_CHECK(!"a wait for no trigger");
-    }
+    fuzz::checkTriggerInRange(trigger);
     FUZZ_CHECK(readTriggerRequest(triggerRequest(trigger, action)) == read);
     // The state line the window answers with while it waits.
     const std::string line = waitingLine(action, trigger, trigger.span);
